@@ -1,0 +1,20 @@
+// The fixed points of a frame at which the engine's systems do their work, and the application's notices.
+#pragma once
+
+#include "engine/scene/Event.h"
+
+// In the order they occur. Scene loads complete before Input; fixed updates run before each Physics; updates and
+// routines before Tweens; late updates before Layout; destruction before End.
+enum class Phase { Input, Physics, Tweens, Animation, Layout, End };
+
+namespace Frame {
+Event<>& On(Phase phase);
+}
+
+namespace Application {
+// True when the game comes to the foreground, false when it leaves it.
+Event<bool>& OnFocus();
+// An orderly exit; a kill emits nothing.
+Event<>& OnQuit();
+void RequestQuit();
+}  // namespace Application
