@@ -1,0 +1,41 @@
+// The player's saved profile: name, country, avatar frame, stars and times. Levels are numbered as shown, from 1.
+#pragma once
+
+#include <string>
+
+namespace ProfileHelper {
+
+// An index into FlagData::flags.
+int GetPlayerCountry();
+void SetPlayerCountry(int country);
+// Makes one up, and keeps it, when none is stored.
+std::string GetPlayerName();
+void SetPlayerName(const std::string& name);
+int GetPlayerAvatarFrame();
+void SetPlayerAvatarFrame(int frame);
+
+// The stars of all passed levels.
+int GetOverallScore();
+void SetOverallScore(int score);
+// The stars won since Sunday began.
+int GetWeekScore();
+void SetWeekScore(int score);
+
+// 0 to 3. A level that is not passed yet reads 0 and ignores writes.
+int GetLevelStar(int level);
+void SetLevelStar(int level, int score);
+// Spreads the overall score over the passed levels whose stars were never recorded.
+void InitLevelScore();
+
+// In seconds. An unknown time is made up to fit the level's stars; -1 for a level without any.
+int GetLevelTime(int level);
+void SetLevelTime(int level, int time);
+
+int GetPlayerWinInFirstTry();
+void SetPlayerWinInFirstTry(int times);
+int GetPlayerStartLevelTimes();
+void SetPlayerStartLevelTimes(int times);
+// In percent.
+int GetAverageWinRate();
+
+}  // namespace ProfileHelper
