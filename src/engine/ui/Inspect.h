@@ -1,0 +1,28 @@
+// What a player could see and tap at this moment, for scripted play.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Control.h"
+
+namespace Inspect {
+
+struct ControlInfo {
+    // Repeats end in "#0", "#1", ... A control that was never identified goes by its node's name.
+    std::string id;
+    Ref<Control> control;
+    bool enabled = false;
+    // In window pixels from the top left, as Input is fed.
+    Rect rect;
+};
+
+// The controls that a tap can reach, if need be after scrolling, in drawing order.
+std::vector<ControlInfo> Controls();
+// Scrolls the control into view and gives the window point at which a tap reaches it: its centre, or else an
+// uncovered part (as of a backdrop behind a panel). Nothing when it is hidden or covered.
+std::optional<Vec2> Reveal(Control& control);
+// The visible texts without markup, in drawing order.
+std::vector<std::string> Texts();
+
+}  // namespace Inspect
