@@ -1,0 +1,54 @@
+// Dresses its node as a bar of any outline, or as one link of a chain.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/MeshShapes.h"
+#include "engine/scene/Component.h"
+
+class MeshRenderer;
+
+namespace look {
+
+enum class BarTheme { Wood, Metal };
+
+// In the node's xy plane.
+struct BarShape {
+    Contour outline;
+    // The centres of the screw holes.
+    std::vector<Vec2> holes;
+    // Openings of other shapes, such as the middle of a ring.
+    std::vector<Contour> cutouts;
+};
+
+class PieceLook : public Component {
+public:
+    void ShowBar(const BarShape& shape);
+    // Along the node's x axis, `length` from joint to joint. Every other link of a chain is seen edge on.
+    void ShowChainLink(float length, bool edgeOn);
+    // The eye at a chain's end, which takes a screw.
+    void ShowChainRing();
+    // Takes another's shape and colour: for debris.
+    void ShowCopyOf(const PieceLook& other);
+
+    // `colour` is the link layer's index, 0..7; 8..15 are the second tones.
+    void SetColour(BarTheme theme, int colour);
+    // From 0, whole, to 1 and above, gone.
+    void SetDissolve(float edge);
+
+    // The middle of what is drawn, in the world.
+    Vec3 Centre() const;
+
+private:
+    void Build() override;
+    void LateUpdate() override;
+    void Show(Mesh body, Mesh shadow, bool chain);
+
+    Ref<MeshRenderer> body_;
+    Ref<MeshRenderer> shadow_;
+    BarTheme theme_ = BarTheme::Wood;
+    int colour_ = 0;
+    bool chain_ = false;
+};
+
+}  // namespace look
