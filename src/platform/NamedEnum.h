@@ -7,12 +7,12 @@
 #include <vector>
 
 // NAMED_ENUM(Suit, None = -1, Hearts, Spades); at namespace scope. Explicit values must be decimal literals.
-#define NAMED_ENUM(Type, ...)                           \
-    enum class Type { __VA_ARGS__ };                    \
-    inline const ::EnumTable& EnumTableOf(Type) {       \
-        static const ::EnumTable table(#__VA_ARGS__);   \
-        return table;                                   \
-    }                                                   \
+#define NAMED_ENUM(Type, ...)                         \
+    enum class Type { __VA_ARGS__ };                  \
+    inline const ::EnumTable& EnumTableOf(Type) {     \
+        static const ::EnumTable table(#__VA_ARGS__); \
+        return table;                                 \
+    }                                                 \
     static_assert(true)
 
 class EnumTable {
@@ -32,7 +32,9 @@ private:
 };
 
 template <class E>
-concept NamedEnum = requires(E value) { EnumTableOf(value); };
+concept NamedEnum = requires(E value) {
+    EnumTableOf(value);
+};
 
 // A value that has no enumerator reads as its number.
 template <NamedEnum E>

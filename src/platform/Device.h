@@ -1,0 +1,89 @@
+// Everything outside the game, for one run: the clock, the seed, the data folder and the services.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/DateTime.h"
+#include "platform/Random.h"
+
+namespace platform {
+
+class FolderLock;
+class Http;
+class PreferenceStore;
+class Services;
+
+struct DeviceOptions {
+    // Empty: $XDG_DATA_HOME/timberfall.
+    std::filesystem::path dataDir;
+    // Unset: another one each run.
+    std::optional<uint64_t> seed;
+    // Set: a virtual clock, which starts here and moves only by Advance and Skip.
+    std::optional<DateTime> virtualUtc;
+    // The link that the game was started with.
+    std::string link;
+};
+
+// While one lives, DateTime::Now, Random, Prefs, Files and the services go through it. Only one lives at a time.
+class Device {
+public:
+    // Throws, with a message for the player, when the folder cannot be used or another instance holds it.
+    explicit Device(DeviceOptions options);
+    // The orderly close: saves what the last frame wrote.
+    ~Device();
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+    // Throws when there is none.
+    static Device& Current();
+
+    // Delivers the answers that have fallen due. An exception from one goes to `onFault` and stops no other.
+    void BeginFrame(const std::function<void(const std::exception&)>& onFault = {});
+    // Commits the frame's preferences. If the disk refuses, they stay in memory and are tried again.
+    void EndFrame();
+    // As if the process died now: nothing uncommitted, and nothing written from here on, reaches the disk.
+    void Kill() { killed_ = true; }
+    bool Killed() const { return killed_; }
+
+    // Moves a virtual clock by one frame's time. A real clock moves by itself.
+    void Advance(double seconds);
+    // Moves the wall clock either way, as a player who sets the date would. Uptime does not move.
+    void Skip(double seconds);
+    DateTime UtcNow() const;
+    // Seconds since the run began.
+    double Uptime() const;
+
+    // Runs `answer` at the start of a later frame, once `delay` seconds of uptime have passed.
+    void Post(std::function<void()> answer, double delay = 0);
+
+    const std::filesystem::path& DataDir() const { return options_.dataDir; }
+    const std::string& LaunchLink() const { return options_.link; }
+    RandomGenerator& Generator() { return generator_; }
+    PreferenceStore& Preferences() { return *preferences_; }
+    Http& Web() { return *http_; }
+
+private:
+    struct Answer {
+        double due;
+        std::function<void()> deliver;
+    };
+
+    DeviceOptions options_;
+    RandomGenerator generator_;
+    double startedAt_;
+    TimeSpan advanced_;
+    TimeSpan skipped_;
+    bool killed_ = false;
+    std::vector<Answer> answers_;
+    std::unique_ptr<FolderLock> lock_;
+    std::unique_ptr<PreferenceStore> preferences_;
+    std::unique_ptr<Http> http_;
+};
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+// The log, on standard error. Messages use fmt's syntax.
+#pragma once
+
+#include <fmt/format.h>
+
+#include <string_view>
+
+namespace Log {
+
+enum class Level { Debug, Info, Warning, Error };
+
+// The game's own switch. Errors are written even while it is off.
+void SetEnabled(bool enabled);
+// --verbose: everything is written, whatever the switch says. Debug lines show only then.
+void SetVerbose(bool verbose);
+bool Shows(Level level);
+void Write(Level level, fmt::string_view format, fmt::format_args args);
+
+template <class... Args>
+void Debug(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Debug, format, fmt::make_format_args(args...));
+}
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Info, format, fmt::make_format_args(args...));
+}
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Warning, format, fmt::make_format_args(args...));
+}
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Error, format, fmt::make_format_args(args...));
+}
+
+}  // namespace Log

@@ -1,0 +1,47 @@
+// What stands behind Prefs: a map in memory, kept in an SQLite file.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace platform {
+
+class PreferenceStore {
+public:
+    using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    // A damaged file is moved aside, and the copy made at the last good start takes its place.
+    // Throws when a file is there but cannot be read for another reason: starting empty would overwrite it.
+    explicit PreferenceStore(const std::filesystem::path& folder);
+    ~PreferenceStore();
+
+    const Values& All() const { return values_; }
+    const Value* Find(std::string_view key) const;
+    void Set(std::string_view key, Value value);
+    void Delete(std::string_view key);
+    void DeleteAll();
+
+    // Saves all changes or none. After a failure they wait for the next call.
+    bool Commit();
+
+private:
+    class Database;
+
+    bool Load(const std::filesystem::path& path);
+    void WriteBackup() const;
+
+    std::filesystem::path path_;
+    std::filesystem::path backupPath_;
+    std::unique_ptr<Database> database_;
+    Values values_;
+    std::set<std::string> changed_;
+    bool failing_ = false;
+};
+
+}  // namespace platform

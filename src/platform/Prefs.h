@@ -1,0 +1,44 @@
+// The player's preferences. A write is readable at once; the writes of one frame are saved together at its end.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/DateTime.h"
+#include "platform/Json.h"
+
+namespace Prefs {
+
+// A key that is missing, or holds another type, gives the fallback.
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+
+// Kept as the integer 1 or 0.
+bool GetBool(std::string_view key, bool fallback = false);
+void SetBool(std::string_view key, bool value);
+
+// Kept as text, to the second. One that does not parse counts as absent.
+std::optional<DateTime> GetDate(std::string_view key);
+DateTime GetDate(std::string_view key, DateTime fallback);
+void SetDate(std::string_view key, DateTime value);
+
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+// Kept as JSON text: a record with Fields(), or anything else that Json reads. An unreadable one counts as absent.
+template <class T>
+std::optional<T> GetRecord(std::string_view key) {
+    return Json::TryRead<T>(GetString(key), key);
+}
+template <class T>
+void SetRecord(std::string_view key, const T& record) {
+    SetString(key, Json::From(record).Dump());
+}
+
+}  // namespace Prefs

@@ -1,0 +1,47 @@
+// UTF-8 text. Nothing here depends on the locale.
+#pragma once
+
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Strings {
+
+// Keeps empty pieces, so "" gives one.
+std::vector<std::string> Split(std::string_view text, char separator);
+std::string Join(std::span<const std::string> pieces, std::string_view separator);
+std::string Trim(std::string_view text);
+std::string Replace(std::string_view text, std::string_view from, std::string_view to);
+bool Contains(std::string_view text, std::string_view part);
+
+std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+// Both count code points, not bytes.
+int Length(std::string_view text);
+std::string Left(std::string_view text, int count);
+
+// The whole text must be one finite number in range; spaces around it and a sign are allowed.
+std::optional<int> ParseInt(std::string_view text);
+std::optional<int64_t> ParseLong(std::string_view text);
+std::optional<float> ParseFloat(std::string_view text);
+std::optional<double> ParseDouble(std::string_view text);
+// "true" or "false", in any case.
+std::optional<bool> ParseBool(std::string_view text);
+
+// 1234567 reads "1,234,567".
+std::string GroupThousands(int64_t value, std::string_view separator = ",");
+
+// Fills "{0}", "{1}", ... in one pass; "{0:00}" and "{0:D2}" pad with zeros. Any other brace stays as it is.
+std::string FillPlaceholders(std::string_view pattern, std::span<const std::string> values);
+template <class... Args>
+std::string Format(std::string_view pattern, const Args&... args) {
+    return FillPlaceholders(pattern, std::vector<std::string>{fmt::to_string(args)...});
+}
+
+}  // namespace Strings
