@@ -7,3 +7,11 @@ foreach(folder levels tables locales shaders)
 endforeach()
 
 add_custom_target(assets ALL)
+
+# Always run: the script itself finds the drawings that are new or changed, so none needs a fresh configure.
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+find_path(TIMBERFALL_FLAGS us.png PATHS /usr/share/iso-flags-png-320x240 NO_DEFAULT_PATH REQUIRED)
+add_custom_target(art
+    COMMAND ${PROJECT_SOURCE_DIR}/tools/art/build-art ${PROJECT_SOURCE_DIR}/assets/art ${TIMBERFALL_SHARE}/art ${TIMBERFALL_FLAGS}
+    COMMENT "Drawing the art")
+add_dependencies(assets art)
