@@ -22,7 +22,9 @@ inline const Vec3 Forward{0, 0, 1};
 // The one float-to-int rounding: halves go to the even neighbour, and the result saturates.
 int RoundToInt(double value);
 
-inline float Clamp01(float value) { return value < 0 ? 0 : (value > 1 ? 1 : value); }
+inline float Clamp01(float value) {
+    return value < 0 ? 0 : (value > 1 ? 1 : value);
+}
 
 // `t` is clamped to 0..1.
 template <class T>

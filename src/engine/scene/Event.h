@@ -77,11 +77,11 @@ template <class... Args>
 class Event : public EventBase {
 public:
     template <class F>
-    requires std::is_invocable_v<F&, Args...> void Add(Owner owner, F function) {
-        Append(owner, {}, Erased(std::move(function)));
-    }
+    requires std::is_invocable_v<F&, Args...>
+    void Add(Owner owner, F function) { Append(owner, {}, Erased(std::move(function))); }
     template <class T, class Method>
-    requires std::is_member_function_pointer_v<Method> void Add(T* owner, Method method) {
+    requires std::is_member_function_pointer_v<Method>
+    void Add(T* owner, Method method) {
         Append(owner, IdentityOf(method), Erased([owner, method](Args... args) { (owner->*method)(args...); }));
     }
 

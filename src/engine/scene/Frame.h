@@ -4,7 +4,7 @@
 #include "engine/scene/Event.h"
 
 // In the order they occur. Scene loads complete before Input; fixed updates run before each Physics; updates and
-// routines before Tweens; late updates before Layout; destruction before End.
+// routines before Tweens; late updates and destruction before Layout.
 enum class Phase { Input, Physics, Tweens, Animation, Layout, End };
 
 namespace Frame {

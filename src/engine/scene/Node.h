@@ -23,7 +23,9 @@ struct Prefab {
 
 // One bit for each of the 32 layers.
 using LayerMask = uint32_t;
-constexpr LayerMask MaskOf(int layer) { return LayerMask{1} << layer; }
+constexpr LayerMask MaskOf(int layer) {
+    return LayerMask{1} << layer;
+}
 
 class Node final : public Object {
 public:
@@ -93,7 +95,8 @@ public:
     template <class T>
     std::vector<T*> GetAllInChildren(bool includeInactive = false) const {
         std::vector<T*> all;
-        for (void* found : CollectComponents(&Cast<T>, includeInactive, SIZE_MAX)) all.push_back(static_cast<T*>(found));
+        for (void* found : CollectComponents(&Cast<T>, includeInactive, SIZE_MAX))
+            all.push_back(static_cast<T*>(found));
         return all;
     }
 
@@ -148,7 +151,7 @@ private:
     friend class World;
     using Caster = void* (*)(Component*);
 
-    explicit Node(std::string name) : name_(std::move(name)) {}
+    explicit Node(std::string name);
 
     template <class T>
     static void* Cast(Component* component) {

@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <typeinfo>
 
 // A slot of the object table and the generation that lived in it. The default id is never alive.
@@ -33,6 +34,7 @@ private:
     ObjectId id_;
 };
 
+std::string TypeName(const std::type_info& type);
 [[noreturn]] void ThrowDeadRef(const std::type_info& pointerType);
 
 // Tests false once its object is gone, and throws when followed then. T may be incomplete where it is only stored.
