@@ -49,7 +49,7 @@ public:
     void EndFrame();
     // As if the process died now: nothing uncommitted, and nothing written from here on, reaches the disk.
     void Kill() { killed_ = true; }
-    bool Killed() const { return killed_; }
+    static bool RunWasKilled();
 
     // Moves a virtual clock by one frame's time. A real clock moves by itself.
     void Advance(double seconds);

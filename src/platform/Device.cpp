@@ -1,0 +1,128 @@
+#include "platform/Device.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <random>
+
+#include "platform/Http.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+
+namespace platform {
+
+// The system lets go of the lock when the process ends, however it ends.
+class FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& folder) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        file_ = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (file_ < 0) {
+            const std::string reason = error ? error.message() : std::strerror(errno);
+            throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), reason));
+        }
+        if (flock(file_, LOCK_EX | LOCK_NB) != 0) {
+            close(file_);
+            throw std::runtime_error(fmt::format("Timberfall is already running on {}", folder.string()));
+        }
+    }
+    ~FolderLock() { close(file_); }
+
+private:
+    int file_;
+};
+
+namespace {
+
+Device* gCurrent = nullptr;
+
+std::filesystem::path DefaultDataDir() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data == '/') return std::filesystem::path(data) / "timberfall";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::filesystem::path(home) / ".local/share/timberfall";
+    throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set: give --data-dir");
+}
+
+template <class Clock>
+double SecondsOn() {
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+Device::Device(DeviceOptions options)
+    : options_(std::move(options)),
+      generator_(options_.seed ? *options_.seed : std::random_device()()),
+      startedAt_(SecondsOn<std::chrono::steady_clock>()) {
+    if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
+    lock_ = std::make_unique<FolderLock>(options_.dataDir);
+    if (gCurrent) throw std::logic_error("another Device is still alive");
+    preferences_ = std::make_unique<PreferenceStore>(options_.dataDir);
+    http_ = std::make_unique<Http>();
+    gCurrent = this;
+}
+
+Device::~Device() {
+    answers_.clear();
+    http_.reset();
+    EndFrame();
+    gCurrent = nullptr;
+}
+
+Device& Device::Current() {
+    if (!gCurrent) throw std::logic_error("no platform::Device is alive");
+    return *gCurrent;
+}
+
+bool Device::RunWasKilled() {
+    return gCurrent && gCurrent->killed_;
+}
+
+void Device::BeginFrame(const std::function<void(const std::exception&)>& onFault) {
+    http_->Poll();
+    // Taken out first: what an answer posts belongs to a later frame.
+    std::vector<Answer> due;
+    const double now = Uptime();
+    for (Answer& answer : std::exchange(answers_, {}))
+        (answer.due <= now ? due : answers_).push_back(std::move(answer));
+    for (const Answer& answer : due) {
+        try {
+            answer.deliver();
+        } catch (const std::exception& error) {
+            onFault ? onFault(error) : Log::Error("a service's answer failed: {}", error.what());
+        }
+    }
+}
+
+void Device::EndFrame() {
+    if (!killed_) preferences_->Commit();
+}
+
+void Device::Advance(double seconds) {
+    advanced_ = advanced_ + TimeSpan::FromSeconds(seconds);
+}
+
+void Device::Skip(double seconds) {
+    skipped_ = skipped_ + TimeSpan::FromSeconds(seconds);
+}
+
+DateTime Device::UtcNow() const {
+    if (options_.virtualUtc) return *options_.virtualUtc + advanced_ + skipped_;
+    return DateTime::FromUnixSeconds(0).AddSeconds(SecondsOn<std::chrono::system_clock>()) + skipped_;
+}
+
+double Device::Uptime() const {
+    return options_.virtualUtc ? advanced_.TotalSeconds() : SecondsOn<std::chrono::steady_clock>() - startedAt_;
+}
+
+void Device::Post(std::function<void()> answer, double delay) {
+    answers_.push_back({Uptime() + delay, std::move(answer)});
+}
+
+}  // namespace platform

@@ -1,0 +1,259 @@
+#include "platform/Json.h"
+
+#include <climits>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Strings.h"
+
+using Tree = nlohmann::ordered_json;
+
+// A Json points at one node of a shared tree, and takes a copy of that node before it changes it.
+struct JsonAccess {
+    static const Tree& Of(const Json& json) {
+        static const Tree null;
+        return json.value_ ? *static_cast<const Tree*>(json.value_.get()) : null;
+    }
+    static Tree& Own(Json& json) {
+        if (json.value_.use_count() != 1) json.value_ = std::make_shared<Tree>(Of(json));
+        return *static_cast<Tree*>(json.value_.get());
+    }
+    static Json Make(Tree tree, std::string where = {}) {
+        Json json;
+        json.value_ = std::make_shared<Tree>(std::move(tree));
+        json.where_ = std::move(where);
+        return json;
+    }
+    static Json Child(const Json& parent, const Tree* node, std::string where) {
+        Json json;
+        if (node) json.value_ = std::shared_ptr<void>(parent.value_, const_cast<Tree*>(node));
+        json.where_ = std::move(where);
+        return json;
+    }
+    static Json Member(const Json& parent, const Tree* node, std::string_view key) {
+        const bool atRoot = parent.where_.empty() || parent.where_.ends_with(": ");
+        return Child(parent, node, fmt::format("{}{}{}", parent.where_, atRoot ? "" : ".", key));
+    }
+};
+
+namespace {
+
+// Copying and printing recurse, so a hostile text must not nest without end.
+constexpr int kDeepest = 100;
+
+const Tree& Of(const Json& json) {
+    return JsonAccess::Of(json);
+}
+
+void Expect(const Json& json, bool holds, std::string_view wanted) {
+    if (!holds) json.Fail(json.IsNull() ? "is missing" : fmt::format("expected {}", wanted));
+}
+
+}  // namespace
+
+Json::Json(bool value) : value_(std::make_shared<Tree>(value)) {}
+Json::Json(int value) : value_(std::make_shared<Tree>(value)) {}
+Json::Json(int64_t value) : value_(std::make_shared<Tree>(value)) {}
+// Through its shortest text, so that 0.1f is written as 0.1.
+Json::Json(float value) : Json(Strings::ParseDouble(fmt::to_string(value)).value_or(value)) {}
+Json::Json(double value) : value_(std::make_shared<Tree>(value)) {}
+Json::Json(const char* value) : Json(std::string(value)) {}
+Json::Json(std::string_view value) : Json(std::string(value)) {}
+Json::Json(const std::string& value) : value_(std::make_shared<Tree>(value)) {}
+
+Json Json::Object(std::initializer_list<Member> members) {
+    Json object = JsonAccess::Make(Tree::object());
+    for (const auto& [key, value] : members) object.Set(key, value);
+    return object;
+}
+
+Json Json::Array(std::initializer_list<Json> items) {
+    Json array = JsonAccess::Make(Tree::array());
+    for (const Json& item : items) array.Push(item);
+    return array;
+}
+
+Json Json::Parse(std::string_view text, std::string_view source) {
+    const auto limitDepth = [&](int depth, Tree::parse_event_t, Tree&) {
+        if (depth > kDeepest) throw JsonError(fmt::format("{}: nested too deeply", source));
+        return true;
+    };
+    try {
+        return JsonAccess::Make(Tree::parse(text, limitDepth), fmt::format("{}: ", source));
+    } catch (const Tree::exception& error) {
+        const std::string_view message = error.what();  // Opens with the library's own "[code] ".
+        throw JsonError(fmt::format("{}: {}", source, message.substr(message.find(' ') + 1)));
+    }
+}
+
+std::optional<Json> Json::TryParse(std::string_view text, std::string_view source) {
+    try {
+        return Parse(text, source);
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
+Json Json::LoadAsset(std::string_view name) {
+    const auto text = Files::Read(Files::AssetPath(name));
+    if (!text) throw JsonError(fmt::format("{}: cannot be read", name));
+    return Parse(*text, name);
+}
+
+std::string Json::Dump(int indent) const {
+    return Of(*this).dump(indent, ' ', false, Tree::error_handler_t::replace);
+}
+
+bool Json::IsNull() const {
+    return Of(*this).is_null();
+}
+
+bool Json::IsBool() const {
+    return Of(*this).is_boolean();
+}
+
+bool Json::IsInteger() const {
+    return Of(*this).is_number_integer();
+}
+
+bool Json::IsNumber() const {
+    return Of(*this).is_number();
+}
+
+bool Json::IsString() const {
+    return Of(*this).is_string();
+}
+
+bool Json::IsArray() const {
+    return Of(*this).is_array();
+}
+
+bool Json::IsObject() const {
+    return Of(*this).is_object();
+}
+
+bool Json::AsBool() const {
+    Expect(*this, IsBool(), "true or false");
+    return Of(*this).get<bool>();
+}
+
+int Json::AsInt() const {
+    return static_cast<int>(AsIntegerIn(INT_MIN, INT_MAX));
+}
+
+int64_t Json::AsLong() const {
+    return AsIntegerIn(INT64_MIN, INT64_MAX);
+}
+
+int64_t Json::AsIntegerIn(int64_t min, int64_t max) const {
+    Expect(*this, IsNumber() && std::trunc(AsDouble()) == AsDouble(), "an integer");
+    const Tree& tree = Of(*this);
+    const bool fits =
+        tree.is_number_unsigned() ? tree.get<uint64_t>() <= INT64_MAX : IsInteger() || std::abs(AsDouble()) < 0x1p63;
+    if (!fits || tree.get<int64_t>() < min || tree.get<int64_t>() > max) Fail("is out of range");
+    return tree.get<int64_t>();
+}
+
+float Json::AsFloat() const {
+    const auto value = static_cast<float>(AsDouble());
+    if (!std::isfinite(value)) Fail("is out of range");
+    return value;
+}
+
+double Json::AsDouble() const {
+    Expect(*this, IsNumber(), "a number");
+    return Of(*this).get<double>();
+}
+
+std::string Json::AsString() const {
+    Expect(*this, IsString(), "a string");
+    return Of(*this).get<std::string>();
+}
+
+int Json::AsEnumerator(const EnumTable& table) const {
+    const auto* entry = IsString() ? table.Find(AsString()) : table.Find(AsInt());
+    if (!entry) Fail(fmt::format("{} is not one of the allowed values", Dump()));
+    return entry->value;
+}
+
+DateTime Json::AsDate() const {
+    const auto date = DateTime::Parse(AsString());
+    Expect(*this, date.has_value(), "a date");
+    return *date;
+}
+
+Json Json::KeyAsValue(const std::string& key, bool numeric) const {
+    const auto number = numeric ? Strings::ParseLong(key) : std::nullopt;
+    return JsonAccess::Make(number ? Tree(*number) : Tree(key), where_);
+}
+
+Json Json::operator[](std::string_view key) const {
+    Expect(*this, IsObject() || IsNull(), "an object");
+    const auto found = Of(*this).find(std::string(key));
+    return JsonAccess::Member(*this, found == Of(*this).end() ? nullptr : &*found, key);
+}
+
+Json Json::operator[](int index) const {
+    Expect(*this, IsArray(), "a list");
+    if (index < 0 || index >= Size()) Fail(fmt::format("has no item {}", index));
+    return JsonAccess::Child(*this, &Of(*this)[index], fmt::format("{}[{}]", where_, index));
+}
+
+bool Json::Has(std::string_view key) const {
+    return Of(*this).contains(std::string(key));
+}
+
+int Json::Size() const {
+    Expect(*this, IsArray() || IsObject() || IsNull(), "a list");
+    return static_cast<int>(Of(*this).size());
+}
+
+std::vector<Json> Json::Items() const {
+    Expect(*this, IsArray() || IsNull(), "a list");
+    std::vector<Json> items;
+    items.reserve(Size());
+    for (int i = 0; i < Size(); ++i) items.push_back((*this)[i]);
+    return items;
+}
+
+std::vector<Json::Member> Json::Members() const {
+    Expect(*this, IsObject() || IsNull(), "an object");
+    std::vector<Member> members;
+    for (const auto& item : Of(*this).items()) {
+        members.emplace_back(item.key(), JsonAccess::Member(*this, &item.value(), item.key()));
+    }
+    return members;
+}
+
+Json& Json::Set(std::string_view key, const Json& value) {
+    Expect(*this, IsObject() || IsNull(), "an object");
+    Tree copy = Of(value);
+    JsonAccess::Own(*this)[std::string(key)] = std::move(copy);
+    return *this;
+}
+
+Json& Json::Push(const Json& item) {
+    Expect(*this, IsArray() || IsNull(), "a list");
+    Tree copy = Of(item);
+    JsonAccess::Own(*this).push_back(std::move(copy));
+    return *this;
+}
+
+void Json::Remove(std::string_view key) {
+    if (Has(key)) JsonAccess::Own(*this).erase(std::string(key));
+}
+
+void Json::Fail(std::string_view problem) const {
+    const bool atRoot = where_.empty() || where_.ends_with(": ");
+    throw JsonError(fmt::format("{}{}{}", where_, atRoot ? "" : ": ", problem));
+}
+
+bool Json::operator==(const Json& other) const {
+    return Of(*this) == Of(other);
+}
+
+void Json::WarnUnreadable(const JsonError& error) {
+    Log::Warning("ignored {}", error.what());
+}

@@ -1,0 +1,191 @@
+#include "platform/PreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace platform {
+namespace {
+
+class SqlError : public std::runtime_error {
+public:
+    SqlError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+    // As opposed to a full disk or a missing permission. SQLITE_ERROR here means that the table is not ours.
+    bool MeansDamage() const { return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB || code_ == SQLITE_ERROR; }
+
+private:
+    int code_;
+};
+
+std::filesystem::path JournalOf(const std::filesystem::path& path) {
+    return path.string() + "-wal";
+}
+
+}  // namespace
+
+// One open file. Every failure throws SqlError; closing rolls back what was not committed.
+class PreferenceStore::Database {
+public:
+    explicit Database(const std::filesystem::path& path) {
+        sqlite3* handle = nullptr;
+        const int code = sqlite3_open(path.c_str(), &handle);
+        handle_.reset(handle);
+        Check(code);
+        // Exclusive locking needs no shared-memory file, so that a save still opens on a full disk.
+        Run("PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = NORMAL");
+    }
+
+    Values ReadAll() {
+        const Statement check = Prepare("PRAGMA integrity_check(1)");
+        if (Step(check) && Text(check, 0) != "ok") throw SqlError(SQLITE_CORRUPT, Text(check, 0));
+        Values values;
+        for (const Statement row = Prepare("SELECT key, value FROM prefs"); Step(row);) {
+            Value& value = values[Text(row, 0)];
+            switch (sqlite3_column_type(row.get(), 1)) {
+                case SQLITE_INTEGER: value = sqlite3_column_int(row.get(), 1); break;
+                case SQLITE_FLOAT: value = static_cast<float>(sqlite3_column_double(row.get(), 1)); break;
+                default: value = Text(row, 1);
+            }
+        }
+        return values;
+    }
+
+    // Stores those of `keys` that `values` holds and deletes the others, in one transaction.
+    void Write(const std::set<std::string>& keys, const Values& values) {
+        Run("BEGIN; CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        const Statement store = Prepare("REPLACE INTO prefs VALUES (?, ?)");
+        const Statement erase = Prepare("DELETE FROM prefs WHERE key = ?");
+        for (const std::string& key : keys) {
+            const auto found = values.find(key);
+            const Statement& statement = found == values.end() ? erase : store;
+            Bind(statement, 1, key);
+            if (found != values.end()) std::visit([&](const auto& value) { Bind(store, 2, value); }, found->second);
+            Step(statement);
+            sqlite3_reset(statement.get());
+        }
+        Run("COMMIT");
+    }
+
+    // The bytes of a file that holds the same.
+    std::string Image() {
+        sqlite3_int64 size = 0;
+        const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> bytes(
+            sqlite3_serialize(handle_.get(), "main", &size, 0), sqlite3_free);
+        if (!bytes) throw SqlError(SQLITE_NOMEM, "out of memory");
+        return {bytes.get(), bytes.get() + size};
+    }
+
+    void Run(const char* sql) { Check(sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr)); }
+
+private:
+    using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+    void Check(int code) const {
+        if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) {
+            throw SqlError(code, sqlite3_errmsg(handle_.get()));
+        }
+    }
+    Statement Prepare(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        Check(sqlite3_prepare_v2(handle_.get(), sql, -1, &statement, nullptr));
+        return {statement, sqlite3_finalize};
+    }
+    bool Step(const Statement& statement) {
+        const int code = sqlite3_step(statement.get());
+        Check(code);
+        return code == SQLITE_ROW;
+    }
+    void Bind(const Statement& statement, int index, int value) {
+        Check(sqlite3_bind_int(statement.get(), index, value));
+    }
+    void Bind(const Statement& statement, int index, float value) {
+        Check(sqlite3_bind_double(statement.get(), index, value));
+    }
+    void Bind(const Statement& statement, int index, const std::string& value) {
+        Check(sqlite3_bind_text64(statement.get(), index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+    static std::string Text(const Statement& row, int column) {
+        const unsigned char* text = sqlite3_column_text(row.get(), column);
+        return {text, text + sqlite3_column_bytes(row.get(), column)};
+    }
+
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> handle_{nullptr, sqlite3_close};
+};
+
+PreferenceStore::PreferenceStore(const std::filesystem::path& folder)
+    : path_(folder / "prefs.db"), backupPath_(folder / "prefs.backup.db") {
+    const bool existed = Files::Exists(path_);
+    if (Load(path_)) {
+        WriteBackup();
+    } else if (existed && Load(backupPath_)) {
+        Log::Error("the save was restored from {}", backupPath_.string());
+        for (const auto& [key, value] : values_) changed_.insert(key);
+        Commit();
+    }
+}
+
+PreferenceStore::~PreferenceStore() = default;
+
+bool PreferenceStore::Load(const std::filesystem::path& path) {
+    if (!Files::Exists(path)) return false;
+    try {
+        values_ = Database(path).ReadAll();
+        return true;
+    } catch (const SqlError& error) {
+        if (!error.MeansDamage() || !Files::MoveAside(path)) {
+            throw std::runtime_error(fmt::format("cannot read {}: {}", path.string(), error.what()));
+        }
+        Files::MoveAside(JournalOf(path));
+        return false;
+    }
+}
+
+void PreferenceStore::WriteBackup() const {
+    std::set<std::string> keys;
+    for (const auto& [key, value] : values_) keys.insert(key);
+    Database copy(":memory:");
+    copy.Write(keys, values_);
+    Files::Replace(backupPath_, copy.Image());
+}
+
+const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : &found->second;
+}
+
+void PreferenceStore::Set(std::string_view key, Value value) {
+    if (const Value* old = Find(key); old && *old == value) return;
+    values_.insert_or_assign(std::string(key), std::move(value));
+    changed_.emplace(key);
+}
+
+void PreferenceStore::Delete(std::string_view key) {
+    if (values_.erase(std::string(key))) changed_.emplace(key);
+}
+
+void PreferenceStore::DeleteAll() {
+    for (const auto& [key, value] : values_) changed_.insert(key);
+    values_.clear();
+}
+
+bool PreferenceStore::Commit() {
+    if (changed_.empty()) return true;
+    try {
+        if (!database_) {
+            database_ = std::make_unique<Database>(path_);
+            database_->Run("PRAGMA journal_mode = WAL");
+        }
+        database_->Write(changed_, values_);
+    } catch (const SqlError& error) {
+        if (!failing_) Log::Error("cannot save to {}, and will keep trying: {}", path_.string(), error.what());
+        failing_ = true;
+        database_.reset();
+        return false;
+    }
+    failing_ = false;
+    changed_.clear();
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,150 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "platform/Files.h"
+#include "platform/Http.h"
+#include "platform/Prefs.h"
+#include "platform/TestDevice.h"
+
+namespace {
+
+// While one lives, no file can grow.
+class FullDisk {
+public:
+    FullDisk() : handler_(signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit none{0, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        signal(SIGXFSZ, handler_);
+    }
+
+private:
+    sighandler_t handler_;
+    rlimit before_{};
+};
+
+TEST(Prefs, KeepTheirTypesAcrossARestart) {
+    TestDevice device;
+    Prefs::SetInt("int", -3);
+    Prefs::SetFloat("float", 2);
+    Prefs::SetString("text'; --", "12");
+    Prefs::SetString("broken", "{");
+    Prefs::SetInt("gone", 1);
+    device.RunFrame();
+    Prefs::DeleteKey("gone");
+    device.Restart();
+    EXPECT_EQ(Prefs::GetInt("int"), -3);
+    EXPECT_EQ(Prefs::GetFloat("float"), 2);
+    EXPECT_EQ(Prefs::GetString("text'; --"), "12");
+    EXPECT_EQ(Prefs::GetInt("float", 9), 9);
+    EXPECT_FALSE(Prefs::HasKey("gone"));
+    EXPECT_FALSE(Prefs::GetDate("broken"));
+    EXPECT_FALSE(Prefs::GetRecord<std::vector<int>>("broken"));
+}
+
+TEST(Prefs, AKillDropsOnlyTheUnfinishedFrame) {
+    TestDevice device;
+    Prefs::SetInt("gold", 100);
+    device.RunFrame();
+    Prefs::SetInt("gold", 40);
+    device->Kill();
+    device.Restart();
+    EXPECT_EQ(Prefs::GetInt("gold"), 100);
+}
+
+TEST(Prefs, ADamagedSaveIsKeptAndTheBackupTakesOver) {
+    for (const std::string& damage : {std::string(), std::string(9000, 'x')}) {
+        TestDevice device;
+        Prefs::SetInt("gold", 100);
+        device.Restart();
+        device.Close();
+        Files::Replace(device.Folder() / "prefs.db", damage);
+        device.Open();
+        device.Restart();
+        EXPECT_EQ(Prefs::GetInt("gold"), 100);
+        EXPECT_EQ(Files::Read(device.Folder() / "prefs.db.damaged"), damage);
+    }
+}
+
+TEST(Device, AFullDiskLosesNothing) {
+    TestDevice device;
+    Prefs::SetInt("gold", 1);
+    Files::Replace(Files::DataPath("file"), "old");
+    device.Close();
+    {
+        FullDisk full;
+        device.Open();
+        Prefs::SetInt("gold", Prefs::GetInt("gold") + 1);
+        device.RunFrame();
+        EXPECT_FALSE(Files::Replace(Files::DataPath("file"), "new"));
+    }
+    device.RunFrame();
+    device->Kill();
+    device.Restart();
+    EXPECT_EQ(Prefs::GetInt("gold"), 2);
+    EXPECT_EQ(Files::Read(Files::DataPath("file")), "old");
+}
+
+TEST(Device, GuardsItsFolder) {
+    TestDevice device;
+    EXPECT_THAT([&] { platform::Device second({.dataDir = device.Folder()}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+    EXPECT_THROW(Files::DataPath("a/../../b"), std::invalid_argument);
+}
+
+TEST(Device, AnswersComeOnLaterFramesAndFailAlone) {
+    TestDevice device;
+    std::string order;
+    device->Post([&] { order += "late"; }, 1);
+    device->Post([] { throw std::runtime_error("expected"); });
+    device->Post([&] {
+        order += "a";
+        device->Post([&] { order += "b"; });
+    });
+    device->Skip(100);
+    device->BeginFrame([&](const std::exception&) { order += "!"; });
+    EXPECT_EQ(order, "!a");
+    device.RunFrame(1);
+    EXPECT_EQ(order, "!alateb");
+}
+
+platform::HttpResponse Fetch(TestDevice& device, const std::string& url) {
+    std::optional<platform::HttpResponse> answer;
+    device->Web().Send({.url = url, .timeoutSeconds = 5}, [&](const auto& response) { answer = response; });
+    while (!answer) device.RunFrame();
+    return *answer;
+}
+
+TEST(Http, ReportsTheAnswerAndSpeaksOnlyHttp) {
+    TestDevice device;
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    listen(listener, 1);
+    std::jthread server([listener] {
+        const int client = accept(listener, nullptr, nullptr);
+        char request[1024];
+        const std::string_view reply = "HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n\r\nnone";
+        if (recv(client, request, sizeof request, 0) > 0) send(client, reply.data(), reply.size(), 0);
+        close(client);
+    });
+    const auto missing = Fetch(device, fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port)));
+    shutdown(listener, SHUT_RDWR);
+    server.join();
+    close(listener);
+    EXPECT_EQ(missing.body, "none");
+    EXPECT_EQ(missing.error, "HTTP 404");
+    EXPECT_FALSE(Fetch(device, "file://" + Files::DataPath("lock").string()).Ok());
+}
+
+}  // namespace

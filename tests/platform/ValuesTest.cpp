@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include <climits>
+
+#include "platform/DateTime.h"
+#include "platform/Json.h"
+#include "platform/Random.h"
+#include "platform/Strings.h"
+
+namespace {
+
+TEST(DateTime, ReadsItsStoredFormsAndNothingElse) {
+    const DateTime date = DateTime(2028, 2, 29, 23, 5, 9);
+    EXPECT_EQ(date.ToString(), "02/29/2028 23:05:09");
+    EXPECT_EQ(date.DayOfWeek(), DayOfWeek::Tuesday);
+    EXPECT_EQ(DateTime::Parse(date.ToString()), date);
+    EXPECT_EQ(DateTime::Parse("2028-02-29"), date.Date());
+    for (const DateTime exact : {date.AddMilliseconds(5), DateTime::MinValue(), DateTime::MaxValue()}) {
+        EXPECT_EQ(DateTime::Parse(exact.ToIso()), exact);
+    }
+    for (const char* bad :
+         {"", "soon", "02/29/2027", "13/01/2027", "01/01/2027 24:00:00", "2027-01-01T10:00:00x", "01/01/99999999999"}) {
+        EXPECT_FALSE(DateTime::Parse(bad)) << bad;
+    }
+}
+
+TEST(DateTime, SaturatesAtTheEndsOfTheCalendar) {
+    const DateTime date(2027, 1, 31);
+    EXPECT_EQ(date.AddMonths(1), DateTime(2027, 2, 28));
+    EXPECT_EQ(date.AddDays(1e300), DateTime::MaxValue());
+    EXPECT_EQ(date.AddYears(INT_MIN), DateTime::MinValue());
+    EXPECT_EQ(DateTime::FromUnixSeconds(INT64_MAX), DateTime::MaxValue());
+    EXPECT_EQ(DateTime::FromUnixSeconds(date.UnixSeconds()), date);
+    EXPECT_EQ((date - DateTime()).WholeSeconds(), INT_MAX);
+}
+
+TEST(DateTime, FollowsTheZoneAndItsSummerTime) {
+    const std::optional<std::string> before = getenv("TZ") ? std::optional<std::string>(getenv("TZ")) : std::nullopt;
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    EXPECT_EQ(DateTime(2027, 1, 1, 23).ToLocalTime(), DateTime(2027, 1, 2));
+    EXPECT_EQ(DateTime(2027, 3, 28, 1, 30).ToUniversalTime(), DateTime(2027, 3, 28, 0, 30));
+    EXPECT_EQ(DateTime::Parse("2027-07-01T10:00:00-01:00"), DateTime(2027, 7, 1, 13));
+    before ? setenv("TZ", before->c_str(), 1) : unsetenv("TZ");
+}
+
+TEST(Random, StaysInRangeAndRepeatsForASeed) {
+    RandomGenerator first(7), second(7);
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) {
+        const int value = first.Range(-1, 2);
+        EXPECT_EQ(value, second.Range(-1, 2));
+        seen.insert(value);
+    }
+    EXPECT_THAT(seen, testing::ElementsAre(-1, 0, 1));
+    EXPECT_EQ(first.Range(4, 4), 4);
+}
+
+TEST(Strings, PlaceholdersAreSafeOnAnyText) {
+    EXPECT_EQ(Strings::Format("{1} of {0}", "{1}", 3), "3 of {1}");
+    EXPECT_EQ(Strings::Format("{0:00}:{1:D3}", 5, -7), "05:-007");
+    EXPECT_EQ(Strings::Format("{ {2} {x} {0} {", 1), "{ {2} {x} 1 {");
+}
+
+TEST(Strings, HandlesNumbersAndUnicode) {
+    EXPECT_EQ(Strings::ParseInt(" +12 "), 12);
+    for (const char* bad : {"", "12x", "1.5", "+-1", "99999999999"}) EXPECT_FALSE(Strings::ParseInt(bad)) << bad;
+    EXPECT_FALSE(Strings::ParseFloat("nan"));
+    EXPECT_EQ(Strings::GroupThousands(-123456), "-123,456");
+    EXPECT_EQ(Strings::ToUpper("nível"), "NÍVEL");
+    EXPECT_EQ(Strings::Left("木のネジ", 2), "木の");
+}
+
+NAMED_ENUM(Metal, Brass, Steel = 5);
+
+struct Part {
+    std::string id;
+    Metal metal = Metal::Brass;
+    float weight = 0.1f;
+    void Fields(JsonFields& f) {
+        f.Required("id", id);
+        f("metal", metal);
+        f("weight", weight);
+    }
+};
+
+struct Crate {
+    std::vector<Part> parts;
+    std::map<int, std::vector<bool>> flags;
+    std::map<Metal, int> stock;
+    std::optional<DateTime> packed;
+    std::array<int64_t, 2> size{};
+    void Fields(JsonFields& f) {
+        f("parts", parts);
+        f("flags", flags);
+        f("stock", stock);
+        f("packed", packed);
+        f("size", size);
+    }
+};
+
+TEST(Json, ARecordIsReadAndWrittenByOneDeclaration) {
+    const auto crate = Json::Parse(R"({"parts": [{"id": "a", "metal": 5}], "flags": {"3": [true]}, "extra": 1,
+                                       "stock": {"Steel": 2}, "packed": "2027-01-02T03:04:05"})");
+    EXPECT_EQ(Json::From(crate.As<Crate>()).Dump(),
+              R"({"parts":[{"id":"a","metal":"Steel","weight":0.1}],"flags":{"3":[true]},"stock":{"Steel":2},)"
+              R"("packed":"2027-01-02T03:04:05","size":[0,0]})");
+}
+
+TEST(Json, ErrorsNameTheFileAndTheField) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"parts": [{}]})", "crate.json: parts[0].id: is missing"},
+        {R"({"parts": [{"id": "a", "metal": "Tin"}]})", "crate.json: parts[0].metal: \"Tin\" is not"},
+        {R"({"stock": {"Brass": 3000000000}})", "crate.json: stock.Brass: is out of range"},
+        {R"({"size": [1.5, 2]})", "crate.json: size[0]: expected an integer"},
+        {"[]", "crate.json: expected an object"},
+        {"{", "crate.json: parse error at line 1"},
+        {std::string(100000, '['), "crate.json: nested too deeply"},
+    };
+    for (const auto& [text, message] : cases) {
+        const auto read = [source = text] { Json::Parse(source, "crate.json").As<Crate>(); };
+        EXPECT_THAT(read, testing::ThrowsMessage<JsonError>(testing::StartsWith(message)));
+    }
+}
+
+TEST(Json, ChangingACopyLeavesTheOriginal) {
+    const Json original = Json::Object({{"inner", Json::Object({{"a", 1}})}});
+    Json inner = original["inner"];
+    inner.Set("a", 2);
+    EXPECT_EQ(original["inner"]["a"].AsInt(), 1);
+}
+
+}  // namespace
