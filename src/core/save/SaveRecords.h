@@ -1,0 +1,44 @@
+// The small records that the save store keeps as JSON, each under one key.
+#pragma once
+
+#include <string>
+
+#include "platform/DateTime.h"
+#include "platform/NamedEnum.h"
+
+class JsonFields;
+
+NAMED_ENUM(LevelType, Bonus, Tutorial, NormalLevel);
+
+// The level cursor.
+struct DataLevel {
+    // The id of the level scene being played.
+    int level = 1;
+    LevelType levelType = LevelType::Tutorial;
+    int levelCountToBonus = -1;
+    int bonusStepInterstitialIndex = -1;
+    int bonusLevelIndex = 0;
+    int displayLevel = 1;
+    bool isKeyCollected = false;
+
+    void Fields(JsonFields& f);
+    std::string ToString() const;
+};
+
+// A bonus that runs until a local time.
+struct TimeBonusData {
+    int Amount = 0;
+    DateTime ExpireTime = DateTime::Now();
+
+    void Fields(JsonFields& f);
+};
+
+// A bought daily payout: so much a day, so much paid of the total, until `time`.
+struct DailyExtraData {
+    int amount = 0;
+    int received = 0;
+    int total = 0;
+    std::string time;
+
+    void Fields(JsonFields& f);
+};
