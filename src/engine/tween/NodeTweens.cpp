@@ -4,7 +4,6 @@
 
 #include "engine/scene/Node.h"
 #include "engine/tween/Motion.h"
-#include "platform/Random.h"
 
 namespace {
 
@@ -18,15 +17,31 @@ Property Of(Node& node, Vec2 (Node::*get)() const, void (Node::*set)(Vec2)) {
     return {[&node, get] { return Vec4((node.*get)(), 0, 0); }, [&node, set](Vec4 value) { (node.*set)(value); }};
 }
 
-Property PositionOf(Node& node) { return Of(node, &Node::Position, &Node::SetPosition); }
-Property LocalPositionOf(Node& node) { return Of(node, &Node::LocalPosition, &Node::SetLocalPosition); }
-Property AnchoredOf(Node& node) { return Of(node, &Node::AnchoredPosition, &Node::SetAnchoredPosition); }
-Property ScaleOf(Node& node) { return Of(node, &Node::LocalScale, &Node::SetLocalScale); }
-Property AnglesOf(Node& node) { return Of(node, &Node::EulerAngles, &Node::SetEulerAngles); }
-Property LocalAnglesOf(Node& node) { return Of(node, &Node::LocalEuler, &Node::SetLocalEuler); }
+Property PositionOf(Node& node) {
+    return Of(node, &Node::Position, &Node::SetPosition);
+}
+Property LocalPositionOf(Node& node) {
+    return Of(node, &Node::LocalPosition, &Node::SetLocalPosition);
+}
+Property AnchoredOf(Node& node) {
+    return Of(node, &Node::AnchoredPosition, &Node::SetAnchoredPosition);
+}
+Property ScaleOf(Node& node) {
+    return Of(node, &Node::LocalScale, &Node::SetLocalScale);
+}
+Property AnglesOf(Node& node) {
+    return Of(node, &Node::EulerAngles, &Node::SetEulerAngles);
+}
+Property LocalAnglesOf(Node& node) {
+    return Of(node, &Node::LocalEuler, &Node::SetLocalEuler);
+}
 
-Vec4 Pack(Quat q) { return {q.x, q.y, q.z, q.w}; }
-Quat Unpack(Vec4 v) { return {v.w, v.x, v.y, v.z}; }
+Vec4 Pack(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+Quat Unpack(Vec4 v) {
+    return {v.w, v.x, v.y, v.z};
+}
 
 class Turn : public Motion {
 public:
@@ -162,7 +177,9 @@ int SwingCount(int vibrato, float seconds) {
     return std::max(1, static_cast<int>(static_cast<float>(vibrato) * seconds) - 1);
 }
 
-float Fading(int swing, int count) { return 1 - static_cast<float>(swing) / static_cast<float>(count + 1); }
+float Fading(int swing, int count) {
+    return 1 - static_cast<float>(swing) / static_cast<float>(count + 1);
+}
 
 Tween Swinging(Node& node, Property property, std::vector<Vec3> offsets, float seconds) {
     return Tweens::Run(node, std::make_unique<Swings>(std::move(property), std::move(offsets)), seconds)
@@ -178,9 +195,11 @@ Tween Punching(Node& node, Property property, Vec3 punch, float seconds, int vib
 
 Tween Shaking(Node& node, Property property, float seconds, const Tweens::Shake& shake) {
     std::vector<Vec3> offsets;
-    float heading = Random::Range(0.f, 360.f);
+    // Multiples of the golden ratio scatter without a pattern, and leave the game's random numbers alone.
+    constexpr float kGolden = 1.618034f;
+    float heading = 45;
     for (int i = 0, count = SwingCount(shake.vibrato, seconds); i < count; ++i) {
-        heading += 180 + Random::Range(-shake.randomness, shake.randomness);
+        heading += 180 + Lerp(-shake.randomness, shake.randomness, Repeat(static_cast<float>(i + 1) * kGolden, 1));
         const float angle = glm::radians(heading);
         // z simply alternates, so that a shake about that axis alone is at full strength.
         const Vec3 direction(std::cos(angle), std::sin(angle), i % 2 == 0 ? 1 : -1);
@@ -203,21 +222,51 @@ Tween Following(Node& node, Property property, std::vector<Vec3> points, float s
 
 namespace Tweens {
 
-Tween Move(Node& node, Vec3 to, float seconds) { return Whole(node, PositionOf(node), to, seconds); }
-Tween MoveX(Node& node, float to, float seconds) { return OneAxis(node, PositionOf(node), kX, to, seconds); }
-Tween MoveY(Node& node, float to, float seconds) { return OneAxis(node, PositionOf(node), kY, to, seconds); }
-Tween MoveZ(Node& node, float to, float seconds) { return OneAxis(node, PositionOf(node), kZ, to, seconds); }
-Tween LocalMove(Node& node, Vec3 to, float seconds) { return Whole(node, LocalPositionOf(node), to, seconds); }
-Tween LocalMoveX(Node& node, float to, float seconds) { return OneAxis(node, LocalPositionOf(node), kX, to, seconds); }
-Tween LocalMoveY(Node& node, float to, float seconds) { return OneAxis(node, LocalPositionOf(node), kY, to, seconds); }
-Tween LocalMoveZ(Node& node, float to, float seconds) { return OneAxis(node, LocalPositionOf(node), kZ, to, seconds); }
-Tween AnchorMove(Node& node, Vec2 to, float seconds) { return Whole(node, AnchoredOf(node), {to, 0}, seconds); }
-Tween AnchorMoveX(Node& node, float to, float seconds) { return OneAxis(node, AnchoredOf(node), kX, to, seconds); }
-Tween AnchorMoveY(Node& node, float to, float seconds) { return OneAxis(node, AnchoredOf(node), kY, to, seconds); }
-Tween Scale(Node& node, Vec3 to, float seconds) { return Whole(node, ScaleOf(node), to, seconds); }
-Tween Scale(Node& node, float to, float seconds) { return Scale(node, Vec3(to), seconds); }
-Tween ScaleX(Node& node, float to, float seconds) { return OneAxis(node, ScaleOf(node), kX, to, seconds); }
-Tween ScaleY(Node& node, float to, float seconds) { return OneAxis(node, ScaleOf(node), kY, to, seconds); }
+Tween Move(Node& node, Vec3 to, float seconds) {
+    return Whole(node, PositionOf(node), to, seconds);
+}
+Tween MoveX(Node& node, float to, float seconds) {
+    return OneAxis(node, PositionOf(node), kX, to, seconds);
+}
+Tween MoveY(Node& node, float to, float seconds) {
+    return OneAxis(node, PositionOf(node), kY, to, seconds);
+}
+Tween MoveZ(Node& node, float to, float seconds) {
+    return OneAxis(node, PositionOf(node), kZ, to, seconds);
+}
+Tween LocalMove(Node& node, Vec3 to, float seconds) {
+    return Whole(node, LocalPositionOf(node), to, seconds);
+}
+Tween LocalMoveX(Node& node, float to, float seconds) {
+    return OneAxis(node, LocalPositionOf(node), kX, to, seconds);
+}
+Tween LocalMoveY(Node& node, float to, float seconds) {
+    return OneAxis(node, LocalPositionOf(node), kY, to, seconds);
+}
+Tween LocalMoveZ(Node& node, float to, float seconds) {
+    return OneAxis(node, LocalPositionOf(node), kZ, to, seconds);
+}
+Tween AnchorMove(Node& node, Vec2 to, float seconds) {
+    return Whole(node, AnchoredOf(node), {to, 0}, seconds);
+}
+Tween AnchorMoveX(Node& node, float to, float seconds) {
+    return OneAxis(node, AnchoredOf(node), kX, to, seconds);
+}
+Tween AnchorMoveY(Node& node, float to, float seconds) {
+    return OneAxis(node, AnchoredOf(node), kY, to, seconds);
+}
+Tween Scale(Node& node, Vec3 to, float seconds) {
+    return Whole(node, ScaleOf(node), to, seconds);
+}
+Tween Scale(Node& node, float to, float seconds) {
+    return Scale(node, Vec3(to), seconds);
+}
+Tween ScaleX(Node& node, float to, float seconds) {
+    return OneAxis(node, ScaleOf(node), kX, to, seconds);
+}
+Tween ScaleY(Node& node, float to, float seconds) {
+    return OneAxis(node, ScaleOf(node), kY, to, seconds);
+}
 
 Tween SizeDelta(Node& node, Vec2 to, float seconds) {
     return Whole(node, Of(node, &Node::SizeDelta, &Node::SetSizeDelta), {to, 0}, seconds);
@@ -249,7 +298,9 @@ Tween PunchRotation(Node& node, Vec3 punch, float seconds, int vibrato, float el
 Tween ShakePosition(Node& node, float seconds, const Shake& shake) {
     return Shaking(node, LocalPositionOf(node), seconds, shake);
 }
-Tween ShakeScale(Node& node, float seconds, const Shake& shake) { return Shaking(node, ScaleOf(node), seconds, shake); }
+Tween ShakeScale(Node& node, float seconds, const Shake& shake) {
+    return Shaking(node, ScaleOf(node), seconds, shake);
+}
 Tween ShakeRotation(Node& node, float seconds, const Shake& shake) {
     return Shaking(node, LocalAnglesOf(node), seconds, shake);
 }

@@ -58,8 +58,12 @@ Tween Tween::SetEase(Ease ease, float overshoot) const {
     Set(state_, &TweenState::overshoot, overshoot);
     return Set(state_, &TweenState::ease, ease);
 }
-Tween Tween::SetEase(Curve curve) const { return Set(state_, &TweenState::curve, std::move(curve)); }
-Tween Tween::Delay(float seconds) const { return Set(state_, &TweenState::delay, std::max(0.f, seconds)); }
+Tween Tween::SetEase(Curve curve) const {
+    return Set(state_, &TweenState::curve, std::move(curve));
+}
+Tween Tween::Delay(float seconds) const {
+    return Set(state_, &TweenState::delay, std::max(0.f, seconds));
+}
 Tween Tween::Loops(int count, LoopType type) const {
     Set(state_, &TweenState::loopType, type);
     return Set(state_, &TweenState::loops, count == 0 ? 1 : count);
@@ -74,21 +78,47 @@ Tween Tween::Relative() const {
         if (state.motion) state.motion->MakeRelative();
     });
 }
-Tween Tween::SpeedBased() const { return Set(state_, &TweenState::speedBased, true); }
-Tween Tween::Unscaled(bool unscaled) const { return Set(state_, &TweenState::unscaled, unscaled); }
-Tween Tween::Id(std::string id) const { return Set(state_, &TweenState::id, std::move(id)); }
-Tween Tween::Target(Owner target) const { return Set(state_, &TweenState::target, target); }
-Tween Tween::OwnedBy(Owner owner) const { return Set(state_, &TweenState::secondOwner, owner); }
-Tween Tween::AutoKill(bool autoKill) const { return Set(state_, &TweenState::autoKill, autoKill); }
+Tween Tween::SpeedBased() const {
+    return Set(state_, &TweenState::speedBased, true);
+}
+Tween Tween::Unscaled(bool unscaled) const {
+    return Set(state_, &TweenState::unscaled, unscaled);
+}
+Tween Tween::Id(std::string id) const {
+    return Set(state_, &TweenState::id, std::move(id));
+}
+Tween Tween::Target(Owner target) const {
+    return Set(state_, &TweenState::target, target);
+}
+Tween Tween::OwnedBy(Owner owner) const {
+    return Set(state_, &TweenState::secondOwner, owner);
+}
+Tween Tween::AutoKill(bool autoKill) const {
+    return Set(state_, &TweenState::autoKill, autoKill);
+}
 
-Tween Tween::OnStart(Callback<> callback) const { return Set(state_, &TweenState::onStart, callback); }
-Tween Tween::OnUpdate(Callback<> callback) const { return Set(state_, &TweenState::onUpdate, callback); }
-Tween Tween::OnStepComplete(Callback<> callback) const { return Set(state_, &TweenState::onStepComplete, callback); }
-Tween Tween::OnComplete(Callback<> callback) const { return Set(state_, &TweenState::onComplete, callback); }
-Tween Tween::OnKill(Callback<> callback) const { return Set(state_, &TweenState::onKill, callback); }
+Tween Tween::OnStart(Callback<> callback) const {
+    return Set(state_, &TweenState::onStart, callback);
+}
+Tween Tween::OnUpdate(Callback<> callback) const {
+    return Set(state_, &TweenState::onUpdate, callback);
+}
+Tween Tween::OnStepComplete(Callback<> callback) const {
+    return Set(state_, &TweenState::onStepComplete, callback);
+}
+Tween Tween::OnComplete(Callback<> callback) const {
+    return Set(state_, &TweenState::onComplete, callback);
+}
+Tween Tween::OnKill(Callback<> callback) const {
+    return Set(state_, &TweenState::onKill, callback);
+}
 
-Tween Tween::Pause() const { return Set(state_, &TweenState::paused, true); }
-Tween Tween::Play() const { return Set(state_, &TweenState::paused, false); }
+Tween Tween::Pause() const {
+    return Set(state_, &TweenState::paused, true);
+}
+Tween Tween::Play() const {
+    return Set(state_, &TweenState::paused, false);
+}
 void Tween::Restart() const {
     Rewind();
     Play();
@@ -104,7 +134,9 @@ void Tween::Kill(bool complete) const {
     Control(state_, [](TweenState& state) { state.Kill(); });
 }
 
-bool Tween::IsActive() const { return Living(state_) != nullptr; }
+bool Tween::IsActive() const {
+    return Living(state_) != nullptr;
+}
 bool Tween::IsPlaying() const {
     const auto state = Living(state_);
     return state && !state->paused && !state->IsComplete();
@@ -118,7 +150,9 @@ float Tween::Duration() const {
     return state ? static_cast<float>(state->TotalDuration()) : 0;
 }
 
-Tween Tween::Append(const Tween& child) const { return AppendInterval(0).Join(child); }
+Tween Tween::Append(const Tween& child) const {
+    return AppendInterval(0).Join(child);
+}
 Tween Tween::Join(const Tween& child) const {
     return Edit(state_, [&](TweenState& state) { Insert(state.lastAppendedAt, child); });
 }
@@ -146,7 +180,9 @@ Tween Run(Owner owner, std::unique_ptr<Motion> motion, float seconds) {
     return Start(owner, std::move(motion), seconds).SetEase(Ease::OutQuad);
 }
 
-Tween Sequence(Owner owner) { return Start(owner, nullptr, 0); }
+Tween Sequence(Owner owner) {
+    return Start(owner, nullptr, 0);
+}
 
 Tween DelayedCall(Owner owner, float seconds, Callback<> callback) {
     const Tween call = Start(owner, nullptr, seconds);
@@ -154,7 +190,9 @@ Tween DelayedCall(Owner owner, float seconds, Callback<> callback) {
     return call.Unscaled().OnStepComplete(std::move(callback));
 }
 
-int Kill(Owner target, bool complete) { return KillEach(AimedAt(target), complete); }
+int Kill(Owner target, bool complete) {
+    return KillEach(AimedAt(target), complete);
+}
 
 int KillId(std::string_view id, bool complete) {
     return KillEach(Select([&](const TweenState& state) { return !id.empty() && state.id == id; }), complete);
@@ -164,6 +202,8 @@ int KillAll() {
     return KillEach(Select([](const TweenState&) { return true; }), false);
 }
 
-bool IsTweening(Owner target) { return std::ranges::any_of(AimedAt(target), &Tween::IsPlaying); }
+bool IsTweening(Owner target) {
+    return std::ranges::any_of(AimedAt(target), &Tween::IsPlaying);
+}
 
 }  // namespace Tweens

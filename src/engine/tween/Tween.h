@@ -34,6 +34,7 @@ public:
     Tween SetEase(Curve curve) const;
     // Waited once, not for each loop.
     Tween Delay(float seconds) const;
+    // A sequence cannot be incremental: it restarts.
     Tween Loops(int count, LoopType type = LoopType::Restart) const;
     // Jumps to the given value at once and runs from there to the present one.
     Tween From() const;

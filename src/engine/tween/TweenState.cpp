@@ -37,9 +37,13 @@ struct Running {
 TweenState::TweenState(Owner owner, std::unique_ptr<Motion> motion, float seconds)
     : owner(owner), target(owner), motion(std::move(motion)), duration_(std::max(0.f, seconds)) {}
 
-std::vector<std::shared_ptr<TweenState>>& TweenState::All() { return PerRun<Running>().tweens; }
+std::vector<std::shared_ptr<TweenState>>& TweenState::All() {
+    return PerRun<Running>().tweens;
+}
 
-bool TweenState::Alive() const { return !killed_ && owner.Alive() && (!secondOwner || secondOwner->Alive()); }
+bool TweenState::Alive() const {
+    return !killed_ && owner.Alive() && (!secondOwner || secondOwner->Alive());
+}
 
 double TweenState::TotalDuration() const {
     return loops < 0 ? std::numeric_limits<double>::infinity() : static_cast<double>(duration_) * loops;

@@ -3,10 +3,18 @@
 
 namespace {
 
-Vec4 Pack(float value) { return {value, 0, 0, 0}; }
-Vec4 Pack(Vec2 value) { return {value, 0, 0}; }
-Vec4 Pack(Vec3 value) { return {value, 0}; }
-Vec4 Pack(Color value) { return {value.r, value.g, value.b, value.a}; }
+Vec4 Pack(float value) {
+    return {value, 0, 0, 0};
+}
+Vec4 Pack(Vec2 value) {
+    return {value, 0, 0};
+}
+Vec4 Pack(Vec3 value) {
+    return {value, 0};
+}
+Vec4 Pack(Color value) {
+    return {value.r, value.g, value.b, value.a};
+}
 
 template <class T>
 T Unpack(Vec4 value) {
