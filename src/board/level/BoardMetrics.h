@@ -8,7 +8,8 @@ namespace BoardMetrics {
 // The least distance between two holes, and the unit of level files.
 inline constexpr float kCell = 0.64f;
 
-inline constexpr float kBarHalfWidth = 0.25f;
+inline constexpr int kLayerCount = 8;
+inline constexpr float kBarHalfWidth = 0.26f;
 inline constexpr float kChainHalfWidth = 0.09f;
 inline constexpr float kChainLinkLength = 0.35f;
 inline constexpr float kHoleRadius = 0.1567603f;
