@@ -1,0 +1,30 @@
+// Keeps the run's canvases and layout groups, and brings them up to date in each frame.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Ref.h"
+
+class Canvas;
+class LayoutGroup;
+class Painter;
+
+class UiSystem : public Object {
+public:
+    UiSystem();
+    static UiSystem& Get();
+
+    void Add(Canvas& canvas);
+    void Add(LayoutGroup& group);
+    // The running ones, in the order in which they were first enabled.
+    std::vector<Canvas*> RootCanvases() const;
+
+    // Fits the canvases to the screen and lays out the groups that changed.
+    void Refresh();
+    // Either the canvases behind the world, or all the others.
+    void Draw(Painter& painter, bool background);
+
+private:
+    std::vector<Ref<Canvas>> canvases_;
+    std::vector<Ref<LayoutGroup>> groups_;
+};
