@@ -1,12 +1,13 @@
 // The root of a tree of UI nodes, and the conversions between its units and the screen's.
 #pragma once
 
+#include "engine/render/Drawable.h"
 #include "engine/ui/UiElement.h"
 
 // A root canvas sizes its node to Size() and centres it on the origin, so Node::Position() of any UI node is in
 // canvas units from the middle of the screen, y up. A canvas inside another keeps its place in the tree, but is
 // drawn and hit at its own sorting order, outside its ancestors' clips; disabling it hides its subtree.
-class Canvas : public UiElement {
+class Canvas : public ScreenLayer {
 public:
     static constexpr float kReferenceWidth = 1080;
     static constexpr float kReferenceHeight = 1920;
@@ -14,15 +15,18 @@ public:
     explicit Canvas(int sortingOrder = 0) : sortingOrder_(sortingOrder) {}
 
     // Higher is in front; equals keep the order of the tree.
-    int SortingOrder() const { return sortingOrder_; }
+    int SortingOrder() const override { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     // Nested only: when false, the subtree is drawn in its turn like any other.
     bool OverrideSorting() const { return overrideSorting_; }
     void SetOverrideSorting(bool overrides) { overrideSorting_ = overrides; }
     // A background canvas is drawn behind the world.
-    bool Background() const { return background_; }
+    bool IsBackground() const override { return background_; }
     void SetBackground(bool background) { background_ = background; }
     bool IsRoot() const;
+    // Whether it is drawn by itself, and not as a part of the canvas around it.
+    bool IsLayer() const { return overrideSorting_ || IsRoot(); }
+    void PaintLayer(Painter& painter) override;
 
     // The reference size, grown along one axis to the screen's shape.
     static Vec2 Size();

@@ -1,7 +1,7 @@
 // A control that shows one of several options and opens a list of them.
 #pragma once
 
-#include "engine/render/Sprite.h"
+#include "engine/assets/Sprite.h"
 #include "engine/ui/Control.h"
 
 class Image;

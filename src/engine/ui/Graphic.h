@@ -19,8 +19,8 @@ public:
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool target) { raycastTarget_ = target; }
 
-    // `tint` is the colour with the groups' alpha applied.
-    virtual void Draw(Painter& painter, Color tint) const = 0;
+    // The painter is set to the node's transform, clip and inherited alpha.
+    virtual void Draw(Painter& painter) const = 0;
 
 private:
     Color colour_;

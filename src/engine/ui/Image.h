@@ -1,22 +1,20 @@
 // A sprite, or a solid colour when it has none.
 #pragma once
 
-#include "engine/render/Sprite.h"
+#include "engine/render/Painter.h"
 #include "engine/ui/Graphic.h"
 
 enum class ImageType { Simple, Sliced, Tiled };
 
-// The way a partly filled image grows. The radial ones start at the top.
-enum class FillMethod { LeftToRight, RightToLeft, BottomToTop, TopToBottom, Clockwise, CounterClockwise };
 
 class Image : public Graphic {
 public:
     Image() = default;
-    explicit Image(Sprite sprite) : sprite_(std::move(sprite)) {}
+    explicit Image(Sprite sprite) : sprite_(sprite) {}
     explicit Image(Color colour) { SetColour(colour); }
 
     const Sprite& GetSprite() const { return sprite_; }
-    void SetSprite(Sprite sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(Sprite sprite) { sprite_ = sprite; }
     // Gives the node the sprite's own size.
     void SetNativeSize();
 
@@ -30,17 +28,17 @@ public:
     // Adds light instead of covering: for glows.
     void SetAdditive(bool additive) { additive_ = additive; }
 
-    float FillAmount() const { return fillAmount_; }
-    void SetFillAmount(float amount) { fillAmount_ = amount > 0 ? Clamp01(amount) : 0; }
-    void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+    float FillAmount() const { return fill_.amount; }
+    void SetFillAmount(float amount) { fill_.amount = amount > 0 ? Clamp01(amount) : 0; }
+    // From the left, from the bottom, or clockwise from the top, unless reversed.
+    void SetFillMethod(FillMethod method, bool reverse = false) { fill_ = {method, fill_.amount, reverse}; }
 
-    void Draw(Painter& painter, Color tint) const override;
+    void Draw(Painter& painter) const override;
 
 private:
     Sprite sprite_;
     ImageType type_ = ImageType::Sliced;
-    FillMethod fillMethod_ = FillMethod::LeftToRight;
-    float fillAmount_ = 1;
+    Fill fill_;
     float sliceScale_ = 1;
     bool preserveAspect_ = false;
     bool additive_ = false;

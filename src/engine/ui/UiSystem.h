@@ -7,7 +7,6 @@
 
 class Canvas;
 class LayoutGroup;
-class Painter;
 
 class UiSystem : public Object {
 public:
@@ -16,13 +15,9 @@ public:
 
     void Add(Canvas& canvas);
     void Add(LayoutGroup& group);
-    // The running ones, in the order in which they were first enabled.
-    std::vector<Canvas*> RootCanvases() const;
 
     // Fits the canvases to the screen and lays out the groups that changed.
     void Refresh();
-    // Either the canvases behind the world, or all the others.
-    void Draw(Painter& painter, bool background);
 
 private:
     std::vector<Ref<Canvas>> canvases_;

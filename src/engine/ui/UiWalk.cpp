@@ -1,13 +1,12 @@
 #include "engine/ui/UiWalk.h"
 
 #include <algorithm>
-#include <list>
 
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -20,70 +19,58 @@ Rect Grown(const Rect& rect, float margin) {
 
 class Walker {
 public:
-    explicit Walker(UiScope scope) : scope_(scope) {}
+    Walker(UiScope scope, std::vector<UiItem>& items) : scope_(scope), items_(items) {}
 
-    void AddRoot(Canvas& canvas) {
-        Visit(canvas.GetNode(), {}, &layers_.emplace_back(Layer{canvas.SortingOrder(), canvas.Background()}));
-    }
-
-    std::vector<UiItem> Flatten() {
-        layers_.sort([](const Layer& a, const Layer& b) {
-            return std::pair(!a.background, a.order) < std::pair(!b.background, b.order);
-        });
-        std::vector<UiItem> all;
-        for (const Layer& layer : layers_) all.insert(all.end(), layer.items.begin(), layer.items.end());
-        return all;
+    void Add(const Canvas& canvas) {
+        if (!canvas.IsLayer()) return;
+        UiState state;
+        for (const Node* above = canvas.GetNode().Parent(); above; above = above->Parent()) {
+            if (auto* outer = above->Get<Canvas>(); outer && !outer->Enabled()) return;
+            if (auto* group = above->Get<CanvasGroup>(); group && group->Enabled()) group->Affect(state);
+        }
+        state.blocksRaycasts = state.blocksRaycasts && !canvas.IsBackground();
+        canvas_ = &canvas;
+        Visit(canvas.GetNode(), state, false);
     }
 
 private:
-    struct Layer {
-        int order;
-        bool background;
-        std::vector<UiItem> items;
-    };
-
-    void Visit(Node& node, UiState state, Layer* layer, bool isScrollContent = false) {
-        const size_t first = elements_.size();
+    void Visit(const Node& node, UiState state, bool isScrollContent) {
+        const size_t first = items_.size();
         const Node* scrollContent = nullptr;
-        for (const auto& component : node.Components()) {
-            auto* element = dynamic_cast<UiElement*>(component.get());
-            if (!element) continue;
-            if (typeid(*element) == typeid(Canvas)) {
-                const auto& canvas = static_cast<const Canvas&>(*element);
-                if (!canvas.Enabled()) return elements_.resize(first);
-                if (canvas.OverrideSorting() && !canvas.IsRoot()) {
-                    layer = &layers_.emplace_back(Layer{canvas.SortingOrder(), canvas.Background()});
-                    state.clip.reset();
-                }
-            } else if (element->Enabled()) {
+        for (const auto& owned : node.Components()) {
+            Component* component = owned.get();
+            if (auto* element = dynamic_cast<UiElement*>(component)) {
+                if (!element->Enabled()) continue;
                 element->Affect(state);
-                elements_.push_back(element);
-                if (state.clip)
-                    if (auto* view = dynamic_cast<ScrollView*>(element)) scrollContent = &view->Content();
+                items_.push_back({element});
+                if (auto* view = state.clip ? dynamic_cast<ScrollView*>(element) : nullptr) scrollContent = &view->Content();
+            } else if (auto* canvas = dynamic_cast<Canvas*>(component)) {
+                if (canvas != canvas_ && (!canvas->Enabled() || canvas->OverrideSorting())) return items_.resize(first);
+            } else if (component->Enabled() && dynamic_cast<FlatDrawable*>(component)) {
+                items_.push_back({component});
             }
         }
-        for (size_t i = first; i < elements_.size(); ++i) layer->items.push_back({elements_[i], state, layer->background});
-        elements_.resize(first);
+        for (size_t i = first; i < items_.size(); ++i) items_[i].state = state;
 
         for (int i = 0; i < node.ChildCount(); ++i) {
-            Node& child = node.Child(i);
-            if (!child.ActiveSelf() || (isScrollContent && IsCulled(child, state))) continue;
-            Visit(child, state, layer, &child == scrollContent);
+            const Node& child = node.Child(i);
+            if (child.ActiveSelf() && !(isScrollContent && IsCulled(child, state)))
+                Visit(child, state, &child == scrollContent);
         }
     }
 
     bool IsCulled(const Node& entry, const UiState& state) const {
         // A node without a size only groups others, which may be anywhere.
-        if (scope_ == UiScope::Everything || !state.clip || entry.Size().x <= 0 || entry.Size().y <= 0) return false;
+        if (scope_ == UiScope::Everything || entry.Size().x <= 0 || entry.Size().y <= 0) return false;
         return !Overlap(Grown(CanvasRect(entry), kCullMargin), *state.clip);
     }
 
     UiScope scope_;
-    std::list<Layer> layers_;
-    std::vector<UiElement*> elements_;
+    std::vector<UiItem>& items_;
+    const Canvas* canvas_ = nullptr;
 };
 
-std::optional<Rect> CatchingRect(const UiElement& element) {
+std::optional<Rect> CatchingRect(const Component& element) {
     const Node& node = element.GetNode();
     if (auto* graphic = dynamic_cast<const Graphic*>(&element))
         return graphic->RaycastTarget() ? std::optional(node.LocalRect()) : std::nullopt;
@@ -94,10 +81,20 @@ std::optional<Rect> CatchingRect(const UiElement& element) {
 
 }  // namespace
 
+std::vector<UiItem> CollectUi(const Canvas& canvas, UiScope scope) {
+    std::vector<UiItem> items;
+    Walker(scope, items).Add(canvas);
+    return items;
+}
+
 std::vector<UiItem> CollectUi(UiScope scope) {
-    Walker walker(scope);
-    for (Canvas* canvas : UiSystem::Get().RootCanvases()) walker.AddRoot(*canvas);
-    return walker.Flatten();
+    std::vector<Canvas*> canvases = Scenes::FindAll<Canvas>();
+    std::ranges::stable_sort(canvases, {}, [](const Canvas* c) { return std::pair(!c->IsBackground(), c->SortingOrder()); });
+    std::vector<UiItem> items;
+    Walker walker(scope, items);
+    for (const Canvas* canvas : canvases)
+        if (canvas->IsActiveAndEnabled()) walker.Add(*canvas);
+    return items;
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -113,7 +110,7 @@ Rect VisibleArea(const UiState& state) {
 
 HitMap::HitMap(const std::vector<UiItem>& items) {
     for (const UiItem& item : items) {
-        const auto local = item.state.blocksRaycasts && !item.background ? CatchingRect(*item.element) : std::nullopt;
+        const auto local = item.state.blocksRaycasts ? CatchingRect(*item.element) : std::nullopt;
         if (!local) continue;
         Node& node = item.element->GetNode();
         const Rect box = CanvasRect(node, *local);

@@ -5,16 +5,19 @@
 
 #include "engine/ui/UiElement.h"
 
+class Canvas;
+
 struct UiItem {
-    UiElement* element;
+    // A UiElement or a FlatDrawable.
+    Component* element;
     UiState state;
-    bool background;
 };
 
 // Culled leaves out the entries of a scroll view that lie well outside it.
 enum class UiScope { Culled, Everything };
 
-// Valid until the tree changes.
+// Of one canvas without the layers nested in it, or of all canvases. Valid until the tree changes.
+std::vector<UiItem> CollectUi(const Canvas& canvas, UiScope scope);
 std::vector<UiItem> CollectUi(UiScope scope);
 
 bool Overlap(const Rect& a, const Rect& b);
