@@ -6,7 +6,6 @@
 
 enum class ImageType { Simple, Sliced, Tiled };
 
-
 class Image : public Graphic {
 public:
     Image() = default;

@@ -47,9 +47,7 @@ struct InputState : Object {
             case RawEvent::Kind::Down: return Press(event.point);
             case RawEvent::Kind::Move: return MoveTo(event.point);
             case RawEvent::Kind::Up: return Release(event.point);
-            case RawEvent::Kind::Wheel:
-                frame.wheel += event.notches;
-                return PointerRouter::Wheel(Hit(), event.notches);
+            case RawEvent::Kind::Wheel: frame.wheel += event.notches; return PointerRouter::Wheel(Hit(), event.notches);
             case RawEvent::Kind::Text: return typed.Emit(event.text);
             case RawEvent::Kind::Key: frame.keys.push_back(event.key); return keyPressed.Emit(event.key);
         }
@@ -104,38 +102,72 @@ InputState& State() {
 
 namespace Input {
 
-void FeedPointerDown(Vec2 windowPoint) { State().queue.push_back({RawEvent::Kind::Down, windowPoint}); }
+void FeedPointerDown(Vec2 windowPoint) {
+    State().queue.push_back({RawEvent::Kind::Down, windowPoint});
+}
 
-void FeedPointerMove(Vec2 windowPoint) { State().queue.push_back({RawEvent::Kind::Move, windowPoint}); }
+void FeedPointerMove(Vec2 windowPoint) {
+    State().queue.push_back({RawEvent::Kind::Move, windowPoint});
+}
 
-void FeedPointerUp(Vec2 windowPoint) { State().queue.push_back({RawEvent::Kind::Up, windowPoint}); }
+void FeedPointerUp(Vec2 windowPoint) {
+    State().queue.push_back({RawEvent::Kind::Up, windowPoint});
+}
 
-void FeedWheel(float notches) { State().queue.push_back({.kind = RawEvent::Kind::Wheel, .notches = notches}); }
+void FeedWheel(float notches) {
+    State().queue.push_back({.kind = RawEvent::Kind::Wheel, .notches = notches});
+}
 
-void FeedText(std::string utf8) { State().queue.push_back({.kind = RawEvent::Kind::Text, .text = std::move(utf8)}); }
+void FeedText(std::string utf8) {
+    State().queue.push_back({.kind = RawEvent::Kind::Text, .text = std::move(utf8)});
+}
 
-void FeedKey(Key key) { State().queue.push_back({.kind = RawEvent::Kind::Key, .key = key}); }
+void FeedKey(Key key) {
+    State().queue.push_back({.kind = RawEvent::Kind::Key, .key = key});
+}
 
-bool PointerDown() { return State().frame.down; }
+bool PointerDown() {
+    return State().frame.down;
+}
 
-bool PointerHeld() { return State().held; }
+bool PointerHeld() {
+    return State().held;
+}
 
-bool PointerUp() { return State().frame.up; }
+bool PointerUp() {
+    return State().frame.up;
+}
 
-Vec2 Position() { return State().position; }
+Vec2 Position() {
+    return State().position;
+}
 
-Vec2 Delta() { return State().frame.delta; }
+Vec2 Delta() {
+    return State().frame.delta;
+}
 
-float Wheel() { return State().frame.wheel; }
+float Wheel() {
+    return State().frame.wheel;
+}
 
-bool KeyDown(Key key) { return std::ranges::count(State().frame.keys, key) > 0; }
+bool KeyDown(Key key) {
+    return std::ranges::count(State().frame.keys, key) > 0;
+}
 
-bool IsPointerOverUi() { return PointerDown() || PointerUp() ? State().frame.overUi : State().Hit() != nullptr; }
+bool IsPointerOverUi() {
+    return PointerDown() || PointerUp() ? State().frame.overUi : State().Hit() != nullptr;
+}
 
-void SetUiEnabled(bool enabled) { State().uiEnabled = enabled; }
+void SetUiEnabled(bool enabled) {
+    State().uiEnabled = enabled;
+}
 
-Event<const std::string&>& OnText() { return State().typed; }
+Event<const std::string&>& OnText() {
+    return State().typed;
+}
 
-Event<Key>& OnKey() { return State().keyPressed; }
+Event<Key>& OnKey() {
+    return State().keyPressed;
+}
 
 }  // namespace Input

@@ -66,8 +66,8 @@ size_t LayoutGroup::Fingerprint() const {
     size_t hash = 1;
     const auto mix = [&hash](const Node& node) {
         const Vec2 size = node.Size();
-        for (uint32_t word : {node.Id().slot, node.Id().generation, std::bit_cast<uint32_t>(size.x),
-                              std::bit_cast<uint32_t>(size.y)})
+        for (uint32_t word :
+             {node.Id().slot, node.Id().generation, std::bit_cast<uint32_t>(size.x), std::bit_cast<uint32_t>(size.y)})
             hash = (hash ^ word) * 0x100000001b3;
     };
     const Node& node = GetNode();

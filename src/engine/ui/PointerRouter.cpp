@@ -17,8 +17,7 @@ void Send(Ref<Node> node, void (Handler::*method)(const PointerEvent&), const Po
     for (size_t i = 0; node && i < node->Components().size(); ++i) {
         Component* component = node->Components()[i].get();
         auto* handler = dynamic_cast<Handler*>(component);
-        if (handler && component->IsActiveAndEnabled())
-            Faults::Guard(node->Path(), [&] { (handler->*method)(event); });
+        if (handler && component->IsActiveAndEnabled()) Faults::Guard(node->Path(), [&] { (handler->*method)(event); });
     }
 }
 
@@ -45,7 +44,8 @@ void PointerRouter::Move(Vec2 point) {
 void PointerRouter::TryBeginDrag() {
     const Vec2 travel = Canvas::FromScreen(event_.position) - Canvas::FromScreen(event_.pressPosition);
     if (glm::length(travel) < kDragThreshold) return;
-    dragged_ = FindHandlerNode<DragHandler>(hit_.Get(), [&](DragHandler& handler) { return handler.AcceptsDrag(travel); });
+    dragged_ =
+        FindHandlerNode<DragHandler>(hit_.Get(), [&](DragHandler& handler) { return handler.AcceptsDrag(travel); });
     if (!dragged_) return;
     if (pressed_ != dragged_) Send(std::exchange(pressed_, nullptr), &PointerHandler::OnPointerUp, event_);
     Send(dragged_, &DragHandler::OnBeginDrag, event_);

@@ -94,7 +94,8 @@ float ScrollView::OffsetShowing(const Node& target, float viewFraction) const {
         point = node->LocalPosition() + node->LocalRotation() * (node->LocalScale() * point);
     const Rect view = GetNode().LocalRect();
     const Range range = OffsetRange();
-    return std::clamp(Offset() + Lerp(view.min, view.max, viewFraction)[Along()] - point[Along()], range.low, range.high);
+    return std::clamp(Offset() + Lerp(view.min, view.max, viewFraction)[Along()] - point[Along()], range.low,
+                      range.high);
 }
 
 void ScrollView::ScrollTo(const Node& target, float viewFraction, float seconds) {
@@ -120,7 +121,8 @@ bool ScrollView::AcceptsDrag(Vec2 direction) const {
     if (std::abs(direction[Along()]) >= std::abs(direction[1 - Along()])) return true;
     // A drag that starts askew is still ours, unless a view around this one runs that way.
     for (const Node* node = GetNode().Parent(); node; node = node->Parent())
-        if (auto* outer = node->Get<ScrollView>(); outer && outer->axis_ != axis_) return !outer->AcceptsDrag(direction);
+        if (auto* outer = node->Get<ScrollView>(); outer && outer->axis_ != axis_)
+            return !outer->AcceptsDrag(direction);
     return true;
 }
 

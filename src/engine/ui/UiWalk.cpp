@@ -43,7 +43,8 @@ private:
                 if (!element->Enabled()) continue;
                 element->Affect(state);
                 items_.push_back({element});
-                if (auto* view = state.clip ? dynamic_cast<ScrollView*>(element) : nullptr) scrollContent = &view->Content();
+                if (auto* view = state.clip ? dynamic_cast<ScrollView*>(element) : nullptr)
+                    scrollContent = &view->Content();
             } else if (auto* canvas = dynamic_cast<Canvas*>(component)) {
                 if (canvas != canvas_ && (!canvas->Enabled() || canvas->OverrideSorting())) return items_.resize(first);
             } else if (component->Enabled() && dynamic_cast<FlatDrawable*>(component)) {
@@ -89,7 +90,8 @@ std::vector<UiItem> CollectUi(const Canvas& canvas, UiScope scope) {
 
 std::vector<UiItem> CollectUi(UiScope scope) {
     std::vector<Canvas*> canvases = Scenes::FindAll<Canvas>();
-    std::ranges::stable_sort(canvases, {}, [](const Canvas* c) { return std::pair(!c->IsBackground(), c->SortingOrder()); });
+    std::ranges::stable_sort(canvases, {},
+                             [](const Canvas* c) { return std::pair(!c->IsBackground(), c->SortingOrder()); });
     std::vector<UiItem> items;
     Walker walker(scope, items);
     for (const Canvas* canvas : canvases)
