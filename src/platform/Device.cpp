@@ -12,6 +12,7 @@
 #include "platform/Http.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/services/local/StandIns.h"
 
 namespace platform {
 
@@ -65,11 +66,13 @@ Device::Device(DeviceOptions options)
     if (gCurrent) throw std::logic_error("another Device is still alive");
     preferences_ = std::make_unique<PreferenceStore>(options_.dataDir);
     http_ = std::make_unique<Http>();
+    standIns_ = std::make_unique<StandIns>(options_, UtcNow().ToLocalTime());
     gCurrent = this;
 }
 
 Device::~Device() {
     answers_.clear();
+    standIns_.reset();
     http_.reset();
     EndFrame();
     gCurrent = nullptr;
@@ -78,6 +81,10 @@ Device::~Device() {
 Device& Device::Current() {
     if (!gCurrent) throw std::logic_error("no platform::Device is alive");
     return *gCurrent;
+}
+
+bool Device::IsAlive() {
+    return gCurrent != nullptr;
 }
 
 bool Device::RunWasKilled() {

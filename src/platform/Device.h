@@ -17,7 +17,7 @@ namespace platform {
 class FolderLock;
 class Http;
 class PreferenceStore;
-class Services;
+class StandIns;
 
 struct DeviceOptions {
     // Empty: $XDG_DATA_HOME/timberfall.
@@ -28,6 +28,8 @@ struct DeviceOptions {
     std::optional<DateTime> virtualUtc;
     // The link that the game was started with.
     std::string link;
+    // A person is playing: consent is asked for, links really open, and a controller rumbles.
+    bool attended = false;
 };
 
 // While one lives, DateTime::Now, Random, Prefs, Files and the services go through it. Only one lives at a time.
@@ -42,6 +44,7 @@ public:
 
     // Throws when there is none.
     static Device& Current();
+    static bool IsAlive();
 
     // Delivers the answers that have fallen due. An exception from one goes to `onFault` and stops no other.
     void BeginFrame(const std::function<void(const std::exception&)>& onFault = {});
@@ -63,10 +66,10 @@ public:
     void Post(std::function<void()> answer, double delay = 0);
 
     const std::filesystem::path& DataDir() const { return options_.dataDir; }
-    const std::string& LaunchLink() const { return options_.link; }
     RandomGenerator& Generator() { return generator_; }
     PreferenceStore& Preferences() { return *preferences_; }
     Http& Web() { return *http_; }
+    StandIns& Outside() { return *standIns_; }
 
 private:
     struct Answer {
@@ -84,6 +87,7 @@ private:
     std::unique_ptr<FolderLock> lock_;
     std::unique_ptr<PreferenceStore> preferences_;
     std::unique_ptr<Http> http_;
+    std::unique_ptr<StandIns> standIns_;
 };
 
 }  // namespace platform

@@ -1,0 +1,66 @@
+#include "platform/services/local/LocalRemoteConfig.h"
+
+#include <set>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Strings.h"
+#include "platform/services/local/Answer.h"
+#include "platform/services/local/Switches.h"
+
+namespace platform {
+namespace {
+
+constexpr char kActiveFile[] = "remote-config.active.json";
+constexpr double kThrottleMinutes = 30;
+
+}  // namespace
+
+void LocalRemoteConfig::Initialize(std::function<void()> done) {
+    active_ = ReadObjectFile(Files::DataPath(kActiveFile));
+    AnswerLater(std::move(done));
+}
+
+void LocalRemoteConfig::Fetch(TimeSpan, std::function<void(const FetchResult&)> done) {
+    const DateTime now = DateTime::Now();
+    AnswerLater(std::move(done), FetchResult{ReadFile(), now, now.AddMinutes(kThrottleMinutes)});
+}
+
+FetchResult::Status LocalRemoteConfig::ReadFile() {
+    if (switches_.Is("remote", "throttled")) return FetchResult::Status::Throttled;
+    if (!switches_.IsOn("remote")) return FetchResult::Status::Failure;
+    try {
+        const Json values = Json::Parse(Files::Read(Files::DataPath(kFile)).value_or("{}"), kFile);
+        if (!values.IsObject()) values.Fail("expected an object");
+        fetched_ = values;
+        return FetchResult::Status::Success;
+    } catch (const JsonError& error) {
+        Log::Error("{}", error.what());
+        return FetchResult::Status::Failure;
+    }
+}
+
+void LocalRemoteConfig::Activate(std::function<void()> done) {
+    if (fetched_ && *fetched_ != active_) {
+        active_ = *fetched_;
+        Files::Replace(Files::DataPath(kActiveFile), active_.Dump());
+    }
+    AnswerLater(std::move(done));
+}
+
+std::optional<std::string> LocalRemoteConfig::Find(const std::string& key) const {
+    const Json value = active_[key];
+    if (value.IsNull()) return std::nullopt;
+    return value.IsString() ? value.AsString() : value.Dump();
+}
+
+std::optional<bool> LocalRemoteConfig::FindBool(const std::string& key) const {
+    static const std::set<std::string> yes{"1", "true", "t", "yes", "y", "on"};
+    static const std::set<std::string> no{"0", "false", "f", "no", "n", "off", ""};
+    const auto text = Find(key);
+    if (!text) return std::nullopt;
+    const std::string word = Strings::ToLower(Strings::Trim(*text));
+    return yes.contains(word) || no.contains(word) ? std::optional(yes.contains(word)) : std::nullopt;
+}
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+// Vibration on the desktop: the first game controller's motors, where there is one.
+#pragma once
+
+namespace platform {
+
+class Rumble {
+public:
+    explicit Rumble(bool useControllers);
+    ~Rumble();
+    Rumble(const Rumble&) = delete;
+    Rumble& operator=(const Rumble&) = delete;
+
+    void Vibrate(int milliseconds);
+    // All that was asked for in this run, whether or not anything shook.
+    int TotalMilliseconds() const { return total_; }
+
+private:
+    bool started_;
+    int total_ = 0;
+};
+
+}  // namespace platform
