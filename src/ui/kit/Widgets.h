@@ -28,7 +28,6 @@ public:
 
 private:
     void Build() override;
-    void OnDisable() override;
     void Recolour();
 
     std::string piece_;
@@ -43,7 +42,7 @@ public:
 
     // Fills it, and shows "value/total".
     void SetProgress(int value, int total);
-    void Draw(Painter& painter, Color tint) const override;
+    void Draw(Painter& painter) const override;
 };
 
 // A row of buttons of which one is chosen.

@@ -1,0 +1,31 @@
+#include "ui/kit/Fitting.h"
+
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+
+namespace kit {
+namespace {
+
+// Shares of the text's size.
+constexpr float kOutlineWidth = 0.1f;
+constexpr float kLipDepth = 0.06f;
+
+}  // namespace
+
+void ShrinkToParent::LateUpdate() {
+    Node& row = GetNode();
+    LayoutGroup::Rebuild(row);
+    const float room = row.Parent()->Size().x - 2 * margin_;
+    const float scale = room > 0 && row.Size().x > room ? room / row.Size().x : 1;
+    if (std::exchange(scale_, scale) != scale) row.SetLocalScale(scale);
+}
+
+void Outline(Text& text, Hue hue) {
+    // Cream's own dark is too pale to carry white letters.
+    const Color dark = Dark(hue == Cream ? Wood : hue);
+    const float size = text.Format().size;
+    text.SetOutline(size * kOutlineWidth, dark);
+    text.SetShadow({0, -size * kLipDepth}, dark);
+}
+
+}  // namespace kit

@@ -1,0 +1,26 @@
+// The kit's own helpers for making text and rows suit their place.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "ui/kit/Palette.h"
+
+class Text;
+
+namespace kit {
+
+// Scales a row down when it is wider than its parent, less a margin on each side.
+class ShrinkToParent : public Component {
+public:
+    explicit ShrinkToParent(float margin) : margin_(margin) {}
+
+private:
+    void LateUpdate() override;
+
+    float margin_;
+    float scale_ = 1;
+};
+
+// The heavy edge and lip of the game's type, in the dark of a hue.
+void Outline(Text& text, Hue hue);
+
+}  // namespace kit

@@ -1,0 +1,37 @@
+// Restores the player's language, stores each change, and tells the screens that build texts in code.
+#pragma once
+
+#include "engine/assets/StringTable.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneInstance.h"
+
+class Dropdown;
+
+namespace Nimbrel::Localization {
+
+// A locale is its index in StringTable::kLocales.
+class LocalizationManager : public Component, public SceneInstance<LocalizationManager> {
+public:
+    Event<> OnLocaleChange;
+
+    // A stored or remote index that names no locale gives the default.
+    static int GetCurrentLocale();
+    void SetCurrentLocale(int locale);
+    void EmitLocalChangeEvent();
+    void ChangeLocale(int locale);
+
+private:
+    void OnCreate() override;
+    void Start() override;
+};
+
+// The settings screen's choice of language; it fills its node.
+class LanguageSelectionDropdown : public Component {
+private:
+    void Build() override;
+    void Start() override;
+
+    Ref<Dropdown> dropdown;
+};
+
+}  // namespace Nimbrel::Localization
