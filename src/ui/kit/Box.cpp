@@ -12,19 +12,27 @@ constexpr float kListPadding = 20;
 constexpr float kFullCardSide = 150;
 constexpr float kFullFrameSide = 600;
 
-bool IsStretched(const Node& node) { return node.AnchorMin() != node.AnchorMax(); }
+bool IsStretched(const Node& node) {
+    return node.AnchorMin() != node.AnchorMax();
+}
 
-LayoutGroup* LayoutOf(const Node* node) { return node ? node->Get<LayoutGroup>() : nullptr; }
+LayoutGroup* LayoutOf(const Node* node) {
+    return node ? node->Get<LayoutGroup>() : nullptr;
+}
 
 void LeaveLayout(Node& node) {
     if (LayoutOf(node.Parent()) && !node.Get<IgnoreLayout>()) node.Add<IgnoreLayout>();
 }
 
-float CornerScale(Vec2 size, float fullSide) { return std::min(1.f, std::min(size.x, size.y) / fullSide); }
+float CornerScale(Vec2 size, float fullSide) {
+    return std::min(1.f, std::min(size.x, size.y) / fullSide);
+}
 
 }  // namespace
 
-Item<Node> Box::Self() const { return {*this, *node_}; }
+Item<Node> Box::Self() const {
+    return {*this, *node_};
+}
 
 Box Box::Child(std::string name, Vec2 size) const {
     Node& child = inner_->AddChild(std::move(name));
@@ -71,7 +79,9 @@ void Box::Animate(Idle idle, float amount) const {
     node_->Add<IdleMotion>(idle, amount);
 }
 
-void Box::Spring(float delay) const { node_->Add<PopInMotion>(delay, 0.f); }
+void Box::Spring(float delay) const {
+    node_->Add<PopInMotion>(delay, 0.f);
+}
 
 Item<Node> Box::Group(std::string name, Vec2 size) const {
     const Item<Node> group = Child(std::move(name), size).Self();
@@ -101,7 +111,9 @@ Item<Node> Box::Grid(int columns, Vec2 cell, float spacing) const {
     return grid;
 }
 
-Item<Node> Box::Space(float length) const { return Child("Space", Vec2(length)).Self(); }
+Item<Node> Box::Space(float length) const {
+    return Child("Space", Vec2(length)).Self();
+}
 
 Item<ScrollView> Box::List(float spacing, ScrollAxis axis) const {
     const Item<Node> list = Child("List", inner_->Size()).Self();
@@ -134,7 +146,9 @@ Item<Image> Box::Card(Vec2 size, Hue colour) const {
     return card;
 }
 
-Item<Image> Box::Well(Vec2 size) const { return Image("kit/well", size).Named("Well").Surface(Cream); }
+Item<Image> Box::Well(Vec2 size) const {
+    return Image("kit/well", size).Named("Well").Surface(Cream);
+}
 
 Item<Image> Box::Frame(Vec2 size, Hue colour) const {
     const Item<::Image> frame = Image(Piece("frame", colour), size).Named("Frame").Surface(Cream);
@@ -149,7 +163,9 @@ Item<Image> Box::Pill(Vec2 size, Color colour) const {
     return pill;
 }
 
-Item<Image> Box::Rounded(Vec2 size, Color colour) const { return Image("kit/rounded", size).Tint(colour); }
+Item<Image> Box::Rounded(Vec2 size, Color colour) const {
+    return Image("kit/rounded", size).Tint(colour);
+}
 
 Item<Image> Box::Rays(float side, Color colour) const {
     return Image("kit/rays", Vec2(side)).Named("Rays").Tint(colour).At(0, 0).Spin();

@@ -18,7 +18,9 @@ constexpr Vec2 kSwitchSize{190, 92};
 constexpr float kKnobTravel = 48;
 constexpr float kKnobSeconds = 0.14f;
 
-float SlabScale(Vec2 size) { return std::min(kMostSlabScale, std::min(size.x, size.y) / kFullSlabSide); }
+float SlabScale(Vec2 size) {
+    return std::min(kMostSlabScale, std::min(size.x, size.y) / kFullSlabSide);
+}
 
 }  // namespace
 
@@ -47,7 +49,8 @@ Item<KitButton> Box::Button(std::string field, const ButtonStyle& style) const {
     if (style.video || style.icon) button->icon = row.Icon(style.video ? "icons/video" : style.icon, height * 0.58f);
     const bool priced = !style.price.empty() || style.currency;
     const bool worded = !style.label.empty() || !style.text.empty();
-    if (worded || !priced) button->label = style.label.empty() ? row.Text(style.text, type) : row.Label(style.label, type);
+    if (worded || !priced)
+        button->label = style.label.empty() ? row.Text(style.text, type) : row.Label(style.label, type);
     if (style.currency) button->currency = row.Icon(style.currency, height * 0.54f);
     if (priced) button->price = row.Text(style.price, type);
     return button;
@@ -66,7 +69,9 @@ Item<KitButton> Box::RoundButton(std::string field, Sprite icon, Hue colour, flo
     return button;
 }
 
-Item<KitButton> Box::CloseButton(std::string field) const { return RoundButton(std::move(field), "icons/close", Red, 112); }
+Item<KitButton> Box::CloseButton(std::string field) const {
+    return RoundButton(std::move(field), "icons/close", Red, 112);
+}
 
 Item<KitButton> Box::TextButton(std::string field, std::string key, Vec2 size) const {
     const Item<KitButton> button = BareButton(std::move(field), size);
@@ -121,19 +126,20 @@ Item<TabBar> Box::Tabs(std::string field, const std::vector<std::string>& keys, 
 
 Item<Dropdown> Box::Dropdown(std::string field, Vec2 size) const {
     Component& owner = *owner_;
-    const DropdownStyle style{
-        .buildPanel = [&owner](Node& panel) { Box(owner, panel).Card({}).Fill(); },
-        .buildRow = [&owner](Node& node, const DropdownOption& option, bool selected) {
-            const Box row(owner, node, Cream);
-            if (selected) row.Rounded({}, Light(Orange)).Fill({0, 6, 0, 6});
-            row.Text(option.text, {.size = 46}).Fill({20, 0, 20, 0});
-        }};
+    const DropdownStyle style{.buildPanel = [&owner](Node& panel) { Box(owner, panel).Card({}).Fill(); },
+                              .buildRow =
+                                  [&owner](Node& node, const DropdownOption& option, bool selected) {
+                                      const Box row(owner, node, Cream);
+                                      if (selected) row.Rounded({}, Light(Orange)).Fill({0, 6, 0, 6});
+                                      row.Text(option.text, {.size = 46}).Fill({20, 0, 20, 0});
+                                  }};
     const Item<::Dropdown> dropdown = Add<::Dropdown>(field, size, style).Surface(Blue);
     dropdown->Identify(owner, field);
     dropdown.Image(Piece("button", Blue)).Fill()->SetSliceScale(SlabScale(size));
     const float lift = kSlabLift * SlabScale(size);
     dropdown.Icon("icons/down", size.y * 0.46f).Right(size.y * 0.5f, lift);
-    dropdown->SetCaption(dropdown.Text({}, {.size = size.y * 0.42f, .width = size.x - size.y * 1.1f}).At(-size.y * 0.26f, lift), {});
+    dropdown->SetCaption(
+        dropdown.Text({}, {.size = size.y * 0.42f, .width = size.x - size.y * 1.1f}).At(-size.y * 0.26f, lift), {});
     return dropdown;
 }
 

@@ -24,7 +24,8 @@ Item<Text> Box::Text(std::string text, const TextStyle& style) const {
     const Box box = Child("Text", {width, style.size * kLineHeight * static_cast<float>(style.lines)});
 
     const bool outlined = !style.plain && (style.outline || surface_ != Cream);
-    const TextFormat format{.size = style.size, .align = style.align, .wrap = style.lines > 1, .minSize = style.size * kSmallest};
+    const TextFormat format{
+        .size = style.size, .align = style.align, .wrap = style.lines > 1, .minSize = style.size * kSmallest};
     ::Text& made = box.GetNode().Add<::Text>(std::move(text), format);
     made.SetColour(style.colour.value_or(outlined || surface_ != Cream ? Color::White() : kBrownInk));
     if (outlined) Outline(made, style.outline.value_or(surface_));
@@ -57,19 +58,26 @@ Item<Text> Box::Counter(Sprite icon, std::string text, Vec2 size) const {
     return {pill, *pill.Text(std::move(text), style).At(size.y * 0.32f, 0)};
 }
 
-Item<Text> Box::Timer(Vec2 size) const { return Counter("icons/clock", {}, size).Named("Timer"); }
+Item<Text> Box::Timer(Vec2 size) const {
+    return Counter("icons/clock", {}, size).Named("Timer");
+}
 
 Item<Text> Box::Badge(std::string text, Hue colour, Vec2 size) const {
     const Item<::Image> disc = Image(Piece("badge", colour), size).Named("Badge").Surface(colour);
     disc->SetSliceScale(size.y / disc->GetSprite().Size().y);
-    return {disc, *disc.Text(std::move(text), {.size = size.y * 0.5f, .width = size.x - size.y * 0.3f}).At(0, size.y * 0.03f)};
+    return {
+        disc,
+        *disc.Text(std::move(text), {.size = size.y * 0.5f, .width = size.x - size.y * 0.3f}).At(0, size.y * 0.03f)};
 }
 
-Item<Image> Box::Dot() const { return Icon(Piece("badge", Red), 52).Named("Dot").Pulse(0.1f); }
+Item<Image> Box::Dot() const {
+    return Icon(Piece("badge", Red), 52).Named("Dot").Pulse(0.1f);
+}
 
 Item<ProgressBar> Box::Bar(const BarStyle& style) const {
     const Box track = Pill(style.size, surface_ == Cream ? Dark(Wood) : kPillColour).Named("Bar");
-    const Item<ProgressBar> fill = track.Add<ProgressBar>("Fill").Fill(Insets::All(std::max(4.f, style.size.y * 0.11f)));
+    const Item<ProgressBar> fill =
+        track.Add<ProgressBar>("Fill").Fill(Insets::All(std::max(4.f, style.size.y * 0.11f)));
     fill->SetSprite(Piece("bar", style.colour));
     fill->SetFillAmount(style.value);
     fill->label = track.Text({}, {.size = style.size.y * 0.64f});

@@ -16,7 +16,9 @@ constexpr float kWigglePeriod = 2.4f;
 constexpr float kWiggleSeconds = 0.6f;
 constexpr float kWiggleSwing = 0.2f;
 
-float Wave(float time, float period) { return std::sin(time / period * 2 * kPi); }
+float Wave(float time, float period) {
+    return std::sin(time / period * 2 * kPi);
+}
 
 }  // namespace
 
@@ -37,7 +39,9 @@ void PopInMotion::Apply() {
     GetNode().SetLocalScale(fromScale_ + (1 - fromScale_) * Eased(Ease::OutBack, progress));
 }
 
-void FadeInMotion::Build() { group_ = GetNode().Add<CanvasGroup>(); }
+void FadeInMotion::Build() {
+    group_ = GetNode().Add<CanvasGroup>();
+}
 
 void FadeInMotion::OnEnable() {
     elapsed_ = 0;
@@ -54,18 +58,14 @@ void IdleMotion::Update() {
     elapsed_ += Time::UnscaledDelta();
     Node& node = GetNode();
     switch (kind_) {
-        case Idle::Pulse:
-            node.SetLocalScale(1 + amount_ * Wave(elapsed_, kPulsePeriod));
-            break;
+        case Idle::Pulse: node.SetLocalScale(1 + amount_ * Wave(elapsed_, kPulsePeriod)); break;
         case Idle::Bob: {
             // By steps, so that a layout or the screen may move the node meanwhile.
             const float lift = amount_ * Wave(elapsed_, kBobPeriod);
             node.SetAnchoredPosition(node.AnchoredPosition() + Vec2(0, lift - std::exchange(lift_, lift)));
             break;
         }
-        case Idle::Spin:
-            node.SetLocalEuler({0, 0, Repeat(amount_ * elapsed_, 360)});
-            break;
+        case Idle::Spin: node.SetLocalEuler({0, 0, Repeat(amount_ * elapsed_, 360)}); break;
         case Idle::Wiggle: {
             const float time = Repeat(elapsed_, kWigglePeriod);
             node.SetLocalEuler({0, 0, amount_ * Clamp01(1 - time / kWiggleSeconds) * Wave(time, kWiggleSwing)});

@@ -28,14 +28,24 @@ constexpr std::array<Shades, 12> kShades{{
     {"cream", 0xfffaf0, 0xfff1d9, 0xb98a4e},
 }};
 
-const Shades& ShadesOf(Hue hue) { return kShades.at(static_cast<size_t>(hue)); }
+const Shades& ShadesOf(Hue hue) {
+    return kShades.at(static_cast<size_t>(hue));
+}
 
 }  // namespace
 
-Color Light(Hue hue) { return Color::Hex(ShadesOf(hue).light); }
-Color Mid(Hue hue) { return Color::Hex(ShadesOf(hue).mid); }
-Color Dark(Hue hue) { return Color::Hex(ShadesOf(hue).dark); }
+Color Light(Hue hue) {
+    return Color::Hex(ShadesOf(hue).light);
+}
+Color Mid(Hue hue) {
+    return Color::Hex(ShadesOf(hue).mid);
+}
+Color Dark(Hue hue) {
+    return Color::Hex(ShadesOf(hue).dark);
+}
 
-Sprite Piece(std::string_view name, Hue hue) { return fmt::format("kit/{}_{}", name, ShadesOf(hue).name); }
+Sprite Piece(std::string_view name, Hue hue) {
+    return fmt::format("kit/{}_{}", name, ShadesOf(hue).name);
+}
 
 }  // namespace kit

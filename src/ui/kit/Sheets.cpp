@@ -50,7 +50,8 @@ Sheet Popup(Component& owner, const PopupStyle& style) {
     if (!titled) room.top = room.bottom;
     Sheet sheet{frame.Group("Content").Fill(room), screen, frame, {}, {}, dim};
     if (titled) {
-        const float width = std::min(style.width + (style.close.empty() ? kRibbonOverhang : 0), Canvas::kReferenceWidth);
+        const float width =
+            std::min(style.width + (style.close.empty() ? kRibbonOverhang : 0), Canvas::kReferenceWidth);
         sheet.title = frame.Ribbon({}, width, style.ribbon).Top(10);
         Entitle(*sheet.title, style.title, style.text);
     }

@@ -11,7 +11,9 @@ namespace {
 
 constexpr char kLanguageKey[] = "Language";
 
-bool IsLocale(int index) { return index >= 0 && index < std::ssize(StringTable::kLocales); }
+bool IsLocale(int index) {
+    return index >= 0 && index < std::ssize(StringTable::kLocales);
+}
 
 }  // namespace
 
@@ -42,9 +44,13 @@ void LocalizationManager::OnCreate() {
     if (ClaimInstance()) StringTable::SelectLocale(GetCurrentLocale());
 }
 
-void LocalizationManager::Start() { ChangeLocale(GetCurrentLocale()); }
+void LocalizationManager::Start() {
+    ChangeLocale(GetCurrentLocale());
+}
 
-void LanguageSelectionDropdown::Build() { dropdown = kit::Box(*this).Dropdown("dropdown", GetNode().Size()); }
+void LanguageSelectionDropdown::Build() {
+    dropdown = kit::Box(*this).Dropdown("dropdown", GetNode().Size());
+}
 
 void LanguageSelectionDropdown::Start() {
     std::vector<DropdownOption> options;
