@@ -50,6 +50,9 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    // OpenGL ES cannot be asked: this is the half of the main memory that a built-in graphics chip may share.
+    static int GraphicsMemoryMegabytes();
+
     void SetIcon(const std::filesystem::path& png);
     Pixels PixelSize() const;
     bool IsMinimised() const;

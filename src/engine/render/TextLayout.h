@@ -51,6 +51,8 @@ public:
         std::optional<Color> colour;
         bool struck = false;
         Sprite sprite;  // drawn in place of a glyph
+
+        Rect SpriteRect() const;
     };
 
     TextLayout() = default;
@@ -67,6 +69,8 @@ public:
     bool Overflows() const { return overflows_; }
 
     static std::string StripMarkup(std::string_view text);
+    // Chinese and Japanese share characters but draw some of them differently. Applies to layouts made afterwards.
+    static void PreferChineseForms(bool prefer);
 
 private:
     std::vector<Glyph> glyphs_;

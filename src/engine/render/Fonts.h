@@ -1,0 +1,37 @@
+// The game's typeface and its fallbacks: which has a character, how a run is shaped, and each glyph's picture.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/TextLayout.h"
+
+// Lengths are in ems.
+struct ShapedGlyph {
+    uint32_t index;
+    // The first character of the run that it stands for.
+    size_t cluster;
+    Vec2 offset;
+    float advance;
+};
+
+// A signed distance field: alpha is a half on the glyph's edge, and falls to zero kSpread ems outside it.
+struct GlyphField {
+    static constexpr float kSpread = 0.25f;
+
+    Bitmap bitmap;
+    // What the bitmap covers, in ems from the glyph's origin.
+    Rect area;
+};
+
+// All throw when a font that they need is not installed.
+namespace Fonts {
+int Primary(FontWeight weight);
+int Chinese();
+bool Has(int font, char32_t character);
+// The first that has it, or else the primary one.
+int For(char32_t character, FontWeight weight);
+std::vector<ShapedGlyph> Shape(int font, std::u32string_view run);
+GlyphField Field(int font, uint32_t index);
+}  // namespace Fonts

@@ -1,0 +1,214 @@
+#include "engine/render/TextLayout.h"
+
+#include <utility>
+
+#include "engine/render/Fonts.h"
+#include "engine/render/Markup.h"
+#include "engine/scene/PerRun.h"
+
+namespace {
+
+// All in ems.
+constexpr float kLineHeight = 1.22f;
+constexpr float kHalfCapHeight = 0.365f;
+constexpr float kSpriteHeight = 1.15f;
+constexpr float kSpriteGap = 0.06f;
+
+constexpr float kShrinkStep = 0.96f;
+constexpr float kSlack = 0.01f;
+constexpr std::u32string_view kNeverStartsLine =
+    U"、。，．！？：；）」』】〉》・ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ…!?,.:;)%";
+constexpr std::u32string_view kNeverEndsLine = U"（「『【〈《(";
+
+struct TextSettings {
+    bool chineseForms = false;
+};
+
+// A shaped glyph at the format's full size; `glyph.origin` is its offset from the pen.
+struct Item {
+    TextLayout::Glyph glyph;
+    char32_t code = 0;
+    bool startsCluster = true;
+};
+
+struct Line {
+    size_t begin = 0, end = 0;
+    float width = 0;
+    float size = 0;
+};
+
+bool IsHan(char32_t code) {
+    return code >= 0x3400 && code <= 0x9fff;
+}
+bool IsEastAsian(char32_t code) {
+    return (code >= 0x2e80 && code <= 0x9fff) || (code >= 0xff00 && code <= 0xffef);
+}
+bool IsJoiner(char32_t code) {
+    return code == 0x200c || code == 0x200d;
+}
+
+std::vector<int> ChooseFonts(const std::vector<StyledCharacter>& text, FontWeight weight) {
+    // One text never mixes the ideographs of two fonts.
+    const bool chinese = PerRun<TextSettings>().chineseForms || std::ranges::any_of(text, [&](const auto& character) {
+                             return IsHan(character.code) && !Fonts::Has(Fonts::Primary(weight), character.code);
+                         });
+    std::vector<int> fonts;
+    for (const StyledCharacter& character : text) {
+        if (character.sprite || character.code == '\n') {
+            fonts.push_back(-1);
+        } else if (IsJoiner(character.code) && !fonts.empty() && fonts.back() >= 0) {
+            fonts.push_back(fonts.back());
+        } else {
+            fonts.push_back(chinese && IsEastAsian(character.code) ? Fonts::Chinese()
+                                                                   : Fonts::For(character.code, weight));
+        }
+    }
+    return fonts;
+}
+
+Item UnshapedItem(const StyledCharacter& character, float size) {
+    Item item{{.font = -1, .size = size * character.scale, .sprite = character.sprite}, character.code};
+    if (character.sprite) {
+        const Vec2 shape = character.sprite.Size();
+        item.glyph.advance = item.glyph.size * (kSpriteHeight * shape.x / shape.y + kSpriteGap);
+    }
+    return item;
+}
+
+std::vector<Item> Shape(const std::vector<StyledCharacter>& text, const TextFormat& format) {
+    const std::vector<int> fonts = ChooseFonts(text, format.weight);
+    std::vector<Item> items;
+    for (size_t begin = 0; begin < text.size();) {
+        const int font = fonts[begin];
+        if (font < 0) {
+            items.push_back(UnshapedItem(text[begin++], format.size));
+            continue;
+        }
+        std::u32string run;
+        for (size_t i = begin; i < text.size() && fonts[i] == font; ++i) run += text[i].code;
+        size_t cluster = SIZE_MAX;
+        for (const ShapedGlyph& shaped : Fonts::Shape(font, run)) {
+            const StyledCharacter& character = text[begin + shaped.cluster];
+            const float size = format.size * character.scale;
+            items.push_back({{font, shaped.index, shaped.offset * size, size, shaped.advance * size, character.colour,
+                              character.struck},
+                             character.code,
+                             std::exchange(cluster, shaped.cluster) != shaped.cluster});
+        }
+        begin += run.size();
+    }
+    return items;
+}
+
+bool MayBreakBetween(const Item& before, const Item& after) {
+    if (!after.startsCluster || after.code == ' ') return false;
+    if (before.code == ' ') return true;
+    if (kNeverStartsLine.find(after.code) != kNeverStartsLine.npos) return false;
+    if (kNeverEndsLine.find(before.code) != kNeverEndsLine.npos) return false;
+    return IsEastAsian(before.code) || IsEastAsian(after.code);
+}
+
+Line Measure(const std::vector<Item>& items, size_t begin, size_t end, float emptySize) {
+    while (end > begin && items[end - 1].code == ' ') --end;
+    Line line{begin, end, 0, begin == end ? emptySize : 0};
+    for (size_t i = begin; i < end; ++i) {
+        line.width += items[i].glyph.advance;
+        line.size = std::max(line.size, items[i].glyph.size);
+    }
+    return line;
+}
+
+// A word wider than the limit is cut only when `cutWords` is set.
+std::vector<Line> BreakLines(const std::vector<Item>& items, float limit, bool cutWords, float emptySize) {
+    std::vector<Line> lines;
+    size_t begin = 0, chance = 0;
+    float width = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i].code == '\n') {
+            lines.push_back(Measure(items, begin, i, emptySize));
+            begin = chance = i + 1;
+            width = 0;
+            continue;
+        }
+        if (i > begin && MayBreakBetween(items[i - 1], items[i])) chance = i;
+        width += items[i].glyph.advance;
+        if (width <= limit + kSlack || items[i].code == ' ') continue;
+        if (chance == begin && cutWords && items[i].startsCluster) chance = i;
+        if (chance == begin) continue;
+        lines.push_back(Measure(items, begin, chance, emptySize));
+        begin = chance;
+        width = Measure(items, begin, i + 1, emptySize).width;
+    }
+    lines.push_back(Measure(items, begin, items.size(), emptySize));
+    return lines;
+}
+
+// From the middle of one line to the middle of the next.
+float Pitch(const Line& upper, const Line& lower, const TextFormat& format) {
+    return (upper.size + lower.size) / 2 * kLineHeight * format.lineSpacing;
+}
+
+Vec2 Extent(const std::vector<Line>& lines, const TextFormat& format) {
+    Vec2 extent(0, (lines.front().size + lines.back().size) / 2);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        extent.x = std::max(extent.x, lines[i].width);
+        if (i > 0) extent.y += Pitch(lines[i - 1], lines[i], format);
+    }
+    return extent;
+}
+
+}  // namespace
+
+TextLayout::TextLayout(std::string_view text, const TextFormat& format, Vec2 box) {
+    if (text.empty() || format.size <= 0) return;
+    const std::vector<Item> items = Shape(ReadStyledText(text, format.size, format.markup), format);
+    const Vec2 limit(box.x > 0 ? box.x : INFINITY, box.y > 0 ? box.y : INFINITY);
+    const float smallest = format.minSize > 0 ? std::min(format.minSize / format.size, 1.0f) : 1;
+
+    std::vector<Line> lines;
+    Vec2 extent;
+    for (;; shrink_ = std::max(shrink_ * kShrinkStep, smallest)) {
+        const bool lastTry = shrink_ <= smallest;
+        lines = BreakLines(items, format.wrap ? limit.x / shrink_ : INFINITY, lastTry, format.size);
+        extent = Extent(lines, format) * shrink_;
+        overflows_ = extent.x > limit.x + kSlack || extent.y > limit.y + kSlack;
+        if (!overflows_ || lastTry) break;
+    }
+
+    const Vec2 room = glm::max(box, Vec2(0));
+    const Vec2 share(static_cast<float>(format.align) / 2, 1 - static_cast<float>(format.verticalAlign) / 2);
+    bounds_.min = (room - extent) * share;
+    bounds_.max = bounds_.min + extent;
+    lineCount_ = static_cast<int>(lines.size());
+
+    float middle = bounds_.max.y - lines.front().size * shrink_ / 2;
+    for (size_t n = 0; n < lines.size(); ++n) {
+        const Line& line = lines[n];
+        if (n > 0) middle -= Pitch(lines[n - 1], line, format) * shrink_;
+        Vec2 pen((room.x - line.width * shrink_) * share.x, middle - line.size * shrink_ * kHalfCapHeight);
+        for (size_t i = line.begin; i < line.end; ++i) {
+            Glyph glyph = items[i].glyph;
+            glyph.origin = pen + glyph.origin * shrink_;
+            glyph.size *= shrink_;
+            glyph.advance *= shrink_;
+            pen.x += glyph.advance;
+            glyphs_.push_back(glyph);
+        }
+    }
+}
+
+Rect TextLayout::Glyph::SpriteRect() const {
+    const Vec2 centre = origin + Vec2(advance / 2, size * kHalfCapHeight);
+    const Vec2 half = Vec2(advance - size * kSpriteGap, size * kSpriteHeight) / 2.0f;
+    return {centre - half, centre + half};
+}
+
+std::string TextLayout::StripMarkup(std::string_view text) {
+    std::string plain;
+    for (const StyledCharacter& character : ReadStyledText(text, 1, true)) plain += character.source;
+    return plain;
+}
+
+void TextLayout::PreferChineseForms(bool prefer) {
+    PerRun<TextSettings>().chineseForms = prefer;
+}

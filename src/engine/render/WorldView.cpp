@@ -1,0 +1,122 @@
+#include "engine/render/WorldView.h"
+
+#include <glm/ext/matrix_transform.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Painter.h"
+#include "engine/render/TextureAtlas.h"
+#include "engine/scene/Faults.h"
+
+namespace {
+
+// Keeps an outline from fighting with its mesh's rearmost face.
+constexpr float kOutlineSetback = 0.002f;
+
+struct Entry {
+    Drawable* drawable;
+    MeshRenderer* mesh;
+    // Solid meshes come first, grouped by texture; the rest go by sorting order and then from far to near.
+    std::tuple<bool, int64_t, float> rank;
+};
+
+bool IsSolid(const Material& material) {
+    return !material.transparent && material.colour.a >= 1;
+}
+
+Vec3 Rgb(Color colour) {
+    return {colour.r, colour.g, colour.b};
+}
+
+TextureRegion RegionOf(const Material& material, TextureAtlas& atlas) {
+    return material.repeatTexture ? atlas.FindRepeating(material.texture) : atlas.Find(material.texture);
+}
+
+// The mesh again, flattened just behind itself and grown sideways along its normals.
+void ListOutline(const MeshRenderer& renderer, bool mirrored, Vec3 forward, TextureAtlas& atlas, DrawList& list) {
+    const size_t count = renderer.mesh->vertices.size();
+    const TextureRegion white = atlas.Find({});
+    const DrawState state{DrawState::Program::Lit, white.texture, false, true};
+    const std::span<LitVertex> outline = list.AddMesh(state, count, renderer.mesh->indices, mirrored);
+    const std::span<const LitVertex> body(outline.data() - count, count);
+
+    float rear = -INFINITY;
+    for (const LitVertex& vertex : body) rear = std::max(rear, glm::dot(vertex.position, forward));
+    for (size_t i = 0; i < count; ++i) {
+        const Vec3 sideways = body[i].normal - forward * glm::dot(body[i].normal, forward);
+        const Vec3 grown =
+            body[i].position + sideways * (renderer.outlineWidth / std::max(glm::length(sideways), 0.5f));
+        outline[i] = {grown + forward * (rear + kOutlineSetback - glm::dot(grown, forward)),
+                      -forward,
+                      white.uvMin,
+                      {Rgb(renderer.outlineColour), 1}};
+    }
+}
+
+void ListMesh(const MeshRenderer& renderer, Vec3 forward, TextureAtlas& atlas, DrawList& list) {
+    const Material& material = renderer.material;
+    const Mat4& toWorld = renderer.GetNode().WorldMatrix();
+    const float volume = glm::determinant(glm::mat3(toWorld));
+    if (volume == 0 || material.dissolve >= 1 || material.colour.a <= 0) return;
+
+    const TextureRegion region = RegionOf(material, atlas);
+    DrawState state{DrawState::Program::Lit, region.texture, !IsSolid(material), true};
+    if (material.dissolve > 0) {
+        state.program = DrawState::Program::Dissolve;
+        state.dissolve = {Rgb(material.dissolveEdge), material.dissolve};
+    }
+    const Mesh& mesh = *renderer.mesh;
+    const glm::mat3 turn(toWorld), forNormals = glm::transpose(glm::inverse(turn));
+    const Vec3 shift = Vec3(toWorld[3]) + renderer.worldOffset;
+    const Vec3 surface(material.gloss, material.metallic, material.unlit ? 0 : 1);
+    LitVertex* out = list.AddMesh(state, mesh.vertices.size(), mesh.indices, volume < 0).data();
+    for (const MeshVertex& vertex : mesh.vertices) {
+        const Color colour = vertex.colour * material.colour;
+        *out++ = {turn * vertex.position + shift, forNormals * vertex.normal, region.Uv(vertex.uv),
+                  {Rgb(colour), colour.a},        Rgb(material.emission),     surface};
+    }
+    if (renderer.outlineWidth > 0) ListOutline(renderer, volume < 0, forward, atlas, list);
+}
+
+void ListFlat(FlatDrawable& flat, const Camera& camera, TextureAtlas& atlas, DrawList& list) {
+    const Node& node = flat.GetNode();
+    Painter painter(list, atlas, list.projection * list.view, !flat.alwaysOnTop);
+    painter.state.transform = node.WorldMatrix();
+    if (flat.billboard)
+        painter.state.transform = glm::scale(
+            glm::translate(Mat4(1), node.Position()) * glm::mat4_cast(camera.GetNode().Rotation()), node.WorldScale());
+    Faults::Guard("Paint", [&] { flat.Paint(painter); });
+}
+
+}  // namespace
+
+void ListWorld(const Camera& camera, std::span<Drawable* const> drawables, TextureAtlas& atlas, DrawList& list) {
+    list.Clear();
+    list.view = camera.ViewMatrix();
+    list.projection = camera.ProjectionMatrix();
+    const Vec3 forward = camera.GetNode().Forward();
+
+    std::vector<Entry> entries;
+    for (Drawable* drawable : drawables) {
+        if (!(camera.cullingMask & MaskOf(drawable->GetNode().Layer()))) continue;
+        auto* mesh = dynamic_cast<MeshRenderer*>(drawable);
+        if (mesh && !mesh->mesh) continue;
+        const float distance = glm::dot(drawable->GetNode().Position(), forward);
+        if (mesh && IsSolid(mesh->material)) {
+            const unsigned texture = mesh->material.texture ? RegionOf(mesh->material, atlas).texture : 0;
+            entries.push_back({drawable, mesh, {false, texture, distance}});
+        } else {
+            entries.push_back({drawable, mesh, {true, drawable->sortingOrder, -distance}});
+        }
+    }
+    std::ranges::stable_sort(entries, {}, &Entry::rank);
+
+    for (const Entry& entry : entries) {
+        if (entry.mesh) {
+            ListMesh(*entry.mesh, forward, atlas, list);
+        } else if (auto* flat = dynamic_cast<FlatDrawable*>(entry.drawable)) {
+            ListFlat(*flat, camera, atlas, list);
+        }
+    }
+}

@@ -1,0 +1,151 @@
+#include "platform/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+namespace {
+
+using Type = WindowEvent::Type;
+
+constexpr int kSmallestWidth = 270;
+constexpr int kSmallestHeight = 480;
+constexpr float kShareOfDesktop = 0.92f;
+
+Window::Pixels FitToDesktop(int width, int height) {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || height <= desktop.h) return {width, height};
+    const int fitted = static_cast<int>(desktop.h * kShareOfDesktop);
+    return {width * fitted / height, fitted};
+}
+
+std::optional<Type> KeyType(const SDL_KeyboardEvent& key) {
+    switch (key.keysym.sym) {
+        case SDLK_BACKSPACE: return Type::Backspace;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Type::Enter;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return key.repeat ? std::nullopt : std::optional(Type::Escape);
+        default: return {};
+    }
+}
+
+// SDL reports the first finger as a mouse too, so the mouse's events serve both.
+std::optional<WindowEvent> Translate(const SDL_Event& event, float pixelsPerPoint) {
+    const auto at = [&](Type type, int x, int y) { return WindowEvent{type, x * pixelsPerPoint, y * pixelsPerPoint}; };
+    switch (event.type) {
+        case SDL_QUIT: return WindowEvent{Type::Quit};
+        case SDL_MOUSEMOTION: return at(Type::PointerMove, event.motion.x, event.motion.y);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) return {};
+            return at(event.button.state == SDL_PRESSED ? Type::PointerDown : Type::PointerUp, event.button.x,
+                      event.button.y);
+        case SDL_MOUSEWHEEL: {
+            WindowEvent wheel = at(Type::Wheel, event.wheel.mouseX, event.wheel.mouseY);
+            wheel.wheel = event.wheel.preciseY;
+            return wheel;
+        }
+        case SDL_TEXTINPUT: return WindowEvent{.type = Type::Text, .text = event.text.text};
+        case SDL_KEYDOWN:
+            if (const auto type = KeyType(event.key)) return WindowEvent{*type};
+            return {};
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) return WindowEvent{Type::FocusGained};
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return WindowEvent{Type::FocusLost};
+            return {};
+        default: return {};
+    }
+}
+
+// SDL falls back on a driver that shows nothing, which is only wanted when asked for.
+bool ShowsNothing() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+}  // namespace
+
+Window::Window(const WindowOptions& options) {
+    if (options.offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(fmt::format("There is no display to open a window on: {}", SDL_GetError()));
+    if (!options.offscreen && ShowsNothing()) {
+        Close();
+        throw std::runtime_error("There is no display to open a window on");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    const Pixels size =
+        options.offscreen ? Pixels{options.width, options.height} : FitToDesktop(options.width, options.height);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                               size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        const std::string reason = SDL_GetError();
+        Close();
+        throw std::runtime_error(fmt::format("OpenGL ES 3 is not available: {}", reason));
+    }
+    SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
+    SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
+}
+
+Window::~Window() {
+    Close();
+}
+
+void Window::Close() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int Window::GraphicsMemoryMegabytes() {
+    return SDL_GetSystemRAM() / 2;
+}
+
+void Window::SetIcon(const std::filesystem::path& png) {
+    SDL_Surface* icon = IMG_Load(png.c_str());
+    if (!icon) throw std::runtime_error(fmt::format("Cannot read {}: {}", png.string(), SDL_GetError()));
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
+Window::Pixels Window::PixelSize() const {
+    Pixels size{};
+    SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
+    return size;
+}
+
+bool Window::IsMinimised() const {
+    return SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED;
+}
+
+std::vector<WindowEvent> Window::PollEvents(int waitMilliseconds) {
+    if (waitMilliseconds > 0) SDL_WaitEventTimeout(nullptr, waitMilliseconds);
+    int points = 0;
+    SDL_GetWindowSize(window_, &points, nullptr);
+    const float pixelsPerPoint = static_cast<float>(PixelSize().width) / static_cast<float>(std::max(points, 1));
+
+    std::vector<WindowEvent> events;
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        if (auto translated = Translate(event, pixelsPerPoint)) events.push_back(std::move(*translated));
+    return events;
+}
+
+void Window::MakeCurrent() {
+    SDL_GL_MakeCurrent(window_, context_);
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(window_);
+}
