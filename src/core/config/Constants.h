@@ -11,7 +11,7 @@ inline constexpr float OVERSPEED_THRESHOLD = 8;
 inline constexpr float TIME_PRODUCE_SMOKE_WHEN_MOVING = 2;
 inline constexpr char MAIN_JOINSTICK[] = "Movement";
 
-// Read at the first use of any tunable, and kept for the run.
+// Read at the first use of either, and kept for the run.
 bool ACTIVE_NEW_TUTORIAL();
 int ENDLESS_OFFER_LEVEL_START();
 

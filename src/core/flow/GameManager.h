@@ -133,6 +133,8 @@ private:
     void Update() override;
     void LateUpdate() override;
 
+    void OfferRetry(const std::string& error, Callback<> retry);
+
     GameFSM stateMachine_;
     ::Profile profile_;
     Ref<LevelManager> currentLevelManager;

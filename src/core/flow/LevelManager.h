@@ -32,7 +32,5 @@ protected:
     void Start() override;
 
 private:
-    void LogEventStartLevel() const;
-
     LevelResult result_ = LevelResult::NotDecided;
 };

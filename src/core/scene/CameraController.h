@@ -1,4 +1,4 @@
-// The camera rig: picks the projection by game mode and the layers by game state, and slides between two levels.
+// The camera rig: picks the pose by game mode and the layers by game state, and slides between two levels.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -7,8 +7,10 @@ class Camera;
 
 class CameraController : public Component {
 public:
+    static constexpr float kSlideSeconds = 0.5f;
+
     Ref<::Camera> camera;
-    // The two poses; the camera follows the active one.
+    // The two poses; the camera hangs under the active one, and each level frames itself from there.
     Ref<Node> PerspectiveVCam;
     Ref<Node> OrthoVCam;
     LayerMask lobbyMask = 0;

@@ -1,0 +1,4 @@
+// Recurring rewards.
+#include "app/master/MasterScene.h"
+
+void AssembleRewards(MasterScene&) {}

@@ -1,0 +1,106 @@
+#include "core/config/CorvaneRemoteConfig.h"
+
+#include <utility>
+
+#include "engine/scene/PerRun.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/Strings.h"
+#include "platform/services/RemoteConfigService.h"
+#include "platform/services/Services.h"
+
+namespace CorvaneRemoteConfig {
+namespace {
+
+using Table = std::map<std::string, std::string>;
+
+constexpr double kCacheHours = 3;
+
+struct State {
+    bool isInit = false;
+    bool initSuccess = false;
+    Table cachedConfig;
+};
+
+void OnFetched(const FetchResult& result) {
+    switch (result.status) {
+        case FetchResult::Status::Success:
+            Log::Info("Fetch completed successfully!");
+            Services::RemoteConfig().Activate([time = result.fetchTime] {
+                Log::Info("Remote data loaded and ready (last fetch time {0}).", time.ToString());
+            });
+            break;
+        case FetchResult::Status::Throttled:
+            Log::Info("Fetch encountered an error.");
+            Log::Info("Fetch throttled until {}", result.throttledUntil.ToString());
+            break;
+        case FetchResult::Status::Failure:
+            Log::Info("Fetch encountered an error.");
+            Log::Info("Fetch failed for unknown reason");
+            break;
+    }
+}
+
+}  // namespace
+
+void RemoteConfigInit() {
+    if (std::exchange(PerRun<State>().isInit, true)) return;
+    Services::RemoteConfig().Initialize([] {
+        Log::Info("RemoteConfig configured and ready!");
+        PerRun<State>().initSuccess = true;
+    });
+    if (auto cached = Prefs::GetRecord<Table>("CONFIG_CACHED")) PerRun<State>().cachedConfig = std::move(*cached);
+}
+
+bool InitSuccess() {
+    return PerRun<State>().initSuccess;
+}
+
+void FetchData(Callback<> done) {
+    Log::Info("Fetching data...");
+    Services::RemoteConfig().Fetch(TimeSpan::FromHours(kCacheHours), [done](const FetchResult& result) {
+        OnFetched(result);
+        done();
+    });
+}
+
+std::string GetStringConfig(const std::string& key, const std::string& defaultValue) {
+    return InitSuccess() ? Services::RemoteConfig().Find(key).value_or(defaultValue) : defaultValue;
+}
+
+bool GetBoolConfig(const std::string& key, bool defaultValue) {
+    return InitSuccess() ? Services::RemoteConfig().FindBool(key).value_or(defaultValue) : defaultValue;
+}
+
+int GetIntConfig(const std::string& key, int defaultValue) {
+    return Strings::ParseInt(GetStringConfig(key, "")).value_or(defaultValue);
+}
+
+float GetFloatConfig(const std::string& key, float defaultValue) {
+    return Strings::ParseFloat(GetStringConfig(key, "")).value_or(defaultValue);
+}
+
+void OnLoadConfig(Table data) {
+    Log::Info("{}", Json::From(data).Dump());
+    PerRun<State>().cachedConfig = std::move(data);
+}
+
+std::string CachedStringConfig(const std::string& key, const std::string& defaultValue) {
+    const Table& table = PerRun<State>().cachedConfig;
+    const auto found = table.find(key);
+    return found == table.end() ? defaultValue : found->second;
+}
+
+int CachedIntConfig(const std::string& key, int defaultValue) {
+    return Strings::ParseInt(CachedStringConfig(key, "")).value_or(defaultValue);
+}
+
+float CachedFloatConfig(const std::string& key, float defaultValue) {
+    return Strings::ParseFloat(CachedStringConfig(key, "")).value_or(defaultValue);
+}
+
+bool CachedBoolConfig(const std::string& key, bool defaultValue) {
+    return CachedIntConfig(key, defaultValue) == 1;
+}
+
+}  // namespace CorvaneRemoteConfig

@@ -1,0 +1,162 @@
+// The stage cursor, replays, and the bookkeeping at the end of a level.
+#include "core/config/CorvaneRemoteConfig.h"
+#include "core/config/PlayerSegmentation.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/LevelManager.h"
+#include "core/flow/Statistic.h"
+#include "core/save/PlayerDataManager.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/services/ReportingServices.h"
+#include "platform/services/Services.h"
+#include "progress/profile/ProfileHelper.h"
+
+namespace {
+
+using Statistic::Mode;
+
+constexpr char CONFIG_LEVEL_KEY[] = "config_level_so_064";
+constexpr int kLastAttributedStage = 500;
+
+// The values of Statistic::EndGame.
+enum HowLevelEnded { kLost, kQuit, kQuitWhileStuck };
+
+// The remote choice of stage set, or the first when there is no such set.
+size_t ChosenSet(const char* key, int fallback, size_t setCount) {
+    const auto index = static_cast<size_t>(CorvaneRemoteConfig::GetIntConfig(key, fallback));
+    return index < setCount ? index : 0;
+}
+
+// Returns the attempts at the current stage, this one included.
+int CountAttempt() {
+    PlayerDataManager& store = *PlayerDataManager::Instance();
+    const int attempts = std::clamp(store.GetNumberPlayLevel(), 0, INT32_MAX - 1) + 1;
+    store.SetNumberPlayLevel(attempts);
+    return attempts;
+}
+
+void RecordLoss(const GameManager& game) {
+    if (game.IsReplay()) return;
+    CountAttempt();
+}
+
+void RecordQuit(const GameManager& game) {
+    if (game.IsReplay()) return;
+    Statistic::SetField(Statistic::EndGame, kQuit, Mode::InStage);
+    CountAttempt();
+}
+
+// After the cursor has moved on.
+void RecordFirstWin() {
+    const int attempts = CountAttempt();
+    if (attempts == 1) ProfileHelper::SetPlayerWinInFirstTry(ProfileHelper::GetPlayerWinInFirstTry() + 1);
+    PlayerDataManager::Instance()->SetNumberPlayLevel(0);
+    const int stageWon = StageData::DisplayStage() - 1;
+    if (stageWon <= kLastAttributedStage) {
+        Services::Attribution().SendEvent(fmt::format("level_complete_{0}", stageWon),
+                                          Json::Object({{"level_complete", "level_complete"}}));
+    }
+}
+
+void RecordWin(GameManager& game) {
+    const int stageIndex = StageData::GetCurrentStageIndex();
+    Statistic::SetField(Statistic::ReplayLevelIndex, stageIndex, Mode::Global);
+    if (!game.IsReplay()) {
+        game.IncreaseStage();
+        RecordFirstWin();
+    }
+    ProfileHelper::SetLevelTime(stageIndex + 1, Statistic::GetField(Statistic::Time));
+    game.SetStars();
+}
+
+}  // namespace
+
+const StageData& GameManager::StageData() const {
+    const bool isBuyer = PlayerSegmentation::GetPlayerType() == PlayerSegmentation::PlayerType::BUYER;
+    return stageData.at(isBuyer ? ChosenSet("config_level_SO_iap", 2, stageData.size())
+                                : ChosenSet(CONFIG_LEVEL_KEY, 0, stageData.size()));
+}
+
+void GameManager::SetStageData(::StageData stages) {
+    stageData.at(ChosenSet(CONFIG_LEVEL_KEY, 0, stageData.size())) = std::move(stages);
+}
+
+int GameManager::StageIndexOf(int displayStage) const {
+    const ::StageData& set = StageData();
+    const int count = static_cast<int>(set.Stages.size());
+    if (displayStage <= count) return std::max(displayStage, 1) - 1;
+    const int loopStart = set.StartLoopLevel - 1;
+    return loopStart + (displayStage - count - 1) % (count - loopStart);
+}
+
+int GameManager::GetLoopStageIndex() const {
+    return StageIndexOf(StageData::DisplayStage());
+}
+
+void GameManager::SetCurrentStage(int displayStage) {
+    if (displayStage <= StageData::DisplayStage()) {
+        pickedStage_ = displayStage;
+        StageData::SetCurrentStageIndex(StageIndexOf(displayStage));
+    }
+    levelPassInStage = 0;
+}
+
+void GameManager::IncreaseStage() {
+    StageData::SetDisplayStage(StageData::DisplayStage() + 1);
+    SetCurrentStage(StageData::DisplayStage());
+    CurrentStage = StageData().Stages[StageData::GetCurrentStageIndex()];
+}
+
+void GameManager::SetIsReplay(bool replay) {
+    isReplay = replay;
+    Prefs::SetBool("IsReplay", replay);
+}
+
+void GameManager::QuitReplay() {
+    if (Prefs::GetBool("IsReplay")) SetCurrentStage(StageData::DisplayStage());
+    SetIsReplay(false);
+}
+
+int GameManager::PlayedStage() const {
+    return isReplay ? pickedStage_ : StageData::DisplayStage();
+}
+
+void GameManager::EndCurrentLevel() {
+    const LevelResult result = currentLevelManager->Result();
+    const bool isWin = result == LevelResult::Win;
+    if (isWin && ++levelPassInStage < std::ssize(CurrentStage.Levels)) {
+        OnLevelEnd.Emit(result);
+        stateMachine_.ChangeState(GameState::MID_GAME);
+        return;
+    }
+
+    stateMachine_.ChangeState(GameState::END_GAME);
+    OnLevelEnd.Emit(result);
+    if (!isWin) Statistic::SetField(Statistic::EndGame, kLost, Mode::InStage);
+    if (GameMode != GameMode::Campain) return;
+    if (isWin) {
+        RecordWin(*this);
+    } else {
+        RecordLoss(*this);
+    }
+}
+
+void GameManager::SetStars() {
+    const int stars = Statistic::GetField(Statistic::StarInStage);
+    const int level = Statistic::GetField(Statistic::ReplayLevelIndex) + 1;
+    const int gained = isReplay ? stars - ProfileHelper::GetLevelStar(level) : stars;
+    Statistic::SetField(Statistic::StarDiff, gained, Mode::Global);
+    if (isReplay && gained <= 0) return;
+    ProfileHelper::SetLevelStar(level, stars);
+    ProfileHelper::SetOverallScore(ProfileHelper::GetOverallScore() + gained);
+    ProfileHelper::SetWeekScore(ProfileHelper::GetWeekScore() + gained);
+}
+
+void GameManager::QuitStage() {
+    Time::SetScale(1);
+    OnLevelEnd.Emit(LevelResult::Lose);
+    if (GameMode == GameMode::Campain) RecordQuit(*this);
+    if (isReplay && !isAutoStart_) QuitReplay();
+    GameMode = GameMode::Campain;
+    LoadStage();
+}

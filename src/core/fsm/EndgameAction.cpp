@@ -1,0 +1,57 @@
+#include "core/config/Constants.h"
+#include "core/events/EventBroker.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/LevelManager.h"
+#include "core/flow/Statistic.h"
+#include "core/fsm/StateActions.h"
+#include "core/sound/SoundManager.h"
+#include "core/sound/VibrationUti.h"
+#include "engine/tween/Tween.h"
+#include "liveops/events/solo/ThanksGivingQuestType.h"
+#include "ui/shell/UiController.h"
+
+namespace {
+
+constexpr float kPraiseSeconds = 2;
+
+void CountSeasonalQuest(ThanksGivingQuestType type, int amount) {
+    EventBroker::Instance()->EmitDynamicEvent("event_increase_quest", type, amount);
+}
+
+}  // namespace
+
+void EndgameAction::OnEnter() {
+    gameMode = gameManager.GameMode;
+    gameManager.StartRoutine(RouteResult());
+    VibrationUti::Vibrate(180);
+    SoundManager::Instance()->PlayFxSound(gameManager.CurrentLevelManager()->Result());
+    EventBroker::Instance()->EmitEnterEndgameState();
+}
+
+// The state is entered before the level's bookkeeping, and the screens must see the stage already advanced.
+Routine EndgameAction::RouteResult() {
+    co_await NextFrame();
+    const auto level = gameManager.CurrentLevelManager();
+    if (!level) co_return;
+    if (level->Result() == LevelResult::Lose) OnLose();
+    if (level->Result() == LevelResult::Win) OnWin();
+}
+
+void EndgameAction::OnLose() {}
+
+void EndgameAction::OnWin() {
+    if (gameMode == GameMode::Campain && !gameManager.IsReplay()) CountCampaignWin();
+    Tweens::DelayedCall(this, kPraiseSeconds, [this] {
+        OpenWinScreen();
+        EventBroker::Instance()->EmitPlayerWin(gameMode);
+        if (gameMode == GameMode::Challenge) CountSeasonalQuest(ThanksGivingQuestType::COMBODASH, 1);
+        if (gameMode == GameMode::Daily) CountSeasonalQuest(ThanksGivingQuestType::DAILY_CHALLENGE, 1);
+    });
+}
+
+void EndgameAction::CountCampaignWin() {
+    Statistic::SetField(Statistic::ShowUIWin, 1, Statistic::Mode::InStage);
+    CountSeasonalQuest(ThanksGivingQuestType::CAMPAIGN, 1);
+}
+
+void EndgameAction::OpenWinScreen() {}

@@ -1,0 +1,136 @@
+#include "core/save/PrefsManager.h"
+
+#include "engine/scene/Frame.h"
+#include "engine/scene/PerRun.h"
+#include "platform/Files.h"
+#include "platform/Json.h"
+#include "platform/Log.h"
+#include "platform/Strings.h"
+
+namespace PrefsManager {
+namespace {
+
+constexpr char kFileName[] = "Preferences.json";
+constexpr int kIndent = 4;
+
+template <class T>
+struct Pref {
+    std::string Key;
+    T Value{};
+
+    void Fields(JsonFields& f) {
+        f.Required("Key", Key);
+        if constexpr (requires { Value.x; }) {
+            f("X", Value.x);
+            f("Y", Value.y);
+            f("Z", Value.z);
+            if constexpr (std::is_same_v<T, Quat>) f("W", Value.w);
+        } else {
+            f("Value", Value);
+        }
+    }
+};
+
+struct SerializedPrefs {
+    std::vector<Pref<std::string>> StringPrefs;
+    std::vector<Pref<int>> IntegerPrefs;
+    std::vector<Pref<float>> FloatPrefs;
+    std::vector<Pref<Vec3>> Vector3Prefs;
+    std::vector<Pref<Quat>> QuaternionPrefs;
+
+    void Fields(JsonFields& f) {
+        f("StringPrefs", StringPrefs);
+        f("IntegerPrefs", IntegerPrefs);
+        f("FloatPrefs", FloatPrefs);
+        f("Vector3Prefs", Vector3Prefs);
+        f("QuaternionPrefs", QuaternionPrefs);
+    }
+};
+
+SerializedPrefs LoadPrefsIfExists() {
+    const Files::Path path = Files::DataPath(kFileName);
+    if (!Files::Exists(path)) return {};
+    if (const auto text = Files::Read(path)) {
+        if (Strings::Trim(*text).empty()) return {};
+        if (auto prefs = Json::TryRead<SerializedPrefs>(*text, kFileName)) return std::move(*prefs);
+    }
+    Log::Error("{} cannot be read; it is kept aside, and a new one begun", kFileName);
+    Files::MoveAside(path);
+    return {};
+}
+
+struct Store {
+    Store() {
+        Application::OnQuit().Add(Owner::Run(), [this] { SaveIfDirty(); });
+        Application::OnFocus().Add(Owner::Run(), [this](bool) { SaveIfDirty(); });
+    }
+    void SaveIfDirty() const {
+        if (isDirty) Save();
+    }
+
+    SerializedPrefs prefs = LoadPrefsIfExists();
+    bool isDirty = false;
+};
+
+SerializedPrefs& Prefs() {
+    return PerRun<Store>().prefs;
+}
+
+template <class T>
+void Set(std::vector<Pref<T>>& list, const T& value, const std::string& key, bool setDirty) {
+    if (const auto found = std::ranges::find(list, key, &Pref<T>::Key); found != list.end()) {
+        found->Value = value;
+    } else {
+        list.push_back({key, value});
+    }
+    PerRun<Store>().isDirty = true;
+    if (!setDirty) Save();
+}
+
+template <class T>
+T Get(const std::vector<Pref<T>>& list, const std::string& key, const T& defaultValue) {
+    if (const auto found = std::ranges::find(list, key, &Pref<T>::Key); found != list.end()) return found->Value;
+    Log::Warning("No such value found !");
+    return defaultValue;
+}
+
+}  // namespace
+
+void SetIntPrefs(int value, const std::string& key, bool setDirty) {
+    Set(Prefs().IntegerPrefs, value, key, setDirty);
+}
+void SetFloatPrefs(float value, const std::string& key, bool setDirty) {
+    Set(Prefs().FloatPrefs, value, key, setDirty);
+}
+void SetStringPrefs(const std::string& value, const std::string& key, bool setDirty) {
+    Set(Prefs().StringPrefs, value, key, setDirty);
+}
+void SetVector3Prefs(Vec3 value, const std::string& key, bool setDirty) {
+    Set(Prefs().Vector3Prefs, value, key, setDirty);
+}
+void SetQuaternionPrefs(Quat value, const std::string& key, bool setDirty) {
+    Set(Prefs().QuaternionPrefs, value, key, setDirty);
+}
+
+int GetIntPrefs(const std::string& key, int defaultValue) {
+    return Get(Prefs().IntegerPrefs, key, defaultValue);
+}
+float GetFloatPrefs(const std::string& key, float defaultValue) {
+    return Get(Prefs().FloatPrefs, key, defaultValue);
+}
+std::string GetStringPrefs(const std::string& key, const std::string& defaultValue) {
+    return Get(Prefs().StringPrefs, key, defaultValue);
+}
+Vec3 GetVector3Prefs(const std::string& key, Vec3 defaultValue) {
+    return Get(Prefs().Vector3Prefs, key, defaultValue);
+}
+Quat GetQuaternionPrefs(const std::string& key, Quat defaultValue) {
+    return Get(Prefs().QuaternionPrefs, key, defaultValue);
+}
+
+void Save() {
+    Store& store = PerRun<Store>();
+    store.isDirty = !Files::Replace(Files::DataPath(kFileName), Json::From(store.prefs).Dump(kIndent));
+}
+
+}  // namespace PrefsManager

@@ -1,0 +1,55 @@
+#include "core/splash/LoadingStartManager.h"
+
+#include "core/config/Constants.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
+#include "platform/Log.h"
+
+namespace Nimbrel {
+namespace {
+
+constexpr int kMasterScene = 1;
+constexpr int kSettlingFrames = 5;
+
+}  // namespace
+
+void LoadingStartManager::OnCreate() {
+    SetInstance(this);
+}
+
+void LoadingStartManager::Start() {
+    Init();
+}
+
+void LoadingStartManager::Init() {
+    Log::Info("Init Splash");
+    Scenes::KeepAcrossLoads(GetNode());
+    StartRoutine(RunLoadingBar());
+}
+
+void LoadingStartManager::LoadMasterLevel() {
+    Log::Info("Loading master scene");
+    loadSceneAsync = Scenes::Load(kMasterScene, LoadMode::Single);
+}
+
+Routine LoadingStartManager::RunLoadingBar() {
+    for (int frame = 0; frame < kSettlingFrames; ++frame) co_await NextFrame();
+    LoadMasterLevel();
+    const bool isChristmas = Constants::ACTIVATE_EVENTS_CHRISTMAS();
+    eventCanvasGroup->SetActive(isChristmas);
+    Tweens::Fill(isChristmas ? *imgEventLoading : *imgLoading, 0.9f, timeLoading)
+        .SetEase(Ease::OutQuint)
+        .Unscaled()
+        .OnComplete([this] { StartRoutine(FadeOut()); });
+}
+
+// On unscaled time throughout: the game already runs under the overlay, and a popup there may pause it.
+Routine LoadingStartManager::FadeOut() {
+    co_await RealSeconds(0.5f);
+    while (!loadSceneAsync->isDone) co_await NextFrame();
+    Tweens::Fill(*imgLoading, 1, 0.1f).Unscaled();
+    Tweens::Fade(*group, 0, 0.2f).Unscaled().OnComplete([this] { group->GetNode().Destroy(); });
+}
+
+}  // namespace Nimbrel

@@ -1,0 +1,42 @@
+// The splash: settles consent, then loads the master scene behind a filling bar. It outlives its overlay, to show
+// app-open ads and to hold the banner's strip.
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneInstance.h"
+
+class CanvasGroup;
+class Image;
+struct SceneOperation;
+
+namespace Nimbrel {
+
+class LoadingStartManager : public Component, public SceneInstance<LoadingStartManager> {
+public:
+    // The overlay; gone once the splash is over.
+    Ref<CanvasGroup> group;
+    Ref<Image> imgLoading;
+    // The Christmas overlay, inside the plain one.
+    Ref<CanvasGroup> eventCanvasGroup;
+    Ref<Image> imgEventLoading;
+    Ref<Node> BannerSection;
+    // Seconds for the bar to reach nine tenths.
+    float timeLoading = 5;
+
+    // Once consent is settled.
+    void Init();
+    void LoadMasterLevel();
+
+private:
+    void Build() override;
+    void OnCreate() override;
+    void Start() override;
+    Routine RunLoadingBar();
+    Routine FadeOut();
+
+    std::shared_ptr<SceneOperation> loadSceneAsync;
+};
+
+}  // namespace Nimbrel

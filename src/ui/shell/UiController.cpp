@@ -1,0 +1,17 @@
+#include "ui/shell/UiController.h"
+
+#include "platform/Log.h"
+#include "ui/loading/AnimationLoading.h"
+
+void UiController::Init() {
+    Log::Info("Init UI");
+}
+
+void UiController::OpenLoading(bool isLoading, bool isSkipWaiting) {
+    if (!isSkipWaiting) Loading->SetActive(isLoading);
+    LoadingAnimation->SetAnimation(isLoading, isSkipWaiting);
+}
+
+void UiController::ActivePopupNotiNoInternet(bool isActive) {
+    PopupNotiNoInternet->SetActive(isActive);
+}
