@@ -88,7 +88,6 @@ protected:
     void Start() override;
 
 private:
-    void ApplySavedSettings();
     void ApplyFxLevel();
     void PlayMusic(const AudioClip& clip, AudioMixerGroup& group, int percent);
     void FadeOutMusic();
