@@ -47,7 +47,9 @@ Signal WoodCleared(std::string_view notes) {
     return Phrase(Marimba, notes, 0.065f).Add(Phrase(Chime, notes, 0.065f, 12), 0, 0.12f).Reverb(0.2f, 0.6f);
 }
 
-Signal Links(int count, float over) { return Scatter{Metal, count, over, 1500, 3100, 0.09f}.Play(); }
+Signal Links(int count, float over) {
+    return Scatter{Metal, count, over, 1500, 3100, 0.09f}.Play();
+}
 
 Signal KeyIn() {
     return Whoosh(2200, 4200, 0.11f)
@@ -68,7 +70,9 @@ Signal Explosion() {
 }
 
 Signal Thunder() {
-    const auto rolling = [](float t) { return 1 + 0.45f * std::sin(kTurn * 5.3f * t) * std::sin(kTurn * 1.7f * t + 1); };
+    const auto rolling = [](float t) {
+        return 1 + 0.45f * std::sin(kTurn * 5.3f * t) * std::sin(kTurn * 1.7f * t + 1);
+    };
     return Scatter{Crack, 22, 0.25f, 700, 4200, 0.07f}
         .Play()
         .Add(Noise(3, 17).LowPass(Glide(1100, 110, 1.3f)).Struck(0.05f).Gain(rolling), 0.03f, 4)
@@ -110,7 +114,8 @@ std::vector<Effect> BoardEffects() {
     return {
         {"screw_out", -20, ScrewOut()},
         {"screw_in", -19, ScrewIn()},
-        {"screw_flyout", -25, Whoosh(700, 3200, 0.28f).Add(Tone(0.24f, Glide(600, 1500, 0.24f)).Fade(0.08f, 0.15f), 0, 0.2f)},
+        {"screw_flyout", -25,
+         Whoosh(700, 3200, 0.28f).Add(Tone(0.24f, Glide(600, 1500, 0.24f)).Fade(0.08f, 0.15f), 0, 0.2f)},
         {"screw_collect", -23, Metal(1760, 0.13f).Add(Marimba(Pitch("E6")), 0.012f, 0.7f)},
         {"wood_hit", -23, Wood(335, 0.14f).Add(Wood(472, 0.09f), 0.004f, 0.45f).Reverb(0.06f, 0.2f)},
         {"wood_fall", -20, WoodFall()},

@@ -25,7 +25,9 @@ Signal Syllable(float seconds, float fromPitch, float toPitch, Vowel from, Vowel
 }
 
 Signal Spring() {
-    const auto pitch = [](float t) { return (300 + 700 * t) * (1 + 0.22f * std::exp(-4 * t) * std::sin(kTurn * 15 * t)); };
+    const auto pitch = [](float t) {
+        return (300 + 700 * t) * (1 + 0.22f * std::exp(-4 * t) * std::sin(kTurn * 15 * t));
+    };
     return Tone(0.8f, pitch, {1, 0.3f, 0.1f}).Struck(0.008f).Add(Chime(Pitch("E6")), 0.3f, 0.15f);
 }
 

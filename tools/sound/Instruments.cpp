@@ -13,7 +13,9 @@ std::vector<std::string> Words(std::string_view text) {
     return {std::istream_iterator<std::string>(stream), {}};
 }
 
-uint32_t SeedOf(float frequency) { return static_cast<uint32_t>(frequency * 10); }
+uint32_t SeedOf(float frequency) {
+    return static_cast<uint32_t>(frequency * 10);
+}
 
 // Sets in after the attack, as a player's would.
 Shape Vibrato(float frequency, float depth) {
@@ -32,7 +34,9 @@ float Pitch(std::string_view note) {
     return Transposed(kLowestC, static_cast<int>(letter) + accidental + 12 * (note.back() - '0'));
 }
 
-float Transposed(float frequency, int semitones) { return frequency * std::exp2(static_cast<float>(semitones) / 12); }
+float Transposed(float frequency, int semitones) {
+    return frequency * std::exp2(static_cast<float>(semitones) / 12);
+}
 
 Signal Marimba(float frequency, float) {
     const float ring = 0.9f * std::sqrt(440 / frequency);
@@ -46,7 +50,8 @@ Signal Kalimba(float frequency, float) {
 }
 
 Signal Chime(float frequency, float) {
-    return Ring(frequency, {{1, 0.8f, 1.3f}, {1.003f, 0.2f, 1.1f}, {2, 0.22f, 0.7f}, {4.02f, 0.1f, 0.3f}, {5.4f, 0.04f, 0.12f}})
+    return Ring(frequency,
+                {{1, 0.8f, 1.3f}, {1.003f, 0.2f, 1.1f}, {2, 0.22f, 0.7f}, {4.02f, 0.1f, 0.3f}, {5.4f, 0.04f, 0.12f}})
         .Fade(0.001f, 0);
 }
 
@@ -74,7 +79,9 @@ Signal Flute(float frequency, float seconds) {
 }
 
 Signal Horn(float frequency, float seconds) {
-    const auto brightness = [=](float t) { return frequency * (1.5f + 4 * std::min(1.f, t / 0.05f) * std::exp(-2 * t)); };
+    const auto brightness = [=](float t) {
+        return frequency * (1.5f + 4 * std::min(1.f, t / 0.05f) * std::exp(-2 * t));
+    };
     return Tone(seconds + 0.05f, Vibrato(frequency, 0.004f), {0.5f, 0.36f, 0.26f, 0.18f, 0.12f, 0.08f, 0.05f, 0.03f})
         .LowPass(brightness)
         .Fade(0.018f, 0.05f + seconds / 3);
@@ -82,7 +89,8 @@ Signal Horn(float frequency, float seconds) {
 
 Signal Pad(float frequency, float seconds) {
     Signal pad;
-    for (float detune : {0.998f, 1.002f}) pad.Add(Tone(seconds + 0.4f, Steady(frequency * detune), {0.4f, 0.14f, 0.06f}));
+    for (float detune : {0.998f, 1.002f})
+        pad.Add(Tone(seconds + 0.4f, Steady(frequency * detune), {0.4f, 0.14f, 0.06f}));
     return pad.Fade(0.35f, 0.5f);
 }
 
@@ -113,7 +121,7 @@ Signal Chord(Instrument instrument, std::string_view notes, float seconds, float
 // The bending modes of a free bar (1, 2.76, 5.40, 8.93), with those across the grain between them. Wood damps each
 // the faster the higher it is, which is what tells it from metal.
 Signal Wood(float frequency, float seconds) {
-    std::vector<Mode> modes{{1, 1},        {1.58f, 0.45f}, {2.76f, 0.7f},  {3.41f, 0.35f},
+    std::vector<Mode> modes{{1, 1},        {1.58f, 0.45f}, {2.76f, 0.7f}, {3.41f, 0.35f},
                             {4.32f, 0.3f}, {5.4f, 0.34f},  {7.1f, 0.15f}, {8.93f, 0.12f}};
     for (Mode& mode : modes) mode.seconds = seconds / std::pow(mode.ratio, 0.8f);
     return Ring(frequency, modes).Add(Crack(frequency * 4, 0.014f), 0, 0.6f).Gain(0.5f);
@@ -129,7 +137,9 @@ Signal Metal(float frequency, float seconds) {
 }
 
 Signal Coin(float frequency, float seconds) {
-    return Ring(frequency, {{1, 0.6f, seconds}, {1.007f, 0.25f, seconds}, {1.73f, 0.25f, seconds * 0.7f}, {2.33f, 0.14f, seconds / 2}});
+    return Ring(
+        frequency,
+        {{1, 0.6f, seconds}, {1.007f, 0.25f, seconds}, {1.73f, 0.25f, seconds * 0.7f}, {2.33f, 0.14f, seconds / 2}});
 }
 
 Signal Glass(float frequency, float seconds) {
@@ -146,19 +156,25 @@ Signal Thump(float frequency, float seconds) {
 }
 
 Signal Crack(float frequency, float seconds) {
-    Signal burst = Noise(seconds, SeedOf(frequency)).BandPass(Steady(frequency), 1).LowPass(Steady(9000)).Struck(0.0004f);
+    Signal burst =
+        Noise(seconds, SeedOf(frequency)).BandPass(Steady(frequency), 1).LowPass(Steady(9000)).Struck(0.0004f);
     return burst.Gain(1 / burst.Peak());
 }
 
 Signal Whoosh(float from, float to, float seconds) {
     const Shape centre = Glide(from, to, seconds);
-    Signal air = Noise(seconds, SeedOf(from)).BandPass(centre, 2.5f).BandPass(centre, 1).Fade(seconds * 0.45f, seconds * 0.55f);
+    Signal air =
+        Noise(seconds, SeedOf(from)).BandPass(centre, 2.5f).BandPass(centre, 1).Fade(seconds * 0.45f, seconds * 0.55f);
     return air.Gain(1 / air.Peak());
 }
 
-Signal Shaker() { return Noise(0.11f, 3).BandPass(Steady(6500), 1.5f).Struck(0.012f).Gain(3); }
+Signal Shaker() {
+    return Noise(0.11f, 3).BandPass(Steady(6500), 1.5f).Struck(0.012f).Gain(3);
+}
 
-Signal SleighBells() { return Scatter{Coin, 14, 0.07f, 4200, 6800, 0.2f}.Play().Gain(0.4f).Add(Shaker(), 0, 0.3f); }
+Signal SleighBells() {
+    return Scatter{Coin, 14, 0.07f, 4200, 6800, 0.2f}.Play().Gain(0.4f).Add(Shaker(), 0, 0.3f);
+}
 
 Signal Scatter::Play() const {
     Dice dice(SeedOf(lowest) + count);

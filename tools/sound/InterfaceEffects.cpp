@@ -6,9 +6,13 @@
 
 namespace {
 
-Signal Sparkle() { return Phrase(Chime, "C6 G6 E6 C7 G6 E7", 0.055f).Gain(Glide(1, 0.4f, 0.4f)); }
+Signal Sparkle() {
+    return Phrase(Chime, "C6 G6 E6 C7 G6 E7", 0.055f).Gain(Glide(1, 0.4f, 0.4f));
+}
 
-Signal Coins(int count, float over) { return Scatter{Coin, count, over, 2300, 4100, 0.28f}.Play(); }
+Signal Coins(int count, float over) {
+    return Scatter{Coin, count, over, 2300, 4100, 0.28f}.Play();
+}
 
 Signal Win() {
     constexpr float kStep = 0.115f, kLanding = 8 * kStep;
@@ -83,7 +87,8 @@ Signal Revive() {
 Signal Construction() {
     Signal site;
     for (float at : {0.f, 0.24f, 0.48f}) site.Add(Wood(270 + 60 * at).Add(Metal(1400, 0.07f), 0, 0.3f), at);
-    for (float at : {0.75f, 1.15f}) site.Add(Whoosh(1300, 2100, 0.2f), at, 0.4f).Add(Whoosh(1800, 1000, 0.2f), at + 0.2f, 0.4f);
+    for (float at : {0.75f, 1.15f})
+        site.Add(Whoosh(1300, 2100, 0.2f), at, 0.4f).Add(Whoosh(1800, 1000, 0.2f), at + 0.2f, 0.4f);
     return site.Add(Wood(300), 1.6f).Add(Wood(320), 1.8f, 0.8f);
 }
 
@@ -103,11 +108,13 @@ std::vector<Effect> InterfaceEffects() {
         {"no_hole", -20, Phrase(Horn, "E4 . Bb3 -", 0.075f).Add(Phrase(Marimba, "E4 . Bb3", 0.075f), 0, 0.6f)},
         {"hard_level", -15, HardLevel()},
         {"win", -14, Win()},
-        {"win_mid", -17, Phrase(Marimba, "G4 C5 D5 E5 . G5", 0.08f).Add(Chord(Chime, "C5 E6", 0), 0.4f).Reverb(0.25f, 0.8f)},
+        {"win_mid", -17,
+         Phrase(Marimba, "G4 C5 D5 E5 . G5", 0.08f).Add(Chord(Chime, "C5 E6", 0), 0.4f).Reverb(0.25f, 0.8f)},
         {"lose", -17, Lose()},
         {"revive", -17, Revive()},
         {"reward", -17, Phrase(Marimba, "E5 G5 C6", 0.07f).Add(Sparkle(), 0.14f, 0.6f).Reverb(0.3f, 0.8f)},
-        {"star", -18, Chime(Pitch("G5")).Add(Thump(190, 0.09f), 0, 0.5f).Add(Chime(Pitch("G6")), 0.04f, 0.3f).Reverb(0.2f, 0.6f)},
+        {"star", -18,
+         Chime(Pitch("G5")).Add(Thump(190, 0.09f), 0, 0.5f).Add(Chime(Pitch("G6")), 0.04f, 0.3f).Reverb(0.2f, 0.6f)},
         {"spin_wheel", -23, SpinWheel()},
         {"open_chest", -17, OpenChest()},
         {"coin_blast", -20, Coins(24, 0.85f).Add(Bubble(300, 0.1f), 0, 0.7f).Reverb(0.15f, 0.5f)},
@@ -116,12 +123,14 @@ std::vector<Effect> InterfaceEffects() {
         {"ticket_earn", -22, Whoosh(1200, 3600, 0.22f).Gain(0.5f).Add(Phrase(Kalimba, "A5 D6 F#6", 0.07f), 0.1f, 0.6f)},
         {"map_advance", -21, Phrase(Marimba, "C4 E4 G4 A4 C5 D5 E5 G5", 0.1f).Reverb(0.2f, 0.6f)},
         {"map_reach", -19, Bubble(390, 0.1f).Add(Chord(Chime, "G5 C6 E6", 0, 0.03f), 0.04f).Reverb(0.25f, 0.7f)},
-        {"collect_coin", -23, Coin(Pitch("A6"), 0.2f).Add(Coin(Pitch("C#7")), 0.05f).Add(Coin(Pitch("A7")), 0.1f, 0.4f)},
+        {"collect_coin", -23,
+         Coin(Pitch("A6"), 0.2f).Add(Coin(Pitch("C#7")), 0.05f).Add(Coin(Pitch("A7")), 0.1f, 0.4f)},
         {"collect_speed", -21, Whoosh(500, 4200, 0.3f).Add(Chord(Kalimba, "E5 B5 E6", 0, 0.04f), 0.1f)},
         {"collect_key", -22, Scatter{Metal, 4, 0.12f, 2100, 3000, 0.16f}.Play().Add(Chime(Pitch("D6")), 0.1f, 0.6f)},
         {"collect_milk", -21, Bubble(210, 0.14f).Add(Bubble(260, 0.14f), 0.13f).Add(Bubble(340, 0.16f), 0.26f)},
         {"construction", -21, Construction()},
-        {"construction_done", -17, Phrase(Horn, "F4 A4 C5 F5 - - -", 0.09f).Add(Chord(Chime, "F5 C6 A6", 0, 0.05f), 0.27f).Reverb(0.25f, 0.8f)},
+        {"construction_done", -17,
+         Phrase(Horn, "F4 A4 C5 F5 - - -", 0.09f).Add(Chord(Chime, "F5 C6 A6", 0, 0.05f), 0.27f).Reverb(0.25f, 0.8f)},
         {"flush", -26, Flush()},
     };
 }

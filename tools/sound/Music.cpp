@@ -104,11 +104,14 @@ private:
             throw std::invalid_argument(tune_.key + " has a bar of the wrong length: " + std::string(bar.melody));
         const Harmony& chord = kChords.at(bar.chord);
         const float barSeconds = step_ * static_cast<float>(steps_);
-        const auto melodyOn = [&](Instrument lead) { return Phrase(lead, bar.melody, step_, tune_.transpose, tune_.swing); };
+        const auto melodyOn = [&](Instrument lead) {
+            return Phrase(lead, bar.melody, step_, tune_.transpose, tune_.swing);
+        };
 
         Place(melodyOn(secondTime ? tune_.secondLead : tune_.firstLead), 0, secondTime ? 0.7f : 0.9f, 0.1f);
         if (secondTime) Place(melodyOn(tune_.firstLead), 0, 0.25f, -0.4f);
-        for (std::string_view note : chord.notes) Place(Note(Pad, note, barSeconds), 0, secondTime ? 0.11f : 0.06f, 0.3f);
+        for (std::string_view note : chord.notes)
+            Place(Note(Pad, note, barSeconds), 0, secondTime ? 0.11f : 0.06f, 0.3f);
         for (size_t step = 0; step < steps_; ++step) {
             PlayBass(chord, step);
             PlayStrings(chord, step);

@@ -10,7 +10,9 @@ namespace {
 constexpr float kSixtyDecibels = 6.908f;
 constexpr float kHighest = 16000;
 
-float TimeOf(size_t sample) { return static_cast<float>(sample) / kRate; }
+float TimeOf(size_t sample) {
+    return static_cast<float>(sample) / kRate;
+}
 
 // An echo that feeds itself, a little duller each time round.
 void AddEchoes(const std::vector<float>& in, std::vector<float>& out, float delay, float seconds) {
@@ -47,7 +49,9 @@ Shape Glide(float from, float to, float seconds) {
     return [=](float t) { return from * std::pow(to / from, std::min(1.f, t / seconds)); };
 }
 
-size_t Samples(float seconds) { return static_cast<size_t>(std::llround(static_cast<double>(seconds) * kRate)); }
+size_t Samples(float seconds) {
+    return static_cast<size_t>(std::llround(static_cast<double>(seconds) * kRate));
+}
 
 float Signal::Peak() const {
     float peak = 0;
@@ -89,7 +93,9 @@ Signal& Signal::Struck(float attack) {
 }
 
 Signal& Signal::Fade(float in, float out) {
-    const auto ramp = [](size_t i, size_t length) { return 0.5f - 0.5f * std::cos(kTurn / 2 * TimeOf(i) / TimeOf(length)); };
+    const auto ramp = [](size_t i, size_t length) {
+        return 0.5f - 0.5f * std::cos(kTurn / 2 * TimeOf(i) / TimeOf(length));
+    };
     const size_t rise = std::min(samples.size(), Samples(in)), fall = std::min(samples.size(), Samples(out));
     for (size_t i = 0; i < rise; ++i) samples[i] *= ramp(i, rise);
     for (size_t i = 0; i < fall; ++i) samples[samples.size() - 1 - i] *= ramp(i, fall);

@@ -21,7 +21,9 @@ constexpr float kMusicFadeSeconds = 1;
 constexpr float kStarPitchStep = 0.25f;
 constexpr int kButtonVibrationMs = 33;
 
-float Decibels(int percent) { return Lerp(AudioMixerGroup::kSilence, 0.f, static_cast<float>(percent) / 100); }
+float Decibels(int percent) {
+    return Lerp(AudioMixerGroup::kSilence, 0.f, static_cast<float>(percent) / 100);
+}
 
 void Switch(AudioSource& source, bool isOn) {
     source.volume = isOn ? 1 : 0;
@@ -31,7 +33,8 @@ void Switch(AudioSource& source, bool isOn) {
 Tween Fade(AudioSource& source, float volume) {
     Tweens::Kill(source);
     // Unscaled, since leaving a paused level changes the music too.
-    return Tweens::Float(source, source.volume, volume, kMusicFadeSeconds, [&source](float now) { source.volume = now; })
+    return Tweens::Float(source, source.volume, volume, kMusicFadeSeconds,
+                         [&source](float now) { source.volume = now; })
         .Unscaled();
 }
 
@@ -84,7 +87,9 @@ void SoundManager::SettingMusic(bool isOn) {
     Switch(*bgMusic, isOn);
 }
 
-bool SoundManager::IsOnVibration() const { return Prefs::GetInt("OnVibration", 1) == 1; }
+bool SoundManager::IsOnVibration() const {
+    return Prefs::GetInt("OnVibration", 1) == 1;
+}
 
 void SoundManager::PlayFxSound(GameSound sound) {
     switch (sound) {
@@ -135,11 +140,17 @@ void SoundManager::PlayFxSound(const AudioClip& clip, AudioSource& source) {
     source.Play();
 }
 
-void SoundManager::StopFxSound() { fxSound->Stop(); }
+void SoundManager::StopFxSound() {
+    fxSound->Stop();
+}
 
-void SoundManager::ApplyFxLevel() { FXVolume->decibels = Decibels(Constants::FX_VOLUME()); }
+void SoundManager::ApplyFxLevel() {
+    FXVolume->decibels = Decibels(Constants::FX_VOLUME());
+}
 
-void SoundManager::PlayBGM(int index) { PlayBGM(soundData->AudioBgs.at(index)); }
+void SoundManager::PlayBGM(int index) {
+    PlayBGM(soundData->AudioBgs.at(index));
+}
 
 void SoundManager::PlayBGM(const AudioClip& audioClip) {
     bgMusic->clip = audioClip;
@@ -192,7 +203,9 @@ void SoundManager::PlaySoundCollectible(TypeSoundIngame typeSound) {
     PlayFxSound(soundData->ListAudioCollects.at(static_cast<int>(typeSound) - 1));
 }
 
-void SoundManager::PlayStarCollectedSound(int starCount, float inteval) { StartRoutine(StarSounds(starCount, inteval)); }
+void SoundManager::PlayStarCollectedSound(int starCount, float inteval) {
+    StartRoutine(StarSounds(starCount, inteval));
+}
 
 Routine SoundManager::StarSounds(int starCount, float inteval) {
     for (int i = 0; i < starCount; ++i) {
@@ -201,33 +214,93 @@ Routine SoundManager::StarSounds(int starCount, float inteval) {
     }
 }
 
-void SoundManager::PlaySoundLevelWin() { PlayFxSound(soundData->AudioWin); }
-void SoundManager::PlaySoundLevelLose() { PlayFxSound(soundData->AudioLose); }
-void SoundManager::PlaySoundSpin() { PlayFxSound(soundData->AudioSpinWheel); }
-void SoundManager::PlaySoundReward() { PlayFxSound(soundData->AudioReward); }
-void SoundManager::PlaySoundRevive() { PlayFxSound(soundData->AudioRevive); }
-void SoundManager::PlayAudioWinMidgame() { PlayFxSound(soundData->AudioWinMid); }
-void SoundManager::PlayInvalidSound() { PlayFxSound(soundData->AudioClickBtn); }
-void SoundManager::PlayScrewInSound() { PlayFxSound(soundData->ScrewIn); }
-void SoundManager::PlayScrewOutSound() { PlayFxSound(soundData->ScrewOut); }
-void SoundManager::PlayKeyInSound() { PlayFxSound(soundData->KeyIn); }
-void SoundManager::PlayBombExplodeSound() { PlayFxSound(soundData->Explode); }
-void SoundManager::PlayWoodFallSound() { PlayFxSound(soundData->WoodFall); }
-void SoundManager::PlayChainFallSound() { PlayFxSound(soundData->ChainFall); }
-void SoundManager::PlayWoodHitSound() { PlayFxSound(soundData->ImpactWood); }
-void SoundManager::PlayChainHitSound() { PlayFxSound(soundData->ImpactChain); }
-void SoundManager::PlayWeighHitSound() { PlayFxSound(soundData->ImpactWeigh); }
-void SoundManager::PlayCoinBlastSound() { PlayFxSound(soundData->CoinBlast); }
-void SoundManager::PlayPigBreakSound() { PlayFxSound(soundData->PigBreak); }
-void SoundManager::PlayBreakBarSound() { PlayFxSound(soundData->BreakBar); }
-void SoundManager::PlayBreakChainSound() { PlayFxSound(soundData->BreakChain); }
-void SoundManager::PlayOpenChestSound() { PlayFxSound(soundData->OpenChest); }
-void SoundManager::PlaySoundScrewFlyout() { PlayFxSound(soundData->ScrewFlyout); }
-void SoundManager::PlaySoundScrewCollect() { PlayFxSound(soundData->ScrewCollect); }
-void SoundManager::PlaySoundNoHoleWarning() { PlayFxSound(soundData->NoHoleWarning); }
-void SoundManager::PlaySoundBeginHardLevel() { PlayFxSound(soundData->BeginHardLevel); }
-void SoundManager::PlaySoundThunderStrike() { PlayFxSound(soundData->ThunderStrike); }
-void SoundManager::PlayFallSuccessSound() { PlayFxSound(Random::Pick(soundData->WoodFallSuccessSounds)); }
-void SoundManager::PlayKillAdlibSound(int index) { PlayFxSound(soundData->adlibKills.at(index)); }
-void SoundManager::PlayDieAdlibSound(int index) { PlayFxSound(soundData->adlibDies.at(index)); }
-void SoundManager::PlayAlertAdlibSound(int index) { PlayFxSound(soundData->adlibAlert.at(index)); }
+void SoundManager::PlaySoundLevelWin() {
+    PlayFxSound(soundData->AudioWin);
+}
+void SoundManager::PlaySoundLevelLose() {
+    PlayFxSound(soundData->AudioLose);
+}
+void SoundManager::PlaySoundSpin() {
+    PlayFxSound(soundData->AudioSpinWheel);
+}
+void SoundManager::PlaySoundReward() {
+    PlayFxSound(soundData->AudioReward);
+}
+void SoundManager::PlaySoundRevive() {
+    PlayFxSound(soundData->AudioRevive);
+}
+void SoundManager::PlayAudioWinMidgame() {
+    PlayFxSound(soundData->AudioWinMid);
+}
+void SoundManager::PlayInvalidSound() {
+    PlayFxSound(soundData->AudioClickBtn);
+}
+void SoundManager::PlayScrewInSound() {
+    PlayFxSound(soundData->ScrewIn);
+}
+void SoundManager::PlayScrewOutSound() {
+    PlayFxSound(soundData->ScrewOut);
+}
+void SoundManager::PlayKeyInSound() {
+    PlayFxSound(soundData->KeyIn);
+}
+void SoundManager::PlayBombExplodeSound() {
+    PlayFxSound(soundData->Explode);
+}
+void SoundManager::PlayWoodFallSound() {
+    PlayFxSound(soundData->WoodFall);
+}
+void SoundManager::PlayChainFallSound() {
+    PlayFxSound(soundData->ChainFall);
+}
+void SoundManager::PlayWoodHitSound() {
+    PlayFxSound(soundData->ImpactWood);
+}
+void SoundManager::PlayChainHitSound() {
+    PlayFxSound(soundData->ImpactChain);
+}
+void SoundManager::PlayWeighHitSound() {
+    PlayFxSound(soundData->ImpactWeigh);
+}
+void SoundManager::PlayCoinBlastSound() {
+    PlayFxSound(soundData->CoinBlast);
+}
+void SoundManager::PlayPigBreakSound() {
+    PlayFxSound(soundData->PigBreak);
+}
+void SoundManager::PlayBreakBarSound() {
+    PlayFxSound(soundData->BreakBar);
+}
+void SoundManager::PlayBreakChainSound() {
+    PlayFxSound(soundData->BreakChain);
+}
+void SoundManager::PlayOpenChestSound() {
+    PlayFxSound(soundData->OpenChest);
+}
+void SoundManager::PlaySoundScrewFlyout() {
+    PlayFxSound(soundData->ScrewFlyout);
+}
+void SoundManager::PlaySoundScrewCollect() {
+    PlayFxSound(soundData->ScrewCollect);
+}
+void SoundManager::PlaySoundNoHoleWarning() {
+    PlayFxSound(soundData->NoHoleWarning);
+}
+void SoundManager::PlaySoundBeginHardLevel() {
+    PlayFxSound(soundData->BeginHardLevel);
+}
+void SoundManager::PlaySoundThunderStrike() {
+    PlayFxSound(soundData->ThunderStrike);
+}
+void SoundManager::PlayFallSuccessSound() {
+    PlayFxSound(Random::Pick(soundData->WoodFallSuccessSounds));
+}
+void SoundManager::PlayKillAdlibSound(int index) {
+    PlayFxSound(soundData->adlibKills.at(index));
+}
+void SoundManager::PlayDieAdlibSound(int index) {
+    PlayFxSound(soundData->adlibDies.at(index));
+}
+void SoundManager::PlayAlertAdlibSound(int index) {
+    PlayFxSound(soundData->adlibAlert.at(index));
+}

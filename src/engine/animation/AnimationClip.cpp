@@ -12,7 +12,8 @@ T ValueAt(const Keyframes<T>& keys, float time) {
     const Keyframe<T>& last = *(next - 1);
     if constexpr (!std::is_same_v<T, bool> && !std::is_same_v<T, Sprite>) {
         if (next != keys.end())
-            return last.value + (next->value - last.value) * Eased(next->ease, InverseLerp(last.time, next->time, time));
+            return last.value +
+                   (next->value - last.value) * Eased(next->ease, InverseLerp(last.time, next->time, time));
     }
     return last.value;
 }
@@ -91,7 +92,8 @@ AnimationClip& AnimationClip::Value(Owner owner, float rest, std::function<void(
     return Blend(owner, rest, std::move(set), std::move(keys));
 }
 
-AnimationClip& AnimationClip::Switch(Owner owner, Sprite rest, std::function<void(Sprite)> set, Keyframes<Sprite> keys) {
+AnimationClip& AnimationClip::Switch(Owner owner, Sprite rest, std::function<void(Sprite)> set,
+                                     Keyframes<Sprite> keys) {
     return Blend(owner, rest, std::move(set), std::move(keys));
 }
 

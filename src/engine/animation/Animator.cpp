@@ -47,9 +47,13 @@ void Animator::Stop() {
     Enter({});
 }
 
-std::string Animator::Current() const { return current_.clip ? current_.clip->Name() : ""; }
+std::string Animator::Current() const {
+    return current_.clip ? current_.clip->Name() : "";
+}
 
-float Animator::Progress() const { return current_.clip ? time_ / current_.clip->Seconds() : 0; }
+float Animator::Progress() const {
+    return current_.clip ? time_ / current_.clip->Seconds() : 0;
+}
 
 void Animator::SetTrigger(const std::string& name) {
     if (Find(name)) Play(name);

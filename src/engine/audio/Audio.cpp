@@ -16,7 +16,9 @@ namespace {
 
 constexpr size_t kStartsKept = 256;
 
-Files::Path PathOf(const AudioClip& clip) { return Files::AssetPath("audio/" + clip.Key() + ".wav"); }
+Files::Path PathOf(const AudioClip& clip) {
+    return Files::AssetPath("audio/" + clip.Key() + ".wav");
+}
 
 // Follows each voice on the game's own clock, so that a run is the same with or without an output.
 class Voices {
@@ -93,14 +95,18 @@ using Voice = Voices::Voice;
 
 }  // namespace
 
-float AudioMixerGroup::Gain() const { return decibels <= kSilence ? 0 : std::pow(10.f, decibels / 20); }
+float AudioMixerGroup::Gain() const {
+    return decibels <= kSilence ? 0 : std::pow(10.f, decibels / 20);
+}
 
 void AudioSource::Play() {
     PerRun<Voices>().StopIf([this](const Voice& voice) { return voice.source == this && !voice.oneShot; });
     PerRun<Voices>().Start(*this, clip, false);
 }
 
-void AudioSource::PlayOneShot(const AudioClip& shot) { PerRun<Voices>().Start(*this, shot, true); }
+void AudioSource::PlayOneShot(const AudioClip& shot) {
+    PerRun<Voices>().Start(*this, shot, true);
+}
 
 void AudioSource::Stop() {
     PerRun<Voices>().StopIf([this](const Voice& voice) { return voice.source == this; });
@@ -110,11 +116,15 @@ bool AudioSource::IsPlaying() const {
     return std::ranges::any_of(PerRun<Voices>().playing, [this](const Voice& voice) { return voice.source == this; });
 }
 
-float AudioSource::Gain() const { return mute ? 0 : Clamp01(volume) * (group ? group->Gain() : 1); }
+float AudioSource::Gain() const {
+    return mute ? 0 : Clamp01(volume) * (group ? group->Gain() : 1);
+}
 
 namespace Audio {
 
-void SetOutput(Mixer* output) { PerRun<Voices>().output = output; }
+void SetOutput(Mixer* output) {
+    PerRun<Voices>().output = output;
+}
 
 std::vector<Sound> Playing() {
     std::vector<Sound> sounds;
