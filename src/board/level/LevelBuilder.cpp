@@ -1,0 +1,161 @@
+#include "board/level/LevelBuilder.h"
+
+#include <algorithm>
+
+#include "board/level/BoardMetrics.h"
+#include "board/level/LevelData.h"
+#include "board/level/PieceBuilder.h"
+#include "board/look/PanelLook.h"
+#include "board/look/SpecialLooks.h"
+#include "board/physics/Physic2DMechanics.h"
+#include "board/physics/PieceMotion.h"
+#include "board/pieces/HitSounds.h"
+#include "board/pieces/Screw.h"
+#include "board/pieces/Skins.h"
+#include "board/specials/Hazards.h"
+#include "board/specials/KeyAndLock.h"
+#include "board/specials/SpecialScrews.h"
+#include "board/timer/Timer.h"
+#include "board/world/FallBackPlane.h"
+#include "board/world/WorldAPI.h"
+#include "core/events/EventBroker.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/LevelManager.h"
+#include "core/scene/CameraController.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+
+namespace {
+
+using namespace BoardMetrics;
+namespace Mechanics = Nimbrel::Screw::Mechanics;
+
+Node& AddAt(Node& parent, std::string name, Vec2 position, float depth) {
+    Node& node = parent.AddChild(std::move(name));
+    node.SetPosition({position, depth});
+    return node;
+}
+
+class BoardBuilder {
+public:
+    BoardBuilder(Node& root, WorldAPI& board)
+        : root_(root), fittings_(root.AddChild("Fittings")), board_(board), level_(*board.level) {}
+
+    void Build() {
+        Node& panel = AddAt(root_, "Panel", {0, 0}, kPanelDepth);
+        panel.SetLocalScale({level_.zoom, level_.zoom, 1});
+        panel.Add<BoardController>();
+        for (const HoleData& hole : level_.holes) AddHole(hole);
+        board_.BakeHidingHole();
+        for (const PieceData& piece : level_.pieces) AddPiece(piece);
+        for (const SpecialData& special : level_.specials) AddSpecial(special);
+        // Nothing may be left hanging in the air when a bomb takes the panel away.
+        EventBroker::Instance()->OnDisableAll.Add(fittings_, [&fittings = fittings_] { fittings.SetActive(false); });
+    }
+
+private:
+    void AddHole(const HoleData& data) {
+        const char* kind = data.kind == HoleKind::Secret ? "SecretHole " : "Hole ";
+        Node& hole = AddAt(root_, kind + data.name, data.position, kHoleDepth);
+        hole.SetTag(BoardTag::kHole);
+        hole.SetLayer(BoardLayer::Hole);
+        look::DressHole(hole);
+        board_.holes.push_back(hole);
+        screws_.push_back(data.kind == HoleKind::Screwed ? &AddBolt(data) : nullptr);
+        if (data.kind == HoleKind::Covered) AddCover(data);
+    }
+
+    Screw& AddBolt(const HoleData& hole) {
+        Node& bolt = AddAt(fittings_, "Screw " + hole.name, hole.position, kBoltDepth);
+        auto& screw = bolt.Add<Screw>();
+        bolt.Add<ScrewSound>();
+        board_.AllPins.push_back(bolt);
+        return screw;
+    }
+
+    void AddCover(const HoleData& hole) {
+        Node& cover = AddAt(fittings_, "Mask " + hole.name, hole.position, kCoverDepth);
+        cover.SetTag(BoardTag::kMask);
+        cover.SetLayer(BoardLayer::Mask);
+        cover.Add<CircleCollider2D>(kBlockerRadius).SetContactMask(0);
+        look::DressHoleCover(cover);
+    }
+
+    void AddPiece(const PieceData& data) {
+        Node& piece = BuildPiece(root_, data);
+        for (const Node* part : piece.Children()) {
+            const auto isThrough = [&](int hole) {
+                return glm::distance(Vec2(part->Position()), level_.holes[hole].position) < kHoleRadius;
+            };
+            if (part->Layer() == BoardLayer::Ring && std::ranges::any_of(data.screws, isThrough))
+                part->Get<Rigidbody2D>()->SetKinematic(true);
+        }
+        if (data.stiff) piece.Child(0).Add<ReleasePhysic>()._screw = screws_[data.screws.front()];
+        board_.AllChains.push_back(piece);
+        board_.allPhysicChains.push_back(piece);
+    }
+
+    void AddSpecial(const SpecialData& special) {
+        switch (special.kind) {
+            case SpecialKind::Ice:
+                board_.AllIces.emplace_back(AddOver(special.hole, "Ice"))->Add<IceScrew>(special.count);
+                break;
+            case SpecialKind::CountDown:
+                board_.AllCountDownScrew.emplace_back(AddOver(special.hole, "CountDown"))
+                    ->Add<CountDownScrew>(special.count);
+                break;
+            case SpecialKind::Switch:
+                board_.AllSwitchLock.emplace_back(AddOver(special.hole, "SwitchLock"))->Add<SwitchLock>(!special.open);
+                break;
+            case SpecialKind::Weak: {
+                Screw& screw = *screws_[special.hole];
+                AddAt(screw.GetNode(), "Weak", level_.holes[special.hole].position, kSpecialDepth)
+                    .Add<WeakScrew>(screw, special.count);
+                break;
+            }
+            case SpecialKind::Lock: AddLock(special); break;
+            case SpecialKind::Bomb: AddAt(fittings_, "Bomb", special.position, kSpecialDepth).Add<Bomb>(); break;
+        }
+    }
+
+    Node& AddOver(int hole, const char* name) {
+        return AddAt(fittings_, name, level_.holes[hole].position, kSpecialDepth);
+    }
+
+    void AddLock(const SpecialData& special) {
+        const auto isItsKey = [&](const Mechanics::Key* key) { return Vec2(key->GetNode().Position()) == special.position; };
+        const size_t pair = std::ranges::find_if(keys_, isItsKey) - keys_.begin();
+        if (pair == keys_.size())
+            keys_.push_back(&AddAt(fittings_, "Key", special.position, kSpecialDepth).Add<Mechanics::Key>(pair));
+        auto& lock = AddOver(special.hole, "Lock").Add<Mechanics::Lock>(pair);
+        keys_[pair]->OnCollectKey.Add(&lock, &Mechanics::Lock::Open);
+        board_.AllLocks.push_back(lock);
+    }
+
+    Node& root_;
+    Node& fittings_;
+    WorldAPI& board_;
+    const LevelData& level_;
+    // One for each hole; null where it starts empty.
+    std::vector<Screw*> screws_;
+    std::vector<Mechanics::Key*> keys_;
+};
+
+}  // namespace
+
+void BuildLevel(Node& root, int id) {
+    BuildLevel(root, LevelData::Load(id));
+}
+
+void BuildLevel(Node& root, std::shared_ptr<const LevelData> level) {
+    auto& board = root.Add<WorldAPI>();
+    board.level = level;
+    BoardBuilder(root, board).Build();
+    FallBackPlane::AddVolumes(root, level->zoom);
+    GameManager::Instance()->MainCamera()->FrameLevel({0, kViewCentreY * level->zoom, kHoleDepth}, kViewSize * level->zoom);
+
+    root.Add<Physic2DMechanics>();
+    root.Add<Timer>(level->duration);
+    // Last, so that everything has started by the time it reports the level as loaded.
+    root.Add<LevelManager>().worldAPI = board;
+}
