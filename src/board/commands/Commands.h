@@ -25,7 +25,8 @@ private:
 
 class MoveCommand : public ICommand {
 public:
-    MoveCommand(Ref<Screw> bolt, Ref<Node> oldHole, Ref<Node> newHole) : oldHole(oldHole), newHole(newHole), bolt(bolt) {}
+    MoveCommand(Ref<Screw> bolt, Ref<Node> oldHole, Ref<Node> newHole)
+        : oldHole(oldHole), newHole(newHole), bolt(bolt) {}
 
     void Execute() override;
     void Undo() override;

@@ -16,12 +16,11 @@
 #include "board/specials/KeyAndLock.h"
 #include "board/specials/SpecialScrews.h"
 #include "board/timer/Timer.h"
+#include "board/world/BoardCamera.h"
 #include "board/world/FallBackPlane.h"
 #include "board/world/WorldAPI.h"
 #include "core/events/EventBroker.h"
-#include "core/flow/GameManager.h"
 #include "core/flow/LevelManager.h"
-#include "core/scene/CameraController.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
@@ -123,7 +122,9 @@ private:
     }
 
     void AddLock(const SpecialData& special) {
-        const auto isItsKey = [&](const Mechanics::Key* key) { return Vec2(key->GetNode().Position()) == special.position; };
+        const auto isItsKey = [&](const Mechanics::Key* key) {
+            return Vec2(key->GetNode().Position()) == special.position;
+        };
         const size_t pair = std::ranges::find_if(keys_, isItsKey) - keys_.begin();
         if (pair == keys_.size())
             keys_.push_back(&AddAt(fittings_, "Key", special.position, kSpecialDepth).Add<Mechanics::Key>(pair));
@@ -152,8 +153,7 @@ void BuildLevel(Node& root, std::shared_ptr<const LevelData> level) {
     board.level = level;
     BoardBuilder(root, board).Build();
     FallBackPlane::AddVolumes(root, level->zoom);
-    GameManager::Instance()->MainCamera()->FrameLevel({0, kViewCentreY * level->zoom, kHoleDepth}, kViewSize * level->zoom);
-
+    root.Add<BoardCamera>(level->zoom);
     root.Add<Physic2DMechanics>();
     root.Add<Timer>(level->duration);
     // Last, so that everything has started by the time it reports the level as loaded.

@@ -113,7 +113,8 @@ void BuildChain(Node& root, const PieceData& chain) {
         if (i > 0) link.Add<HingeJoint2D>(*links[i - 1], from);
         skin.nodes.emplace_back(link.Add<look::PieceLook>())->ShowChainLink(glm::length(along), i % 2 == 0);
     }
-    for (Node* eye : {&AddRing(root, *links.front(), chain.joints.front()), &AddRing(root, *links.back(), chain.joints.back())})
+    for (Node* eye :
+         {&AddRing(root, *links.front(), chain.joints.front()), &AddRing(root, *links.back(), chain.joints.back())})
         skin.nodes.emplace_back(eye->Add<look::PieceLook>())->ShowChainRing();
     for (const auto& node : skin.nodes) node->SetColour(look::BarTheme::Metal, chain.layer);
 }

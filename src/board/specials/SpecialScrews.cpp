@@ -10,6 +10,7 @@
 #include "board/physics/PhysicHelper.h"
 #include "board/pieces/Screw.h"
 #include "core/events/EventBroker.h"
+#include "core/sound/SoundData.h"
 #include "core/sound/SoundManager.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
@@ -100,7 +101,9 @@ void CountDownScrew::CountDownAll(Vec3 point) {
 void IcePiece::Build() {
     using enum look::IceShard;
     rigid = GetNode().Add<Rigidbody2D>(BodyType::Kinematic);
-    look::DressIceShard(GetNode(), pieceType == TypePiece::Left ? Left : pieceType == TypePiece::Right ? Right : Bottom);
+    look::DressIceShard(GetNode(), pieceType == TypePiece::Left    ? Left
+                                   : pieceType == TypePiece::Right ? Right
+                                                                   : Bottom);
 }
 
 void IcePiece::ActivePiece() {
@@ -117,6 +120,7 @@ Vec2 IcePiece::GetVelocity() const {
 void IceScrew::Build() {
     using enum IcePiece::TypePiece;
     circleCollider = AddBlocker(GetNode()).SetTrigger(true).SetContactMask(PhysicHelper::GetLinkMask());
+    effectIce = Sounds::kIceBreak;
     circleCollider->OnTriggerEnter.Add(this, &IceScrew::OnHit);
     // Ice that takes fewer hits looks as if it had taken the first ones already.
     const std::array shards{Left, Right, Bottom};

@@ -85,7 +85,7 @@ private:
     int hits_;
     std::vector<Ref<IcePiece>> icePieces;
     Ref<Collider2D> circleCollider;
-    AudioClip effectIce = "ice_break";
+    AudioClip effectIce;
     size_t index = 0;
 };
 

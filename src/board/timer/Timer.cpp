@@ -28,7 +28,8 @@ bool IsCampaign() {
 int RemoteLimit(GameMode mode, int levelInStage) {
     using CorvaneRemoteConfig::GetIntConfig;
     if (mode == GameMode::Campain)
-        return levelInStage == 0 ? GetIntConfig("config_level_time_easy", 120) : GetIntConfig("config_level_time_hard", 180);
+        return levelInStage == 0 ? GetIntConfig("config_level_time_easy", 120)
+                                 : GetIntConfig("config_level_time_hard", 180);
     if (levelInStage == 1) return GetIntConfig("config_level_challenge_time_2", 120);
     // The third level shares the first one's key, but not its default.
     return GetIntConfig("config_level_challenge_time_1", levelInStage == 0 ? 100 : 180);

@@ -68,7 +68,8 @@ void FallBackPlane::CountFall(Collider2D& part) {
     EventBroker::Instance()->EmitDynamicEvent(BoardEvents::kPieceFell);
     std::erase(board->AllAvailableChains, piece);
     CheckEndgameWin();
-    if (LevelManager::Instance()->Result() == LevelResult::NotDecided) Splash(part.Body().Position(), board->level->zoom);
+    if (LevelManager::Instance()->Result() == LevelResult::NotDecided)
+        Splash(part.Body().Position(), board->level->zoom);
 }
 
 void FallBackPlane::Splash(Vec2 where, float zoom) {

@@ -1,0 +1,80 @@
+#include "board/physics/Hole2DWarning.h"
+
+#include "board/physics/IPhysicMechanic.h"
+#include "core/events/EventBroker.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/LevelManager.h"
+#include "core/sound/SoundManager.h"
+#include "ui/kit/Kit.h"
+
+namespace {
+
+const Vec2 kOffRight{1080, 0};
+constexpr float kSlideSeconds = 0.6f;
+constexpr float kShownSeconds = 5;
+
+}  // namespace
+
+void Hole2DWarning::Build() {
+    // Just above the booster row, which is where the way out is.
+    auto row = kit::Layer(*this).Group("Row", {1080, 150}).At(0, -470);
+    auto banner = row.Card({720, 130}, kit::Red);
+    banner.Label("Board/NoMoves", {.size = 54, .width = 640}).At(0, 6);
+    WarningTxt = banner;
+    btnWarning = row.IconButton("btnWarning", "icons/warning", kit::Red, 124).Right(100).Wiggle();
+    Init();
+}
+
+void Hole2DWarning::Start() {
+    EventBroker::Instance()->OnFinishLoadLevel.Add(this, &Hole2DWarning::Init);
+    btnWarning->OnClick(this, &Hole2DWarning::OnClickBtnWarning);
+}
+
+void Hole2DWarning::Init() {
+    currentTime = 0;
+    hiding_.Kill();
+    Tweens::Kill(WarningTxt);
+    btnWarning->SetActive(false);
+    WarningTxt->SetActive(false);
+    WarningTxt->SetAnchoredPosition(kOffRight);
+}
+
+void Hole2DWarning::Update() {
+    const GameManager& game = *GameManager::Instance();
+    const Ref<LevelManager> level = game.CurrentLevelManager();
+    if (!level || game.CurrentGameState() != GameState::IN_GAME || game.IsPause || game.GameMode == GameMode::Daily)
+        return;
+    if (level->physicMechanics->IsLevelStuck()) {
+        currentTime += Time::UnscaledDelta();
+        if (btnWarning->ActiveSelf() || currentTime < timeOut) return;
+        btnWarning->SetActive(true);
+        ShowWarning();
+    } else {
+        currentTime = 0;
+        if (!btnWarning->ActiveSelf()) return;
+        btnWarning->SetActive(false);
+        HideWaring();
+    }
+}
+
+void Hole2DWarning::ShowWarning() {
+    SoundManager::Instance()->PlaySoundNoHoleWarning();
+    Tweens::Kill(WarningTxt);
+    WarningTxt->SetActive(true);
+    Tweens::AnchorMove(*WarningTxt, {0, 0}, kSlideSeconds);
+    hiding_.Kill();
+    hiding_ = Tweens::DelayedCall(this, kShownSeconds, [this] { HideWaring(); });
+}
+
+void Hole2DWarning::HideWaring() {
+    hiding_.Kill();
+    Tweens::Kill(WarningTxt);
+    Tweens::AnchorMove(*WarningTxt, -kOffRight, kSlideSeconds).OnComplete([this] {
+        WarningTxt->SetActive(false);
+        WarningTxt->SetAnchoredPosition(kOffRight);
+    });
+}
+
+void Hole2DWarning::OnClickBtnWarning() {
+    if (!WarningTxt->ActiveSelf()) ShowWarning();
+}

@@ -1,0 +1,42 @@
+// Opens on a lost level and sells extra time. After a bomb there is no board to go on with, so it sells nothing.
+#pragma once
+
+#include "board/boosters/Booster.h"
+#include "ui/shell/UICanvas.h"
+
+class Text;
+
+class PopupTimeOut : public UICanvas {
+public:
+    void Init();
+
+private:
+    void Build() override;
+    void OnCreate() override;
+
+    void ShowOfferOrBomb(bool isBomb);
+    void OnClickBtnClose();
+    void OnClickBtnSemiToken();
+    void OnClickBtnGold();
+    std::string CounterKey() const;
+    std::string Placement() const;
+    void CountPurchase();
+    void ActivateAddTime();
+
+    Ref<Node> TitleSection;
+    Ref<Node> ContentSection;
+    Ref<Text> title_;
+    Ref<Node> offer_;
+    Ref<Node> bombNotice_;
+    Ref<Button> btnSemiToken;
+    Ref<Button> btnVideo;
+    Ref<Button> btnGold;
+    Ref<Button> btnClose;
+    Ref<Button> btnGiveUp;
+    Ref<Text> txtTime;
+    Ref<Node> txtTimeSlash;
+    Ref<Text> txtSemiTokenPrice;
+    Ref<Text> txtCoinPrice;
+    int tokenPrice = 1;
+    Booster booster = Booster::ExtraTime;
+};
