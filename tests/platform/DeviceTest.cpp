@@ -1,15 +1,13 @@
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <csignal>
-#include <thread>
 
 #include "platform/Files.h"
 #include "platform/Http.h"
 #include "platform/Prefs.h"
 #include "platform/TestDevice.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
@@ -125,23 +123,8 @@ platform::HttpResponse Fetch(TestDevice& device, const std::string& url) {
 
 TEST(Http, ReportsTheAnswerAndSpeaksOnlyHttp) {
     TestDevice device;
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-    listen(listener, 1);
-    std::jthread server([listener] {
-        const int client = accept(listener, nullptr, nullptr);
-        char request[1024];
-        const std::string_view reply = "HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n\r\nnone";
-        if (recv(client, request, sizeof request, 0) > 0) send(client, reply.data(), reply.size(), 0);
-        close(client);
-    });
-    const auto missing = Fetch(device, fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port)));
-    shutdown(listener, SHUT_RDWR);
-    server.join();
-    close(listener);
+    const LoopbackServer server("404 Not Found", "none");
+    const auto missing = Fetch(device, server.Url());
     EXPECT_EQ(missing.body, "none");
     EXPECT_EQ(missing.error, "HTTP 404");
     EXPECT_FALSE(Fetch(device, "file://" + Files::DataPath("lock").string()).Ok());

@@ -17,4 +17,6 @@ Event<bool>& OnFocus();
 // An orderly exit; a kill emits nothing.
 Event<>& OnQuit();
 void RequestQuit();
+// Stops scaled time while something from outside covers the game, and leaves the game's own time scale alone.
+void SetSuspended(bool suspended);
 }  // namespace Application

@@ -14,6 +14,7 @@ struct FrameClock {
     int64_t frame = 0;
     int targetFrameRate = 60;
     bool inFixedStep = false;
+    bool suspended = false;
 
     void Advance(float seconds);
     // True while a whole fixed step is left to run.

@@ -4,12 +4,13 @@
 
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/PerRun.h"
+#include "engine/scene/Frame.h"
 
 void FrameClock::Advance(float seconds) {
     ++frame;
     unscaledDelta = seconds;
     unscaledNow += seconds;
-    delta = seconds * scale;
+    delta = suspended ? 0 : seconds * scale;
     now += delta;
     fixedBacklog += delta;
 }
@@ -56,3 +57,7 @@ void SetTargetFrameRate(int framesPerSecond) {
 }
 
 }  // namespace Time
+
+void Application::SetSuspended(bool suspended) {
+    PerRun<FrameClock>().suspended = suspended;
+}

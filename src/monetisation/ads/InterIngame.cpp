@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "monetisation/ads/AdManager.h"
-#include "platform/Strings.h"
+#include "ui/localization/LocalizationHelper.h"
 
 namespace {
 
@@ -67,5 +67,5 @@ Routine InterIngame::TeaBreak(std::string placement, int duration) {
 
 void InterIngame::ShowCountdown(float elapsed, int duration) {
     progress->SetFillAmount(std::min(elapsed / duration, 1.0f));
-    text->SetText(Strings::Format("AD IN {0}", std::max(duration - static_cast<int>(elapsed), 1)));
+    text->SetText(LocalizationHelper::Format("TeaBreak/AdIn", std::max(duration - static_cast<int>(elapsed), 1)));
 }

@@ -1,0 +1,116 @@
+#include "platform/services/local/StandIns.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/Files.h"
+#include "platform/Prefs.h"
+#include "platform/TestDevice.h"
+#include "platform/services/Services.h"
+
+namespace {
+
+using platform::StandIns;
+
+void OpenShop(TestDevice& device, std::vector<PurchaseFailureReason>& failures) {
+    Services::Store().Initialize(
+        {{.id = "gold", .priceInDollars = 1.5}},
+        {.onInitialized = [] {},
+         .onInitializeFailed = [](InitializationFailureReason) {},
+         .onPurchased = [](const std::string& id) { Prefs::SetInt(id, Prefs::GetInt(id) + 1); },
+         .onPurchaseFailed = [&](const std::string&, PurchaseFailureReason reason) { failures.push_back(reason); },
+         .onDeferred = [](const std::string&) {}});
+    device.RunFrame();
+    device.RunFrame();
+}
+
+TEST(StandInStore, DeliversAPaymentOnceWheneverTheGameIsKilled) {
+    for (int steps = 0; steps < 3; ++steps) {
+        TestDevice device;
+        std::vector<PurchaseFailureReason> failures;
+        OpenShop(device, failures);
+        Services::Store().Purchase("gold");
+        StandIns::Current().store.Pay();
+        device->EndFrame();
+        if (steps >= 1) device->BeginFrame();
+        if (steps >= 2) device->EndFrame();
+        for (int start = 0; start < 2; ++start) {
+            device->Kill();
+            device.Restart();
+            OpenShop(device, failures);
+            EXPECT_EQ(Prefs::GetInt("gold"), 1) << "killed after step " << steps;
+        }
+    }
+}
+
+TEST(StandInStore, AFailedPurchaseDeliversNothing) {
+    TestDevice device;
+    std::vector<PurchaseFailureReason> failures;
+    OpenShop(device, failures);
+    StoreService& store = Services::Store();
+    EXPECT_EQ(store.FindProduct("gold")->localizedPriceString, "$1.50");
+    store.Purchase("silver");
+    store.Purchase("gold");
+    store.Purchase("gold");
+    StandIns::Current().store.Cancel();
+    StandIns::SetSwitch(device.Folder(), "store", "declined");
+    store.Purchase("gold");
+    StandIns::Current().store.Pay();
+    StandIns::SetSwitch(device.Folder(), "online", false);
+    store.Purchase("gold");
+    device.RunFrame();
+    using enum PurchaseFailureReason;
+    EXPECT_THAT(failures, testing::ElementsAre(ProductUnavailable, ExistingPurchasePending, UserCancelled,
+                                               PaymentDeclined, PurchasingUnavailable));
+    EXPECT_FALSE(Prefs::HasKey("gold"));
+}
+
+TEST(StandInRemoteConfig, KeepsTheLastGoodValuesWhenAFetchFails) {
+    TestDevice device;
+    const auto fetch = [&] {
+        device.Restart();
+        RemoteConfigService& remote = Services::RemoteConfig();
+        remote.Initialize({});
+        remote.Fetch({}, [&](const FetchResult& result) {
+            if (result.status == FetchResult::Status::Success) remote.Activate({});
+        });
+        device.RunFrame();
+        return remote.Find("rule");
+    };
+    StandIns::SetRemoteValue(device.Folder(), "rule", Json::Array({1, 2}));
+    EXPECT_EQ(fetch(), "[1,2]");
+    Files::Replace(Files::DataPath("remote-config.json"), "{\"rule\": ");
+    EXPECT_EQ(fetch(), "[1,2]");
+    StandIns::SetRemoteValue(device.Folder(), "rule", "new");
+    StandIns::SetSwitch(device.Folder(), "remote", "throttled");
+    EXPECT_EQ(fetch(), "[1,2]");
+    StandIns::SetSwitch(device.Folder(), "remote", true);
+    EXPECT_EQ(fetch(), "new");
+}
+
+TEST(StandIns, ABadSwitchLeavesTheDefaultAndSparesTheOthers) {
+    TestDevice device;
+    Files::Replace(Files::DataPath("services.json"), R"({"online": "no", "settings": 3, "store": false})");
+    device.Restart();
+    EXPECT_TRUE(Services::IsOnline());
+    EXPECT_EQ(Services::Setting("key"), "");
+    EXPECT_FALSE(StandIns::Current().switches.IsOn("store"));
+    EXPECT_THROW(StandIns::SetSwitch(device.Folder(), "onlin", false), std::invalid_argument);
+}
+
+TEST(StandIns, TheJournalIsCapped) {
+    TestDevice device;
+    const Json large = Json::Object({{"text", std::string(100'000, 'x')}});
+    for (int i = 0; i < 15; ++i) Services::Analytics().LogEvent("large", large);
+    EXPECT_LT(std::filesystem::file_size(Files::DataPath("events.jsonl")), platform::Journal::kLargestFile);
+    EXPECT_EQ(StandIns::Current().journal.TakeEvents().size(), 15);
+}
+
+TEST(StandIns, OnlyWebAndStoreLinksOpen) {
+    TestDevice device;
+    EXPECT_TRUE(Services::Links().Open("https://example.org/a?b=c"));
+    for (const char* link : {"", "file:///etc/passwd", "--help", "javascript:http://a", "http://a b"}) {
+        EXPECT_FALSE(Services::Links().Open(link)) << link;
+    }
+}
+
+}  // namespace
