@@ -2,15 +2,21 @@
 
 #include <cstring>
 
+#include "app/standins/StandInViews.h"
 #include "board/level/LevelBuilder.h"
 #include "core/splash/LoadingStartManager.h"
 #include "engine/scene/Scenes.h"
+#include "monetisation/ads/AdManager.h"
+#include "monetisation/startup/GameService.h"
 
 namespace {
 constexpr char kLevelPrefix[] = "Level";
 }
 
 void BuildSplashScene(Node& root) {
+    root.AddChild("StandIns").Add<standins::StandInViews>();
+    root.AddChild("GameService").Add<GameService>();
+    root.AddChild("AdManager").Add<AdManager>();
     // Just long enough for the logo to land: the master scene itself loads in a frame.
     root.AddChild("Splash").Add<Nimbrel::LoadingStartManager>().timeLoading = 2;
 }

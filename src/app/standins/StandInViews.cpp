@@ -34,7 +34,9 @@ void Ad::Refresh(platform::LocalAdNetwork& network) {
     const AdKind kind = *network.FullScreen();
     const bool isVideo = kind == AdKind::Rewarded || kind == AdKind::RewardedInterstitial;
     const int seconds = static_cast<int>(std::ceil(network.SecondsLeft()));
-    format_->SetText(Format(isVideo ? "StandIn/Rewarded" : kind == AdKind::AppOpen ? "StandIn/AppOpen" : "StandIn/Interstitial"));
+    format_->SetText(Format(isVideo                   ? "StandIn/Rewarded"
+                            : kind == AdKind::AppOpen ? "StandIn/AppOpen"
+                                                      : "StandIn/Interstitial"));
     if (seconds > 0) {
         hint_->SetText(Format(isVideo ? "StandIn/RewardIn" : "StandIn/CloseIn", seconds));
     } else {

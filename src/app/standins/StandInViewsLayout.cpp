@@ -31,7 +31,8 @@ Node& AddBanner(const kit::Box& screen) {
     const auto plate = strip.Rounded({1040, 143}, Color::Hex(0x163a55));
     plate.Icon("standins/billboard", 130).Left(100);
     plate.Label("StandIn/TestAd", {.size = 42, .width = 700, .plain = true}).At(40, 26);
-    plate.Label("StandIn/Placeholder", {.size = 30, .width = 800, .colour = Color::Hex(0x9dbdd4), .plain = true}).At(40, -28);
+    plate.Label("StandIn/Placeholder", {.size = 30, .width = 800, .colour = Color::Hex(0x9dbdd4), .plain = true})
+        .At(40, -28);
     return *strip;
 }
 
@@ -73,8 +74,12 @@ void Consent::Build() {
     const auto column = popup.Column(28);
     column.Icon("standins/shield", 250);
     column.Label("StandIn/ConsentText", {.size = 42, .lines = 5});
-    column.Button("accept", {.label = "StandIn/Accept"})->OnClick(this, [] { StandIns::Current().consent.Answer(true); });
-    column.Button("refuse", {.label = "StandIn/Refuse", .colour = kit::Blue})->OnClick(this, [] { StandIns::Current().consent.Answer(false); });
+    column.Button("accept", {.label = "StandIn/Accept"})->OnClick(this, [] {
+        StandIns::Current().consent.Answer(true);
+    });
+    column.Button("refuse", {.label = "StandIn/Refuse", .colour = kit::Blue})->OnClick(this, [] {
+        StandIns::Current().consent.Answer(false);
+    });
 }
 
 void Review::Build() {
@@ -99,7 +104,9 @@ void Store::Build() {
     price = well.Text({}, {.size = 84, .width = 450, .colour = kit::kGoldInk, .outline = kit::Wood}).At(120, -60);
     column.Label("StandIn/StoreText", {.size = 42, .lines = 2});
     column.Button("pay", {.label = "StandIn/Pay"})->OnClick(this, [] { StandIns::Current().store.Pay(); });
-    column.Button("cancel", {.label = "StandIn/Cancel", .colour = kit::Red})->OnClick(this, [] { StandIns::Current().store.Cancel(); });
+    column.Button("cancel", {.label = "StandIn/Cancel", .colour = kit::Red})->OnClick(this, [] {
+        StandIns::Current().store.Cancel();
+    });
 }
 
 void NotificationBanner::Build() {

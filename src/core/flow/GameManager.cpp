@@ -10,6 +10,8 @@
 #include "core/save/PlayerDataManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/sound/VibrationUti.h"
+#include "monetisation/ads/NimbrelAdManager.h"
+#include "monetisation/notifications/NotificationHelper.h"
 #include "platform/Log.h"
 #include "ui/loading/PopupLoadFailed.h"
 #include "ui/shell/UiController.h"
@@ -20,6 +22,12 @@ constexpr int kFramesPerSecond = 60;
 constexpr int kDeepLinkIngame = 1;
 // A new player meets the first sale this much sooner.
 constexpr double kFirstSaleHeadStartMinutes = 2.5;
+
+void ScheduleReminders() {
+    NotificationHelper::SendNotificationMessage(Message::CAMPAIGN_1_DAY, DateTime::Now().AddDays(1));
+    NotificationHelper::SendNotificationMessage(Message::DAILY_CHALLENGE, DateTime::Today().AddDays(2.5));
+    NotificationHelper::SendNotificationMessage(Message::CAMPAIGN_7_DAY, DateTime::Today().AddDays(6.5));
+}
 
 }  // namespace
 
@@ -38,6 +46,7 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::Start() {
+    NimbrelAdManager::LoadBannerAds();
     isAutoStart_ = StageData::DisplayStage() < 2 || Statistic::GetField(Statistic::open_deep_link) == kDeepLinkIngame;
     const int earlierStarts = std::clamp(PlayerDataManager()->GetPlayTimes(), 0, INT32_MAX - 1);
     PlayerDataManager()->SetPlayTimes(earlierStarts + 1);
@@ -51,6 +60,7 @@ void GameManager::Start() {
     cappedTime = cappedTimeSaleEndgame = cappedTimeSaleRetry = now;
     cappedTimeSale = earlierStarts == 0 ? now.AddMinutes(-kFirstSaleHeadStartMinutes) : now;
     PlayTimes = 0;
+    ScheduleReminders();
 }
 
 void GameManager::FixedUpdate() {

@@ -4,6 +4,7 @@
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
 #include "core/save/PlayerDataManager.h"
+#include "monetisation/ads/AdManager.h"
 #include "platform/Log.h"
 
 namespace {
@@ -14,13 +15,14 @@ bool IsWithin(int seconds, DateTime since) {
 
 void GameManager::LoadBannerAds() {
     if (PlayerDataManager()->IsNoAds()) return;
+    AdManager::Instance()->ShowBanner(1);
     EventBroker::Instance()->EmitLoadBannerEvent();
 }
 
-bool GameManager::ShowInterAds([[maybe_unused]] const std::string& placement) {
+bool GameManager::ShowInterAds(const std::string& placement) {
     if (PlayerDataManager()->IsNoAds()) return false;
     Log::Info("inter");
-    return false;
+    return AdManager::Instance()->ShowInterstitial(placement, AdManager::kInterstitial);
 }
 
 bool GameManager::ShowInterAdsEndGame(const std::string& placement) {

@@ -5,6 +5,7 @@
 #include "core/flow/LevelManager.h"
 #include "core/flow/Statistic.h"
 #include "core/save/PlayerDataManager.h"
+#include "monetisation/analytics/Analytics.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/services/ReportingServices.h"
@@ -36,13 +37,16 @@ int CountAttempt() {
 }
 
 void RecordLoss(const GameManager& game) {
-    if (game.IsReplay()) return;
+    if (game.IsReplay()) return Analytics::LogReplayLose(StageData::GetCurrentStageIndex() + 1);
+    Analytics::LogEndGameLose(StageData::DisplayStage(), GameMode::Campain);
+    Analytics::SetAverageWinRate();
     CountAttempt();
 }
 
 void RecordQuit(const GameManager& game) {
-    if (game.IsReplay()) return;
+    if (game.IsReplay()) return Analytics::LogReplayLose(StageData::GetCurrentStageIndex() + 1);
     Statistic::SetField(Statistic::EndGame, kQuit, Mode::InStage);
+    Analytics::LogEndGameLose(StageData::DisplayStage(), GameMode::Campain);
     CountAttempt();
 }
 
@@ -52,6 +56,10 @@ void RecordFirstWin() {
     if (attempts == 1) ProfileHelper::SetPlayerWinInFirstTry(ProfileHelper::GetPlayerWinInFirstTry() + 1);
     PlayerDataManager::Instance()->SetNumberPlayLevel(0);
     const int stageWon = StageData::DisplayStage() - 1;
+    Analytics::LogEndGameWin(stageWon, 1.0f / attempts, GameMode::Campain);
+    Analytics::SetLevelReach(std::to_string(StageData::DisplayStage()));
+    Analytics::SetAverageWinRate();
+    Analytics::SetPlayerSegmentation(EnumName(PlayerSegmentation::GetPlayerType()));
     if (stageWon <= kLastAttributedStage) {
         Services::Attribution().SendEvent(fmt::format("level_complete_{0}", stageWon),
                                           Json::Object({{"level_complete", "level_complete"}}));
@@ -61,7 +69,9 @@ void RecordFirstWin() {
 void RecordWin(GameManager& game) {
     const int stageIndex = StageData::GetCurrentStageIndex();
     Statistic::SetField(Statistic::ReplayLevelIndex, stageIndex, Mode::Global);
-    if (!game.IsReplay()) {
+    if (game.IsReplay()) {
+        Analytics::LogReplayWin(stageIndex + 1);
+    } else {
         game.IncreaseStage();
         RecordFirstWin();
     }
@@ -125,6 +135,7 @@ void GameManager::EndCurrentLevel() {
     const LevelResult result = currentLevelManager->Result();
     const bool isWin = result == LevelResult::Win;
     if (isWin && ++levelPassInStage < std::ssize(CurrentStage.Levels)) {
+        Analytics::LogEventLevelHalfWin();
         OnLevelEnd.Emit(result);
         stateMachine_.ChangeState(GameState::MID_GAME);
         return;

@@ -2,6 +2,7 @@
 
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
+#include "monetisation/analytics/Analytics.h"
 #include "platform/Log.h"
 
 void LevelManager::OnCreate() {
@@ -25,6 +26,9 @@ void LevelManager::SetUpLevelEnvironment() {
 
 void LevelManager::StartLevel() {
     EventBroker::Instance()->EmitStartLevelEvent();
+    const GameManager& game = *GameManager::Instance();
+    if (game.levelPassInStage == 0 && game.GameMode == GameMode::Campain)
+        Analytics::LogEventLevelStart(StageData::DisplayStage(), EnumName(GameMode::Campain));
 }
 
 void LevelManager::EndGame(LevelResult levelResult) {

@@ -8,6 +8,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/sound/VibrationUti.h"
 #include "engine/tween/Tween.h"
+#include "monetisation/ads/NimbrelAdManager.h"
 #include "ui/shell/UiController.h"
 
 using GameSound = SoundManager::GameSound;
@@ -40,6 +41,7 @@ void ReviveAction::OnEnter() {
 }
 
 void IngameAction::OnEnter() {
+    NimbrelAdManager::LoadBannerAds();
     ShowHud();
     gameManager.LoadBannerAds();
     gameManager.Resume();

@@ -1,6 +1,7 @@
 #include "core/save/Profile.h"
 
 #include "core/save/PlayerDataManager.h"
+#include "monetisation/analytics/Analytics.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 
@@ -27,8 +28,10 @@ void Add(const Currency& currency, int amount, const std::string& placement) {
     store.actionUITop.Emit(currency.item);
     if (amount > 0) {
         Log::Info("Earn {} {} placement {}", currency.logName, amount, placement);
+        Analytics::LogEarnCurrency(amount, placement, currency.reportName);
     } else if (amount < 0) {
         Log::Info("Spend {} {} placement {}", currency.logName, -amount, placement);
+        Analytics::LogSpendCurrency(-amount, placement, currency.reportName);
     }
 }
 

@@ -1,10 +1,14 @@
 #include "core/splash/LoadingStartManager.h"
 
 #include "core/config/Constants.h"
+#include "engine/scene/Frame.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
+#include "monetisation/ads/AdManager.h"
+#include "monetisation/startup/PopupGDPRManager.h"
 #include "platform/Log.h"
+#include "platform/Prefs.h"
 
 namespace Nimbrel {
 namespace {
@@ -19,11 +23,14 @@ void LoadingStartManager::OnCreate() {
 }
 
 void LoadingStartManager::Start() {
-    Init();
+    popupGDPR->ActInitDone = {this, &LoadingStartManager::Init};
+    popupGDPR->CheckGDPR();
+    Application::OnFocus().Add(this, &LoadingStartManager::OnAppStateChanged);
 }
 
 void LoadingStartManager::Init() {
     Log::Info("Init Splash");
+    AdManager::Instance()->Init();
     Scenes::KeepAcrossLoads(GetNode());
     StartRoutine(RunLoadingBar());
 }
@@ -31,6 +38,16 @@ void LoadingStartManager::Init() {
 void LoadingStartManager::LoadMasterLevel() {
     Log::Info("Loading master scene");
     loadSceneAsync = Scenes::Load(kMasterScene, LoadMode::Single);
+}
+
+void LoadingStartManager::OnAppStateChanged(bool isForeground) {
+    Log::Info("App State is {}", isForeground ? "Foreground" : "Background");
+    if (isForeground && !group && Constants::ENABLE_AOA()) AdManager::Instance()->ShowAOA();
+}
+
+void LoadingStartManager::CheckShowAOA() {
+    if (Prefs::GetBool("isFirstShowAOA")) AdManager::Instance()->ShowAOA();
+    Prefs::SetBool("isFirstShowAOA", true);
 }
 
 Routine LoadingStartManager::RunLoadingBar() {

@@ -9,6 +9,7 @@
 
 class CanvasGroup;
 class Image;
+class PopupGDPRManager;
 struct SceneOperation;
 
 namespace Nimbrel {
@@ -22,12 +23,16 @@ public:
     Ref<CanvasGroup> eventCanvasGroup;
     Ref<Image> imgEventLoading;
     Ref<Node> BannerSection;
+    Ref<PopupGDPRManager> popupGDPR;
     // Seconds for the bar to reach nine tenths.
     float timeLoading = 5;
 
     // Once consent is settled.
     void Init();
     void LoadMasterLevel();
+    void OnAppStateChanged(bool isForeground);
+    // Shows an app-open ad from its second call on.
+    void CheckShowAOA();
 
 private:
     void Build() override;

@@ -2,6 +2,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "monetisation/startup/PopupGDPRManager.h"
 #include "ui/loading/LoadingArt.h"
 #include "ui/loading/LogoAnimation.h"
 
@@ -66,6 +67,7 @@ void AddSnowfall(Node& parent) {
 
 void LoadingStartManager::Build() {
     GetNode().Add<Canvas>(kSortingOrder);
+    popupGDPR = GetNode().Add<PopupGDPRManager>();
     BannerSection = GetNode().AddChild("BannerSection", false);
 
     Node& overlay = Stretch(GetNode().AddChild("Overlay"));

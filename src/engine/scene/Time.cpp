@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/scene/Frame.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/PerRun.h"
-#include "engine/scene/Frame.h"
 
 void FrameClock::Advance(float seconds) {
     ++frame;

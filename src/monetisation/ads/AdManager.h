@@ -26,7 +26,8 @@ public:
     void Init();
 
     // Shows a video, or an interstitial in its place. Shows no dialog: see NimbrelAdManager for that.
-    RewardAdStatus ShowAdsReward(Callback<int> OnRewarded, const std::string& placement, bool isAutoLog = true) override;
+    RewardAdStatus ShowAdsReward(Callback<int> OnRewarded, const std::string& placement,
+                                 bool isAutoLog = true) override;
     // Whether a video is ready. If not, it requests the interstitial to fall back on.
     bool IsReady();
     // Requests the ad when it is not loaded.

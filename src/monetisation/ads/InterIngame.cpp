@@ -17,7 +17,8 @@ constexpr float kPanelLingerSeconds = 0.5f;
 
 bool IsInterstitialDue(const std::string& placement) {
     const auto game = GameManager::Instance();
-    if (StageData::DisplayStage() < CorvaneRemoteConfig::GetIntConfig("config_level_start_show_inter_ads", 5)) return false;
+    if (StageData::DisplayStage() < CorvaneRemoteConfig::GetIntConfig("config_level_start_show_inter_ads", 5))
+        return false;
     if (PlayerDataManager::Instance()->IsNoAds()) return false;
     const bool ignoresCapping = placement == "quit_level" && !Constants::ENABLE_CAPPING_TIME_QUIT_GAME();
     if (game->IsCapping() && !ignoresCapping) return false;
@@ -34,7 +35,8 @@ int InterIngame::TeaBreakDuration() {
 bool InterIngame::ShowInter(const std::string& placement) {
     // A second break beside the first would pay its gold again, for one ad.
     if (teaBreak_) return true;
-    if (!IsInterstitialDue(placement) || !AdManager::Instance()->IsInterstitialLoaded(AdManager::kInterstitial)) return false;
+    if (!IsInterstitialDue(placement) || !AdManager::Instance()->IsInterstitialLoaded(AdManager::kInterstitial))
+        return false;
     const int duration = TeaBreakDuration();
     panel->SetActive(duration > 0);
     if (duration > 0) {

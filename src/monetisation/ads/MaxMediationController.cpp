@@ -50,7 +50,8 @@ void CountInterstitial() {
     const int count = std::min(save->GetNumberShowInter(), INT_MAX - 1) + 1;
     save->SetNumberShowInter(count);
     if (count >= kFirstMilestone && count % kMilestoneStep == 0) {
-        Services::Attribution().SendEvent(Strings::Format("inter_ads_{0}", count), Json::Object({{"ads", "inter_ads"}}));
+        Services::Attribution().SendEvent(Strings::Format("inter_ads_{0}", count),
+                                          Json::Object({{"ads", "inter_ads"}}));
     }
 }
 

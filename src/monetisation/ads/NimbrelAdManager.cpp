@@ -15,7 +15,8 @@ void LoadBannerAds(bool) {
 }
 
 void ShowInterstitial(const std::string& placement) {
-    if (!PlayerDataManager::Instance()->IsNoAds()) AdManager::Instance()->ShowInterstitial(placement, AdManager::kInterstitial);
+    if (!PlayerDataManager::Instance()->IsNoAds())
+        AdManager::Instance()->ShowInterstitial(placement, AdManager::kInterstitial);
 }
 
 RewardAdStatus ShowAdsReward(Callback<int> onRewarded, const std::string& placement, bool isAutoLog) {

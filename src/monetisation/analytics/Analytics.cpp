@@ -112,16 +112,20 @@ void LogEndGameWin(int level, float winRate, GameMode mode_play) {
 
 void LogEndGameLose(int level, GameMode mode_play) {
     if (!IsOpen()) return;
-    SendLevelEnd("level_lose", LossOf(level).Set("mode_play", EnumName(mode_play)).Set("stage_lose", GameManager::Instance()->levelPassInStage));
+    SendLevelEnd("level_lose", LossOf(level)
+                                   .Set("mode_play", EnumName(mode_play))
+                                   .Set("stage_lose", GameManager::Instance()->levelPassInStage));
     PlayerSegmentation::LogTimeEvent("level_lose_timestamp");
 }
 
 void LogReplayWin(int level) {
-    SendLevelEnd("replay_win", Json::Object({{"level", std::to_string(level)}, {"time_play", Counter(Statistic::Time)}}));
+    SendLevelEnd("replay_win",
+                 Json::Object({{"level", std::to_string(level)}, {"time_play", Counter(Statistic::Time)}}));
 }
 
 void LogReplayLose(int level) {
-    if (IsOpen()) SendLevelEnd("replay_lose", LossOf(level).Set("stage_lose", GameManager::Instance()->levelPassInStage));
+    if (IsOpen())
+        SendLevelEnd("replay_lose", LossOf(level).Set("stage_lose", GameManager::Instance()->levelPassInStage));
 }
 
 void LogEndDailyChallengeWin() {
@@ -146,7 +150,8 @@ void LogSpendCurrency(float volume, const std::string& position, const std::stri
 
 void LogEarnBoosterDefault() {
     Tween sequence = Tweens::Sequence(Owner::Run());
-    for (const Booster booster : {Booster::AddHole, Booster::RemovePin, Booster::BreakOff, Booster::Undo, Booster::Replay}) {
+    for (const Booster booster :
+         {Booster::AddHole, Booster::RemovePin, Booster::BreakOff, Booster::Undo, Booster::Replay}) {
         sequence.AppendCallback([booster] {
             LogEarnCurrency(SkillManager::GetDefaultBoosterCount(booster), "first_open", "Booster" + EnumName(booster));
         });

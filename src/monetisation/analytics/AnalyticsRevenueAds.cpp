@@ -88,7 +88,8 @@ void SendEventRevenueAOA(double revenue) {
 void SendEventThreshold(const ImpressionData& data, AdFormat format) {
     const float sum = GetRevenueCache(format) + static_cast<float>(data.Revenue);
     const int days = CorvaneRemoteConfig::GetIntConfig("config_max_day_send_revenue", 1);
-    if (!CheckConditionDay(GetTimeLogin(format), days) && sum < CorvaneRemoteConfig::GetFloatConfig("min_value_revenue", 1)) {
+    if (!CheckConditionDay(GetTimeLogin(format), days) &&
+        sum < CorvaneRemoteConfig::GetFloatConfig("min_value_revenue", 1)) {
         return SetRevenueCache(format, sum);
     }
     Services::Analytics().LogEvent("ad_impression_threshold", Parameters(data, sum));
@@ -121,9 +122,10 @@ void SendEventServer(const ImpressionData& data, AdFormat) {
     using platform::Http;
     std::vector<std::string> form;
     for (const auto& [name, value] : fields) form.push_back(Http::Escape(name) + "=" + Http::Escape(value));
-    platform::Device::Current().Web().Send({.url = url, .method = "POST", .body = Strings::Join(form, "&")}, [](const platform::HttpResponse& response) {
-        response.Ok() ? Log::Info("SendAnalystic Done") : Log::Warning("SendAnalystic ex {}", response.error);
-    });
+    platform::Device::Current().Web().Send(
+        {.url = url, .method = "POST", .body = Strings::Join(form, "&")}, [](const platform::HttpResponse& response) {
+            response.Ok() ? Log::Info("SendAnalystic Done") : Log::Warning("SendAnalystic ex {}", response.error);
+        });
 }
 
 }  // namespace AnalyticsRevenueAds

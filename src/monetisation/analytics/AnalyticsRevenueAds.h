@@ -27,7 +27,9 @@ void SendEventRevenueAF(const ImpressionData& data);
 
 // For the app-open ads of the direct network.
 void SendEventRevenueAOA(double revenue);
-inline void SendRevAOA(double revenue) { SendEventRevenueAOA(revenue); }
+inline void SendRevAOA(double revenue) {
+    SendEventRevenueAOA(revenue);
+}
 
 // Not switched on: adds small revenues up, and reports the sum once it is large or old enough.
 void SendEventThreshold(const ImpressionData& data, AdFormat format);

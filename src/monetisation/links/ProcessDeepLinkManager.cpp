@@ -35,9 +35,6 @@ void ProcessDeepLinkManager::OnCreate() {
     if (!ClaimInstance()) return;
     Services::Links().Listen(Callback<const std::string&>(this, &ProcessDeepLinkManager::onDeepLinkActivated));
     Scenes::KeepAcrossLoads(GetNode());
-}
-
-void ProcessDeepLinkManager::Start() {
     onDeepLinkActivated(Services::Links().LaunchLink());
 }
 

@@ -4,8 +4,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneInstance.h"
 
-// It belongs to the master scene, ahead of GameManager: a launch link is then handled after every manager has been
-// created, and before the game manager's start reads its code.
+// It belongs to the master scene, after GameManager: its creation hook then handles the launch link once the counters
+// have been reset, and before the game manager's start reads the link's code.
 class ProcessDeepLinkManager : public Component, public SceneInstance<ProcessDeepLinkManager> {
 public:
     // The values of Statistic::open_deep_link.
@@ -18,7 +18,6 @@ public:
 
 private:
     void OnCreate() override;
-    void Start() override;
 
     Routine Open(Target target);
 };

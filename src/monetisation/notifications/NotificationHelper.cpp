@@ -35,7 +35,8 @@ struct Request {
 };
 
 void CancelPending(Message kind) {
-    if (const auto pending = PerRun<State>().PushedMessageID.extract(kind)) Services::Notifications().Cancel(pending.mapped());
+    if (const auto pending = PerRun<State>().PushedMessageID.extract(kind))
+        Services::Notifications().Cancel(pending.mapped());
 }
 
 // False when the notification cannot be worded.
@@ -72,8 +73,10 @@ void Schedule(Request request) {
 void SendNotificationMessage(Message kind, DateTime deliveryTime, Arguments titleArguments, Arguments bodyArguments,
                              std::optional<int> badgeNumber, bool reschedule) {
     CancelPending(kind);
-    const Request request{kind, {.deliveryTime = deliveryTime, .badgeNumber = badgeNumber, .reschedule = reschedule},
-                          std::move(titleArguments), std::move(bodyArguments)};
+    const Request request{kind,
+                          {.deliveryTime = deliveryTime, .badgeNumber = badgeNumber, .reschedule = reschedule},
+                          std::move(titleArguments),
+                          std::move(bodyArguments)};
     platform::Device::Current().Post([request] { Schedule(request); });
 }
 

@@ -18,7 +18,8 @@ using Arguments = std::vector<std::string>;
 
 // `deliveryTime` is local. The arguments fill "{0}" and "{1}". It is scheduled at the start of the next frame.
 void SendNotificationMessage(Message kind, DateTime deliveryTime, Arguments titleArguments = {},
-                             Arguments bodyArguments = {}, std::optional<int> badgeNumber = {}, bool reschedule = false);
+                             Arguments bodyArguments = {}, std::optional<int> badgeNumber = {},
+                             bool reschedule = false);
 
 // After the player gave a level up: REPLAY in 15 minutes, with its arguments.
 void SendReplayReminder();

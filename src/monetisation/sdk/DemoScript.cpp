@@ -37,7 +37,8 @@ void DemoScript::LoadInterstitial() {
 
 void DemoScript::ShowInterstitial() {
     if (auto* ads = Locator().AdsManager) {
-        ads->ShowInterstitial("demo", PopupId(), [] { Log::Info("OnAdOpening "); }, [] { Log::Info("OnAdClosed "); }, {}, onAdReward);
+        ads->ShowInterstitial(
+            "demo", PopupId(), [] { Log::Info("OnAdOpening "); }, [] { Log::Info("OnAdClosed "); }, {}, onAdReward);
     }
 }
 

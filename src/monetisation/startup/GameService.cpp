@@ -110,8 +110,9 @@ void GameService::InitInstallIdAsync() {
 
 void GameService::InitMessaging() {
     // Whoever has the token can send messages to this device, so it stays out of the log.
-    Services::Messaging().Subscribe([](const std::string&) { Log::Info("Received Registration Token: (hidden)"); },
-                                    [](const std::string& from) { Log::Info("Received a new message from: {}", from); });
+    Services::Messaging().Subscribe(
+        [](const std::string&) { Log::Info("Received Registration Token: (hidden)"); },
+        [](const std::string& from) { Log::Info("Received a new message from: {}", from); });
 }
 
 void GameService::InitSocial() {

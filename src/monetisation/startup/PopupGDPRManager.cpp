@@ -6,7 +6,8 @@
 
 void PopupGDPRManager::CheckGDPR() {
     Log::Debug("consent status: {}", EnumName(Services::Consent().Status()));
-    Services::Consent().UpdateInformation(false, Callback<const std::string&>(this, &PopupGDPRManager::OnConsentInfoUpdated));
+    Services::Consent().UpdateInformation(false,
+                                          Callback<const std::string&>(this, &PopupGDPRManager::OnConsentInfoUpdated));
 }
 
 void PopupGDPRManager::OnConsentInfoUpdated(const std::string& error) {
