@@ -1,4 +1,32 @@
 // The board's backdrop, the boosters and their popups.
 #include "app/master/MasterScene.h"
+#include "board/commands/CommandStack.h"
+#include "board/input/PlayerController.h"
+#include "board/physics/Hole2DWarning.h"
+#include "board/physics/Physic2DMechanics.h"
+#include "board/specials/Tools.h"
+#include "board/timer/PopupTimeOut.h"
+#include "board/world/BlackBoardAPI.h"
+#include "board/world/FallBackPlane.h"
 
-void AssembleBoard(MasterScene&) {}
+namespace {
+
+void AddPrefabs(PrefabStorage& prefabs) {
+    using namespace Nimbrel::Screw::Mechanics;
+    prefabs.VirtualScrew2D = Physic2DMechanics::VirtualScrewPrefab();
+    prefabs.Hammer = {"Hammer", [](Node& node) { node.Add<Hammer>(false); }};
+    prefabs.HammerThunder = {"HammerThunder", [](Node& node) { node.Add<Hammer>(true); }};
+    prefabs.Screwdrivers = {"Screwdrivers", [](Node& node) { node.Add<Screwdrivers>(); }};
+}
+
+}  // namespace
+
+void AssembleBoard(MasterScene& scene) {
+    AddPrefabs(scene.prefabs);
+    scene.AddManager<CommandStack>();
+    scene.AddManager<BlackBoardAPI>();
+    scene.AddManager<FallBackPlane>();
+    scene.AddManager<PlayerController>();
+    scene.AddActive<Hole2DWarning>(scene.hud);
+    scene.ui.PopupTimeOut = scene.AddScreen<PopupTimeOut>(scene.popups);
+}

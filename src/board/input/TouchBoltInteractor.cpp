@@ -19,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "platform/Log.h"
+#include "monetisation/analytics/Analytics.h"
 
 namespace {
 
@@ -102,6 +103,9 @@ void TouchBoltInteractor::TapHole(Node& hole) {
 void TouchBoltInteractor::TapCover(Node& cover) {
     BlackBoardAPI& notes = *BlackBoardAPI::Instance();
     notes.Blackboard()[notes.GetPropertyName(BlackBoardAPI::kMask)] = cover;
+    const bool isCampaign = GameManager::Instance()->GameMode == GameMode::Campain;
+    const Booster booster = isCampaign ? Booster::AddHole : Booster::AddHole_Gold;
+    Analytics::LogEventTabButton("booster_" + EnumName(booster));
 }
 
 void TouchBoltInteractor::SelectScrew(Screw& screw) {

@@ -6,6 +6,7 @@
 #include "core/flow/LevelManager.h"
 #include "core/sound/SoundManager.h"
 #include "ui/kit/Kit.h"
+#include "monetisation/ads/OddeAdsController.h"
 
 namespace {
 
@@ -22,12 +23,14 @@ void Hole2DWarning::Build() {
     banner.Label("Board/NoMoves", {.size = 54, .width = 640}).At(0, 6);
     WarningTxt = banner;
     btnWarning = row.IconButton("btnWarning", "icons/warning", kit::Red, 124).Right(100).Wiggle();
+    adsIconAnchor = row.Group("AdsIconAnchor", {124, 124}).Left(100);
     Init();
 }
 
 void Hole2DWarning::Start() {
     EventBroker::Instance()->OnFinishLoadLevel.Add(this, &Hole2DWarning::Init);
     btnWarning->OnClick(this, &Hole2DWarning::OnClickBtnWarning);
+    if (const auto audioAds = OddeAdsController::Instance()) audioAds->SetIconAnchor(adsIconAnchor);
 }
 
 void Hole2DWarning::Init() {
@@ -72,6 +75,8 @@ void Hole2DWarning::HideWaring() {
     Tweens::AnchorMove(*WarningTxt, -kOffRight, kSlideSeconds).OnComplete([this] {
         WarningTxt->SetActive(false);
         WarningTxt->SetAnchoredPosition(kOffRight);
+        const auto audioAds = OddeAdsController::Instance();
+        if (audioAds && btnWarning->ActiveSelf()) audioAds->PlayIconAd();
     });
 }
 

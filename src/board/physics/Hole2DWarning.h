@@ -19,6 +19,7 @@ private:
 
     Ref<Button> btnWarning;
     Ref<Node> WarningTxt;
+    Ref<Node> adsIconAnchor;
     float timeOut = 2.5f;
     float currentTime = 0;
     Tween hiding_;

@@ -16,6 +16,7 @@
 #include "platform/Strings.h"
 #include "ui/kit/Widgets.h"
 #include "ui/shell/UiController.h"
+#include "monetisation/ads/NimbrelAdManager.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ void PopupTimeOut::OnCreate() {
     btnClose->OnClick(this, &PopupTimeOut::OnClickBtnClose);
     btnGiveUp->OnClick(this, &PopupTimeOut::OnClickBtnClose);
     btnSemiToken->OnClick(this, &PopupTimeOut::OnClickBtnSemiToken);
+    btnVideo->OnClick(this, &PopupTimeOut::OnClickBtnVideo);
     btnGold->OnClick(this, &PopupTimeOut::OnClickBtnGold);
     // A piece that was still falling at the time-out may hit a bomb behind the popup.
     EventBroker::Instance()->OnDisableAll.Add(this, [this] { ShowOfferOrBomb(true); });
@@ -72,6 +74,15 @@ std::string PopupTimeOut::CounterKey() const {
 
 std::string PopupTimeOut::Placement() const {
     return "booster" + EnumName(booster);
+}
+
+void PopupTimeOut::OnClickBtnVideo() {
+    const auto onRewarded = [this](int) {
+        if (!IsShow() || !offer_->ActiveSelf()) return;
+        CountPurchase();
+        ActivateAddTime();
+    };
+    NimbrelAdManager::ShowAdsReward({this, onRewarded}, "video_" + EnumName(booster));
 }
 
 void PopupTimeOut::OnClickBtnSemiToken() {

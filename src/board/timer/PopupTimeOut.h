@@ -17,6 +17,7 @@ private:
     void ShowOfferOrBomb(bool isBomb);
     void OnClickBtnClose();
     void OnClickBtnSemiToken();
+    void OnClickBtnVideo();
     void OnClickBtnGold();
     std::string CounterKey() const;
     std::string Placement() const;
