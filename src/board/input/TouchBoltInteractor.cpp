@@ -18,8 +18,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
-#include "platform/Log.h"
 #include "monetisation/analytics/Analytics.h"
+#include "platform/Log.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "core/flow/GameManager.h"
 #include "core/flow/LevelManager.h"
 #include "core/sound/SoundManager.h"
-#include "ui/kit/Kit.h"
 #include "monetisation/ads/OddeAdsController.h"
+#include "ui/kit/Kit.h"
 
 namespace {
 

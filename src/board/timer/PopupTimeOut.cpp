@@ -13,10 +13,10 @@
 #include "core/save/PlayerDataManager.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "monetisation/ads/NimbrelAdManager.h"
 #include "platform/Strings.h"
 #include "ui/kit/Widgets.h"
 #include "ui/shell/UiController.h"
-#include "monetisation/ads/NimbrelAdManager.h"
 
 namespace {
 
@@ -87,10 +87,7 @@ void PopupTimeOut::OnClickBtnVideo() {
 
 void PopupTimeOut::OnClickBtnSemiToken() {
     GameManager& game = *GameManager::Instance();
-    if (game.Profile().GetSemiToken() < tokenPrice) {
-        game.uiController->OpenMiniShopIAP(TypeEquipment::SEMI_TOKEN);
-        return;
-    }
+    if (game.Profile().GetSemiToken() < tokenPrice) return;
     game.Profile().AddSemiToken(-tokenPrice, Placement());
     CountPurchase();
     ActivateAddTime();
@@ -117,5 +114,4 @@ void PopupTimeOut::ActivateAddTime() {
 
 void PopupTimeOut::OnClickBtnClose() {
     OnBackPressed();
-    GameManager::Instance()->uiController->OpenUiLose();
 }

@@ -1,4 +1,5 @@
 // The stage cursor, replays, and the bookkeeping at the end of a level.
+#include "board/physics/IPhysicMechanic.h"
 #include "core/config/CorvaneRemoteConfig.h"
 #include "core/config/PlayerSegmentation.h"
 #include "core/flow/GameManager.h"
@@ -45,7 +46,9 @@ void RecordLoss(const GameManager& game) {
 
 void RecordQuit(const GameManager& game) {
     if (game.IsReplay()) return Analytics::LogReplayLose(StageData::GetCurrentStageIndex() + 1);
-    Statistic::SetField(Statistic::EndGame, kQuit, Mode::InStage);
+    const auto level = game.CurrentLevelManager();
+    const bool isStuck = level && level->physicMechanics && level->physicMechanics->IsLevelStuck();
+    Statistic::SetField(Statistic::EndGame, isStuck ? kQuitWhileStuck : kQuit, Mode::InStage);
     Analytics::LogEndGameLose(StageData::DisplayStage(), GameMode::Campain);
     CountAttempt();
 }

@@ -1,5 +1,6 @@
 #include "core/flow/LevelManager.h"
 
+#include "board/physics/IPhysicMechanic.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
 #include "monetisation/analytics/Analytics.h"
@@ -10,6 +11,7 @@ void LevelManager::OnCreate() {
 }
 
 void LevelManager::Start() {
+    physicMechanics = GetNode().Get<IPhysicMechanic>();
     SetUpLevelEnvironment();
     GameManager& game = *GameManager::Instance();
     game.OnLevelFinishedLoading(*this);

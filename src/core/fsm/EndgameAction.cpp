@@ -1,3 +1,4 @@
+#include "board/world/WorldAPI.h"
 #include "core/config/Constants.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
@@ -37,7 +38,9 @@ Routine EndgameAction::RouteResult() {
     if (level->Result() == LevelResult::Win) OnWin();
 }
 
-void EndgameAction::OnLose() {}
+void EndgameAction::OnLose() {
+    gameManager.uiController->OpenPopupTimeOut();
+}
 
 void EndgameAction::OnWin() {
     if (gameMode == GameMode::Campain && !gameManager.IsReplay()) CountCampaignWin();
@@ -52,6 +55,8 @@ void EndgameAction::OnWin() {
 void EndgameAction::CountCampaignWin() {
     Statistic::SetField(Statistic::ShowUIWin, 1, Statistic::Mode::InStage);
     CountSeasonalQuest(ThanksGivingQuestType::CAMPAIGN, 1);
+    if (const auto board = gameManager.CurrentLevelManager()->worldAPI)
+        CountSeasonalQuest(ThanksGivingQuestType::COLLECT_SCREWS, static_cast<int>(board->AllPins.size()));
 }
 
 void EndgameAction::OpenWinScreen() {}

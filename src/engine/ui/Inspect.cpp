@@ -101,6 +101,10 @@ std::optional<Vec2> Reveal(Control& control) {
     return point ? std::optional(ToWindow(*point)) : std::nullopt;
 }
 
+Node* NodeAt(Vec2 windowPoint) {
+    return HitMap(CollectUi(UiScope::Culled)).At(Canvas::FromScreen(Screen::FromWindow(windowPoint)));
+}
+
 std::vector<std::string> Texts() {
     std::vector<std::string> texts;
     for (const auto& [element, state] : CollectUi(UiScope::Culled)) {

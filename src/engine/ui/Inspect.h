@@ -22,6 +22,8 @@ std::vector<ControlInfo> Controls();
 // Scrolls the control into view and gives the window point at which a tap reaches it: its centre, or else an
 // uncovered part (as of a backdrop behind a panel). Nothing when it is hidden or covered.
 std::optional<Vec2> Reveal(Control& control);
+// What a tap at that window point would hit, or null.
+Node* NodeAt(Vec2 windowPoint);
 // The visible texts without markup, in drawing order.
 std::vector<std::string> Texts();
 
