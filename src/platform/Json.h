@@ -150,6 +150,11 @@ template <class T>
 concept Record = requires(T& value, JsonFields& fields) {
     value.Fields(fields);
 };
+// A type with a form of its own.
+template <class T>
+concept Custom = requires(const T& value) {
+    T::FromJson(value.ToJson());
+};
 template <class T>
 concept Optional = requires(T& value) {
     value.has_value();
@@ -171,6 +176,8 @@ Json Json::From(const T& value) {
         JsonFields fields(object, false);
         const_cast<T&>(value).Fields(fields);  // Writing only reads the fields.
         return object;
+    } else if constexpr (json_shape::Custom<T>) {
+        return value.ToJson();
     } else if constexpr (NamedEnum<T>) {
         return ParseEnum<T>(static_cast<int>(value)) ? Json(EnumName(value)) : Json(static_cast<int>(value));
     } else if constexpr (std::is_enum_v<T> || (std::is_integral_v<T> && !std::is_same_v<T, bool>)) {
@@ -202,6 +209,8 @@ void Json::ReadInto(T& target) const {
         Json object = *this;
         JsonFields fields(object, true);
         target.Fields(fields);
+    } else if constexpr (json_shape::Custom<T>) {
+        target = T::FromJson(*this);
     } else if constexpr (std::is_same_v<T, Json>) {
         target = *this;
     } else if constexpr (std::is_same_v<T, bool>) {

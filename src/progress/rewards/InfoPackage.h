@@ -7,6 +7,7 @@
 #include "progress/rewards/TypeGift.h"
 
 class Json;
+class TimeSpan;
 
 struct DataElementGift {
     // The amount of a skin gift that stands for any skin the player lacks.
@@ -18,6 +19,8 @@ struct DataElementGift {
     // Of a timed gift, in days.
     float duration = 0;
 
+    // The duration to the nearest second, which a float of days cannot hold exactly.
+    TimeSpan Period() const;
     bool operator==(const DataElementGift&) const = default;
 };
 
@@ -29,8 +32,10 @@ struct InfoPackage {
     // An unnamed bundle: InfoPackage::Of({{TypeGift::GOLD, 100}, {TypeGift::UNDO, 2}}).
     static InfoPackage Of(std::vector<DataElementGift> gifts) { return {{}, std::move(gifts)}; }
     // From a table: {"name": "starter", "GOLD": 100, "REMOVE_ADS": {"days": 3}, "TIME_BONUS": {"amount": 20,
-    // "minutes": 30}}. The name is optional. Throws, naming the field, on an unknown kind or a bad value.
+    // "minutes": 30}}. The name is optional; several gifts of one kind are a list.
+    // Throws, naming the field, on an unknown kind or a bad value.
     static InfoPackage FromJson(const Json& json);
+    Json ToJson() const;
 
     bool operator==(const InfoPackage&) const = default;
 };

@@ -1,0 +1,195 @@
+#include "progress/lives/LivesHelper.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/config/CorvaneRemoteConfig.h"
+#include "core/events/EventBroker.h"
+#include "core/flow/StageData.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+
+namespace Nimbrel::Lives {
+namespace {
+
+constexpr char kDataKey[] = "lives_data";
+constexpr char kReliableKey[] = "lives_reliable";
+constexpr char kTunablesKey[] = "live_dictionary";
+constexpr int kFirstLives = 10;
+constexpr int kMostLives = 9999;
+
+struct Tunables {
+    int levelActive = 100000;
+    int maxLives = 10;
+    int premiumBonus = 5;
+    int chargeMinutes = 30;
+    int refillGold = 500;
+
+    void Fields(JsonFields& f) {
+        f("level_active_live", levelActive);
+        f("max_lives", maxLives);
+        f("bonus_lives_premium", premiumBonus);
+        f("time_charge_live", chargeMinutes);
+        f("refill_gold", refillGold);
+        f.Check(maxLives > 0 && maxLives <= kMostLives, "max_lives", "is out of range");
+        f.Check(premiumBonus >= 0 && premiumBonus <= kMostLives, "bonus_lives_premium", "is out of range");
+        f.Check(chargeMinutes > 0, "time_charge_live", "must be positive");
+        f.Check(refillGold >= 0, "refill_gold", "must not be negative");
+    }
+};
+
+// The badges ask many times a second, so the text is parsed only when it has changed.
+const Tunables& CurrentTunables() {
+    struct Parsed {
+        std::string text;
+        Tunables livesDictionary;
+    };
+    auto& parsed = PerRun<Parsed>();
+    if (std::string text = CorvaneRemoteConfig::GetStringConfig(kTunablesKey, ""); text != parsed.text)
+        parsed = {text, Json::TryRead<Tunables>(text, kTunablesKey).value_or(Tunables{})};
+    return parsed.livesDictionary;
+}
+
+struct StoredLives {
+    int lives = 0;
+    std::string timestamp, endImmortal, endPremium;
+
+    void Fields(JsonFields& f) {
+        f("Lives", lives);
+        f("Timestamp", timestamp);
+        f("TimeEndImmortal", endImmortal);
+        f("TimeEndPremium", endPremium);
+    }
+};
+
+int MaxLivesOf(const LivesData& data) {
+    const Tunables& tunables = CurrentTunables();
+    return tunables.maxLives + (data.TimeEndPremium > DateTime::Now() ? tunables.premiumBonus : 0);
+}
+
+DateTime AfterCharging(const LivesData& data, double lives) {
+    return data.Timestamp.AddMinutes(LivesHelper::timeChargeHeart() * lives);
+}
+
+}  // namespace
+
+std::string LivesData::ToString() const {
+    return Json::From(StoredLives{Lives, Timestamp.ToString(), TimeEndImmortal.ToString(), TimeEndPremium.ToString()})
+        .Dump();
+}
+
+namespace LivesHelper {
+
+bool IsUseLive() {
+    return StageData::DisplayStage() >= CurrentTunables().levelActive;
+}
+int MAX_LIVES() {
+    return MaxLivesOf(GetLivesData());
+}
+int REFILL_GOLD() {
+    return CurrentTunables().refillGold;
+}
+float timeChargeHeart() {
+    return static_cast<float>(CurrentTunables().chargeMinutes);
+}
+
+int Lives() {
+    LivesData data = GetLivesData();
+    const double charged = std::trunc((DateTime::Now() - data.Timestamp).TotalMinutes() / timeChargeHeart());
+    const int lives = static_cast<int>(std::clamp<double>(data.Lives + charged, 0, MaxLivesOf(data)));
+    if (lives > data.Lives) {
+        data.Timestamp = AfterCharging(data, charged);
+        data.Lives = lives;
+        SetLivesData(data);
+    }
+    return lives;
+}
+
+void SetLives(int lives) {
+    Log::Info("<color=red>value set Lives {0}</color>", lives);
+    LivesData data = GetLivesData();
+    const int most = MaxLivesOf(data);
+    // Nothing charges while lives are full, so the first one lost starts a whole period.
+    if (lives >= most || data.Lives >= most) data.Timestamp = DateTime::Now();
+    data.Lives = std::clamp(lives, 0, most);
+    SetLivesData(data);
+}
+
+TimeSpan GetTimeToNextLives() {
+    return AfterCharging(GetLivesData(), 1) - DateTime::Now();
+}
+
+TimeSpan GetTimeToFullLives() {
+    const LivesData data = GetLivesData();
+    const TimeSpan left = AfterCharging(data, MaxLivesOf(data) - data.Lives) - DateTime::Now();
+    Log::Info("<color=red>LIVE: full after {0}:{1}:{2} </color>", left.Hours(), left.Minutes(), left.Seconds());
+    return left;
+}
+
+bool IsOutOfLives() {
+    return IsUseLive() && Lives() <= 0 && !IsImmortal();
+}
+
+bool IsImmortal() {
+    return TimeEndImmortal() > DateTime::Now();
+}
+DateTime TimeEndImmortal() {
+    return GetLivesData().TimeEndImmortal;
+}
+
+void SetTimeEndImmortal(DateTime end) {
+    Log::Info("<color=red>Lives: value set immortal {0}</color>", end.ToString());
+    if (Lives() <= 0) SetLives(1);
+    LivesData data = GetLivesData();
+    data.TimeEndImmortal = end;
+    SetLivesData(data);
+}
+
+bool IsPremium() {
+    return TimeEndPremium() > DateTime::Now();
+}
+DateTime TimeEndPremium() {
+    return GetLivesData().TimeEndPremium;
+}
+
+void SetTimeEndPremium(DateTime end) {
+    Log::Info("<color=red>Lives: value set premium {0} {1}</color>", end.ToString(), IsPremium());
+    Lives();  // Banks what has charged, before the timestamp moves.
+    LivesData data = GetLivesData();
+    if (!IsPremium()) data.Timestamp = DateTime::Now();
+    data.TimeEndPremium = end;
+    SetLivesData(data);
+}
+
+bool IsReliable() {
+    return Prefs::GetBool(kReliableKey, true);
+}
+void SetIsReliable(bool isReliable) {
+    Prefs::SetBool(kReliableKey, isReliable);
+}
+
+LivesData GetLivesData() {
+    const DateTime now = DateTime::Now();
+    const DateTime yesterday = now.AddDays(-1);
+    const auto stored = Prefs::GetRecord<StoredLives>(kDataKey);
+    if (!stored) {
+        const LivesData first{kFirstLives, now, yesterday, yesterday};
+        SetLivesData(first);
+        return first;
+    }
+    const auto timestamp = DateTime::Parse(stored->timestamp);
+    LivesData data{stored->lives, timestamp.value_or(now), DateTime::Parse(stored->endImmortal).value_or(yesterday),
+                   DateTime::Parse(stored->endPremium).value_or(yesterday)};
+    if (data.Lives < 0) data.Lives = MaxLivesOf(data);
+    // A timestamp that read as "now" every time would never let a life charge.
+    if (!timestamp) SetLivesData(data);
+    return data;
+}
+
+void SetLivesData(const LivesData& data) {
+    Prefs::SetString(kDataKey, data.ToString());
+    if (const auto broker = EventBroker::Instance()) broker->EmitDynamicEvent(EventLivesChanged);
+}
+
+}  // namespace LivesHelper
+}  // namespace Nimbrel::Lives

@@ -1,0 +1,153 @@
+#include "progress/rewards/DataChest.h"
+
+#include <algorithm>
+
+#include "board/boosters/SkillManager.h"
+#include "core/events/EventBroker.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/Statistic.h"
+#include "core/save/PlayerDataManager.h"
+#include "core/sound/SoundManager.h"
+#include "platform/Json.h"
+#include "platform/Log.h"
+#include "progress/lives/LivesHelper.h"
+#include "progress/profile/ProfileHelper.h"
+#include "progress/rewards/EnumUti.h"
+#include "progress/rewards/RandomSkin.h"
+
+namespace {
+
+namespace LivesHelper = Nimbrel::Lives::LivesHelper;
+
+constexpr std::pair<float, IdPack> kVipPacksByDays[] = {
+    {1, IdPack::NO_ADS_DAY}, {3, IdPack::VIP_3}, {7, IdPack::VIP_7}, {30, IdPack::VIP_30}};
+
+PlayerDataManager& Save() {
+    return *PlayerDataManager::Instance();
+}
+Profile& Wallet() {
+    return GameManager::Instance()->Profile();
+}
+void PlayRewardSound() {
+    SoundManager::Instance()->PlaySoundReward();
+}
+
+// A period that has run out starts again now.
+DateTime Extended(DateTime end, const DataElementGift& gift) {
+    return std::max(end, DateTime::Now()) + gift.Period();
+}
+
+void GrantSkin(TypeEquipment kind, int amount, const std::string& placement) {
+    const int id = amount == DataElementGift::kRandomSkin ? RandomSkin::Take(kind) : amount;
+    if (id < 0) {
+        Wallet().AddGold(RandomSkin::kGoldInstead, placement);
+        PlayRewardSound();
+        return;
+    }
+    Save().SetUnlockSkin(kind, id);
+    Save().SetCollectionNotification(true, kind);
+    PlayRewardSound();
+    EventBroker::Instance()->EmitPlayerEquipSkin();
+}
+
+void GrantBooster(Booster booster, int amount) {
+    SkillManager::SetSkillTurn(booster, SkillManager::GetSkillTurn(booster) + amount);
+    PlayRewardSound();
+}
+
+void GrantNoAds(const DataElementGift& gift) {
+    Save().SetExpireNoAdsDate(Extended(Save().GetExpireNoAdsDate(), gift));
+    for (const auto& [days, pack] : kVipPacksByDays)
+        if (gift.duration == days) Save().SetExpireVipPackDate(pack, DateTime::Now().AddDays(days));
+}
+
+void GrantBonusSeconds(int seconds) {
+    Statistic::SetField(Statistic::time_bonus_second, Statistic::GetField(Statistic::time_bonus_second) + seconds,
+                        Statistic::Mode::InScene);
+    EventBroker::Instance()->EmitSetTimeBonusEvent();
+    PlayRewardSound();
+}
+
+void GrantAutoBreakOff(const DataElementGift& gift) {
+    PlayRewardSound();
+    const TimeBonusData saved = Save().GetAutoBreakOffData();
+    const int bars = saved.Amount + gift.amount;
+    if (gift.duration != 0) {
+        Save().SetAutoBreakOffData(Extended(saved.ExpireTime, gift), bars);
+    } else {
+        Statistic::SetField(Statistic::auto_break_off, bars, Statistic::Mode::InScene);
+    }
+}
+
+void GrantLivesPeriod(const DataElementGift& gift) {
+    if (!LivesHelper::IsUseLive()) return;
+    PlayRewardSound();
+    if (gift.type == TypeGift::TIME_IMMORTAL) {
+        LivesHelper::SetTimeEndImmortal(Extended(LivesHelper::TimeEndImmortal(), gift));
+    } else {
+        LivesHelper::SetTimeEndPremium(Extended(LivesHelper::TimeEndPremium(), gift));
+    }
+}
+
+void Grant(const DataElementGift& gift, const std::string& placement);
+
+void GrantChest(int index, const std::string& placement) {
+    const InfoPackage* chest = DataChest::Get().Find(index);
+    if (!chest) return Log::Warning("There is no chest {} to give for {}", index, placement);
+    for (const DataElementGift& gift : chest->listRewardPack) Grant(gift, placement);
+}
+
+void Grant(const DataElementGift& gift, const std::string& placement) {
+    if (const auto kind = EnumUti::GiftToSkin(gift.type)) return GrantSkin(*kind, gift.amount, placement);
+    if (const auto booster = EnumUti::GiftToBooster(gift.type)) return GrantBooster(*booster, gift.amount);
+    switch (gift.type) {
+        case TypeGift::GOLD: Wallet().AddGold(gift.amount, placement); return PlayRewardSound();
+        case TypeGift::TOKEN: Wallet().AddToken(gift.amount, placement); return PlayRewardSound();
+        case TypeGift::SEMI_TOKEN: Wallet().AddSemiToken(gift.amount, placement); return PlayRewardSound();
+        case TypeGift::CHEST: return GrantChest(gift.amount, placement);
+        case TypeGift::REMOVE_ADS: return GrantNoAds(gift);
+        case TypeGift::TIME_BONUS:
+            return Save().SetExpireTimeBonusDate(Extended(Save().GetExpireTimeBonusDate(), gift), gift.amount);
+        case TypeGift::TIME_BONUS_SECOND: return GrantBonusSeconds(gift.amount);
+        case TypeGift::AUTO_BREAK_OFF: return GrantAutoBreakOff(gift);
+        case TypeGift::AVA_FRAME:
+            ProfileHelper::SetPlayerAvatarFrame(gift.amount);
+            return EventBroker::Instance()->EmitPlayerEquipSkin();
+        case TypeGift::TIME_IMMORTAL:
+        case TypeGift::LIVE_PREMIUM: return GrantLivesPeriod(gift);
+        default: return;  // The rest can only be bought, and the store grants them.
+    }
+}
+
+struct LoadedChests {
+    DataChest chests = DataChest::FromJson(Json::LoadAsset("tables/chests.json"));
+};
+
+}  // namespace
+
+const DataChest& DataChest::Get() {
+    return PerRun<LoadedChests>().chests;
+}
+
+DataChest DataChest::FromJson(const Json& json) {
+    DataChest chests;
+    for (const Json& entry : json.Items()) {
+        InfoPackage pack = InfoPackage::FromJson(entry["gifts"]);
+        for (const DataElementGift& gift : pack.listRewardPack)
+            if (gift.type == TypeGift::CHEST && !chests.Find(gift.amount))
+                entry["gifts"].Fail("may only hold earlier chests");
+        chests.listRewardChests.push_back(std::move(pack));
+        chests.ChestIcons.emplace_back(entry["icon"].AsString());
+    }
+    return chests;
+}
+
+const InfoPackage* DataChest::Find(int index) const {
+    return index >= 0 && index < std::ssize(listRewardChests) ? &listRewardChests[index] : nullptr;
+}
+
+void DataChest::ClaimChest(const InfoPackage& pack, const std::string& placement) {
+    RandomSkin::BeginClaim();
+    // A copy, since a listener of a grant may change the caller's bundle.
+    for (const DataElementGift& gift : std::vector(pack.listRewardPack)) Grant(gift, placement);
+}
