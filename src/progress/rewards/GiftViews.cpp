@@ -1,0 +1,149 @@
+#include "progress/rewards/GiftViews.h"
+
+#include "core/Helper.h"
+#include "progress/catalog/DataTexture.h"
+#include "progress/lives/LivesHelper.h"
+#include "progress/rewards/DataChest.h"
+#include "progress/rewards/EnumUti.h"
+#include "progress/rewards/RandomSkin.h"
+#include "ui/kit/Kit.h"
+#include "ui/localization/LocalizationHelper.h"
+
+namespace LivesHelper = Nimbrel::Lives::LivesHelper;
+using LocalizationHelper::Format;
+using LocalizationHelper::LocalizedString;
+
+namespace {
+
+// Shares of a view's height
+constexpr float kIconShare = 0.76f;
+constexpr float kFontShare = 0.23f;
+constexpr float kLabelShare = 0.38f;
+// A prize's width over its height, in a row.
+constexpr float kPrizeAspect = 0.9f;
+
+std::string Plus(int amount) { return Strings::Format("+{0}", amount); }
+int WholeMinutes(const DataElementGift& gift) { return RoundToInt(gift.duration * 1440); }
+
+}  // namespace
+
+std::string SkinCaption(TypeEquipment kind) {
+    switch (kind) {
+        case TypeEquipment::BOLT: return LocalizedString("Reward/Screw");
+        case TypeEquipment::BG: return LocalizedString("Reward/Background");
+        case TypeEquipment::PANEL: return LocalizedString("Reward/Panel");
+        default: return LocalizedString("Reward/BarTheme");
+    }
+}
+
+float GiftView::IconSide() const { return std::min(GetNode().Size().x, GetNode().Size().y * kIconShare); }
+
+void GiftView::Build() {
+    const kit::Box view(*this);
+    const Vec2 size = GetNode().Size();
+    icon = view.Icon("icons/gift_purple", IconSide()).Top(size.y * kIconShare / 2);
+    m_text = view.Text({}, {.size = size.y * kFontShare, .lines = 2, .outline = kit::Wood})
+                 .Size(size.x, size.y * kLabelShare)
+                 .Bottom(size.y * kLabelShare / 2 - size.y * 0.04f);
+}
+
+void GiftView::Present(Sprite sprite, const std::string& text) {
+    icon->SetSprite(sprite);
+    icon->SetEnabled(static_cast<bool>(sprite));
+    m_text->SetText(text);
+    m_text->SetActive(!text.empty());
+}
+
+bool GiftView::PresentCommon(const DataElementGift& gift) {
+    const DataTexture& icons = DataTexture::Get();
+    const auto show = [this](Sprite sprite, const std::string& text) { return Present(sprite, text), true; };
+    if (const auto booster = EnumUti::GiftToBooster(gift.type))
+        return show(icons.ListIconBoosters[static_cast<int>(*booster)], Plus(gift.amount));
+    switch (gift.type) {
+        case TypeGift::TOKEN: return show(icons.IconToken.front(), Plus(gift.amount));
+        case TypeGift::SEMI_TOKEN: return show(icons.IconSemiToken.front(), Plus(gift.amount));
+        case TypeGift::TIME_BONUS_SECOND: return show(icons.IconTimeBonus, Strings::Format("+{0}s", gift.amount));
+        case TypeGift::PIGGY_EARN: return show(icons.IconPiggyEarn, Plus(gift.amount));
+        case TypeGift::AVA_FRAME:
+            return show(DataTexture::At(icons.ListProfileFrame, gift.amount), LocalizedString("Gift/Frame"));
+        case TypeGift::TIME_IMMORTAL:
+            if (!LivesHelper::IsUseLive()) SetActive(false);
+            return show(icons.IconImmortal, Helper::ChangeTimeReward(gift.duration));
+        case TypeGift::LIVE_PREMIUM:
+            if (!LivesHelper::IsUseLive()) SetActive(false);
+            return show(icons.IconLivePremium, Format("Gift/MoreLives", Helper::ChangeTimeReward(gift.duration)));
+        default: return false;
+    }
+}
+
+void UiChestItem::Build() {
+    GiftView::Build();
+    txt_Describe = kit::Box(*this, icon->GetNode()).Text({}, {.size = IconSide() * 0.3f, .outline = kit::Pink}).At(0, -IconSide() * 0.1f).Hidden();
+}
+
+void UiChestItem::Init(const DataElementGift& gift) {
+    const DataTexture& icons = DataTexture::Get();
+    if (txt_Describe) {
+        txt_Describe->SetActive(gift.type == TypeGift::LIVE_PREMIUM);
+        if (gift.type == TypeGift::LIVE_PREMIUM) txt_Describe->SetText(std::to_string(LivesHelper::MAX_LIVES()));
+    }
+    if (PresentCommon(gift)) return;
+    if (const auto kind = EnumUti::GiftToSkin(gift.type)) {
+        const int id = gift.amount == DataElementGift::kRandomSkin ? RandomSkin::Preview(*kind) : gift.amount;
+        if (id < 0) return Present(icons.IconCoin, Plus(RandomSkin::kGoldInstead));
+        return Present(icons.GetIconSkin(*kind, id), SkinCaption(*kind));
+    }
+    switch (gift.type) {
+        case TypeGift::GOLD: return Present(icons.IconCoin, Plus(gift.amount));
+        case TypeGift::REMOVE_ADS: return Present(icons.IconNoAds, Format("Gift/Days", gift.duration));
+        case TypeGift::TIME_BONUS:
+            return Present(icons.IconTimeBonusPermanent, Format("Gift/PlayTime", WholeMinutes(gift), gift.amount));
+        case TypeGift::CHEST:
+            if (const InfoPackage* chest = DataChest::Get().Find(gift.amount); chest && !chest->listRewardPack.empty())
+                return Init(chest->listRewardPack.front());
+            [[fallthrough]];
+        default: SetActive(false);
+    }
+}
+
+void ItemChallengePrize::Build() {
+    GiftView::Build();
+    unknown = kit::Box(*this, icon->GetNode()).Icon("rewards/unknown", IconSide() * 0.6f).Hidden();
+}
+
+void ItemChallengePrize::Init(const DataElementGift& gift) {
+    const DataTexture& icons = DataTexture::Get();
+    const auto kind = EnumUti::GiftToSkin(gift.type);
+    const bool isSecret = kind && gift.amount < 0;
+    unknown->SetActive(isSecret);
+    icon->SetColour(isSecret ? Color::Black() : Color::White());
+    if (kind) return Present(icons.GetIconSkin(*kind, isSecret ? 0 : gift.amount), SkinCaption(*kind));
+    if (PresentCommon(gift)) return;
+    switch (gift.type) {
+        case TypeGift::GOLD: return Present(icons.IconCoinLuckyWheel, Plus(gift.amount));
+        case TypeGift::CHEST: return Present(DataTexture::At(DataChest::Get().ChestIcons, gift.amount), {});
+        case TypeGift::REMOVE_ADS: return Present(icons.IconNoAds, Strings::Format("+{0}d", gift.duration));
+        case TypeGift::TIME_BONUS:
+            return Present(icons.IconTimeBonusPermanent, Format("Gift/Time", WholeMinutes(gift), gift.amount));
+        case TypeGift::AUTO_BREAK_OFF:
+            return Present(icons.IconHammerThunder, gift.duration != 0 ? Helper::ChangeTimeReward(gift.duration) : Strings::Format("x{0}", gift.amount));
+        default: m_text->SetActive(false);
+    }
+}
+
+void RewardRow::Build() { row_ = kit::Box(*this).Row(0); }
+
+void RewardRow::Show(const InfoPackage& pack) {
+    const Vec2 room = GetNode().Size();
+    const Vec2 cell{room.y * kPrizeAspect, room.y};
+    const auto& gifts = pack.listRewardPack;
+    while (prizes_.size() < gifts.size()) prizes_.push_back(kit::Box(*this, *row_).Add<ItemChallengePrize>("Prize", cell));
+
+    int shown = 0;
+    for (size_t i = 0; i < prizes_.size(); ++i) {
+        prizes_[i]->SetActive(i < gifts.size());
+        if (i < gifts.size()) prizes_[i]->Init(gifts[i]);
+        shown += prizes_[i]->ActiveSelf();
+    }
+    row_->SetLocalScale(std::min(1.f, room.x / (cell.x * std::max(shown, 1))));
+}

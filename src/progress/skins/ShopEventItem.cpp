@@ -1,0 +1,89 @@
+#include "progress/skins/ShopEventItem.h"
+
+#include "core/config/Constants.h"
+#include "core/events/EventBroker.h"
+#include "core/flow/GameManager.h"
+#include "core/save/PlayerDataManager.h"
+#include "core/sound/SoundManager.h"
+#include "engine/ui/Text.h"
+#include "platform/Prefs.h"
+#include "platform/Strings.h"
+#include "progress/catalog/DataTexture.h"
+#include "ui/kit/Widgets.h"
+
+namespace {
+
+// What is worn after a skin is taken off.
+constexpr int kPlainSkin = 0;
+
+void Wear(TypeEquipment kind, int id) {
+    PlayerDataManager::Instance()->SetIdEquipSkin(kind, id);
+    EventBroker::Instance()->EmitPlayerEquipSkin();
+}
+
+}  // namespace
+
+void ShopEventItem::OnCreate() {
+    btnCoin->OnClick(this, &ShopEventItem::OnclickBtnCoin);
+    btnUse->OnClick(this, &ShopEventItem::EquipEventItem);
+    btnRemove->OnClick(this, &ShopEventItem::UnequipEventItem);
+}
+
+void ShopEventItem::Init(const ItemEventData& data) {
+    itemData = data;
+    Refresh();
+}
+
+void ShopEventItem::Refresh() {
+    const auto save = PlayerDataManager::Instance();
+    const bool unlocked = save->GetUnlockSkin(kind_, itemData.Id);
+    const bool equipped = save->GetIdEquip(kind_) == itemData.Id;
+    const bool secret = kind_ == TypeEquipment::BOLT && !unlocked;
+
+    icon->SetSprite(DataTexture::Get().GetIconSkin(kind_, itemData.Id));
+    icon->SetColour(secret ? Color::Black() : Color::White());
+    unknown_->SetActive(secret);
+    pack->SetSprite(kit::Piece("card", equipped ? kit::Gold : kit::Cream));
+    lockImg->SetActive(!unlocked);
+    unlockImg->SetActive(unlocked);
+    selectImg->SetActive(unlocked && equipped);
+
+    btnUse->SetActive(unlocked && !equipped);
+    btnRemove->SetActive(unlocked && equipped && IsRemovable());
+    btnCoin->SetActive(!unlocked && itemData.UnlockType == EventUnlockType::COIN);
+    btnCoin->SetInteractable(save->GetGold() >= itemData.goldPrice);
+    txtCoin->SetText(std::to_string(itemData.goldPrice));
+    btnVideo->SetActive(!unlocked && itemData.UnlockType == EventUnlockType::VIDEO);
+    txtVideo->SetText(Strings::Format("{0}/{1}", Prefs::GetInt(VideoKey()), itemData.videoPrice));
+}
+
+bool ShopEventItem::IsRemovable() const {
+    return itemData.Id != (kind_ == TypeEquipment::PANEL ? Constants::DEFAULT_PANEL() : kPlainSkin);
+}
+
+// It names no kind, so the price table keeps the ids that cost videos apart.
+std::string ShopEventItem::VideoKey() const { return "SkinVideo" + std::to_string(itemData.Id); }
+
+void ShopEventItem::OnclickBtnCoin() {
+    Profile& wallet = GameManager::Instance()->Profile();
+    if (wallet.GetGold() < itemData.goldPrice) return;
+    wallet.AddGold(-itemData.goldPrice, "event_shop_item");
+    UnlockEventItem();
+    EquipEventItem();
+}
+
+void ShopEventItem::OnWatchVideo() {
+    const int watched = Prefs::GetInt(VideoKey()) + 1;
+    Prefs::SetInt(VideoKey(), watched);
+    if (watched < itemData.videoPrice) return Refresh();
+    UnlockEventItem();
+    EquipEventItem();
+}
+
+void ShopEventItem::UnlockEventItem() {
+    PlayerDataManager::Instance()->SetUnlockSkin(kind_, itemData.Id);
+    SoundManager::Instance()->PlaySoundReward();
+}
+
+void ShopEventItem::EquipEventItem() { Wear(kind_, itemData.Id); }
+void ShopEventItem::UnequipEventItem() { Wear(kind_, kPlainSkin); }

@@ -1,0 +1,78 @@
+#include "progress/skins/MascotAnimation.h"
+#include "progress/skins/ShopEventItem.h"
+#include "progress/skins/ShopEventTab.h"
+#include "progress/skins/ShopNotices.h"
+#include "progress/skins/SkinGacha.h"
+#include "progress/skins/UiShopEvent.h"
+#include "ui/kit/Kit.h"
+
+namespace {
+
+constexpr Vec2 kShelfSize{1060, 500};
+constexpr Vec2 kWornPlaces[] = {{-370, 100}, {-370, -100}, {370, 100}, {370, -100}};
+
+}  // namespace
+
+void UiShopEvent::Build() {
+    auto page = kit::Page(*this, {.title = "SkinShop/Title", .colour = kit::Purple, .close = "btnBack", .bottom = 200});
+    btnBack = page.close;
+    txtGold_ = page.frame.Counter("icons/coin", {}, {210, 72}).BottomLeft(150, 125);
+    auto column = page.Column(22);
+
+    auto outfit = column.Group("Outfit", {1060, 460});
+    outfit.Rays(640);
+    outfit.Glow(560);
+    mascot_ = outfit.Add<MascotAnimation>("Mascot", {315, 420});
+    for (const Vec2 place : kWornPlaces) worn_.push_back(outfit.Card({190, 190}, kit::Navy).At(place.x, place.y).Icon({}, 146).At(0, 5));
+
+    btnTabs = column.Tabs("btnTabs", {"SkinShop/Backgrounds", "SkinShop/Panels", "SkinShop/Screws", "SkinShop/Bars"}, 1040);
+    auto shelf = column.Card(kShelfSize, kit::Navy);
+    for (const TypeEquipment kind : kKinds) {
+        kit::Box(*this, btnTabs->tabs[tabs.size()]->GetNode()).Add<NotificationTabShopEvent>("Notice", {1, 1}, kind).TopRight(16, 10);
+        tabs.push_back(shelf.Add<ShopEventTab>(EnumName(kind), kShelfSize, kind));
+    }
+
+    auto gacha = column.Card({1060, 250}, kit::Cream);
+    gacha.Icon("rewards/chest_purple", 240).Left(145, 14).Wiggle(4);
+    gacha.Label("Gacha/Title", {.size = 52, .width = 380}).At(-62, 52);
+    gacha.Label("Gacha/Hint", {.size = 34, .width = 380, .lines = 2, .colour = kit::kSoftInk}).At(-62, -32);
+    btnGacha = gacha.Button("btnGacha", {.colour = kit::Orange, .size = {340, 150}, .price = std::to_string(SkinGacha::kPrice), .currency = "icons/coin"}).Right(205, 4);
+}
+
+void ShopEventTab::Build() {
+    const kit::Box tab(*this);
+    scrollBar = tab.List(14, ScrollAxis::Horizontal).Fill({46, 8, 46, 16});
+    btnArrowLeft = tab.RoundButton("btnArrowLeft", "icons/left", kit::Orange).Left(38, 40);
+    btnArrowRight = tab.RoundButton("btnArrowRight", "icons/right", kit::Orange).Right(38, 40);
+}
+
+void ShopEventTab::BuildCards(int count) {
+    const kit::Box strip(*this, scrollBar->Content());
+    for (int i = 0; i < count; ++i) shopItems.push_back(strip.Add<ShopEventItem>("Card", ShopEventItem::kSize, kind_));
+    btnArrowLeft->SetActive(count > kCardsInView);
+    btnArrowRight->SetActive(count > kCardsInView);
+}
+
+void ShopEventItem::Build() {
+    auto card = kit::Box(*this).Card(kSize);
+    pack = card;
+    auto well = card.Well({256, 268}).Top(154);
+    unlockImg = well.Glow(300, Color::White());
+    icon = well.Icon({}, 220);
+    unknown_ = well.Icon("rewards/unknown", 120);
+    lockImg = well.Icon("icons/lock", 76).TopRight(32, 34);
+    selectImg = well.Icon("icons/check", 84).TopRight(32, 34);
+
+    const auto addButton = [&card](const char* field, kit::ButtonStyle style) {
+        style.size = {256, 112};
+        return card.Button(field, style).Bottom(88);
+    };
+    auto coin = addButton("btnCoin", {.colour = kit::Orange, .price = "0", .currency = "icons/coin"});
+    btnCoin = coin;
+    txtCoin = coin->price;
+    auto video = addButton("btnVideo", {.text = "0/0", .colour = kit::Blue, .video = true});
+    btnVideo = video;
+    txtVideo = video->label;
+    btnUse = addButton("btnUse", {.label = "SkinShop/Use"});
+    btnRemove = addButton("btnRemove", {.label = "SkinShop/Remove", .colour = kit::Red});
+}
