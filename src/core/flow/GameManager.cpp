@@ -13,6 +13,7 @@
 #include "monetisation/ads/NimbrelAdManager.h"
 #include "monetisation/notifications/NotificationHelper.h"
 #include "platform/Log.h"
+#include "progress/lives/LivesHelper.h"
 #include "ui/loading/PopupLoadFailed.h"
 #include "ui/shell/UiController.h"
 
@@ -92,6 +93,8 @@ Stats& GameManager::Stats() {
 }
 
 void GameManager::LoadStage() {
+    LivesHelper::ChargePendingLife();
+    if (LivesHelper::IsOutOfLives()) isAutoStart_ = false;
     const auto& stages = StageData().Stages;
     int index = StageData::GetCurrentStageIndex();
     if (index < 0 || index >= std::ssize(stages)) {
@@ -160,6 +163,7 @@ void GameManager::OnLevelFinishedLoading(LevelManager& levelManager) {
 void GameManager::StartCurrentLevel() {
     Log::Info("Start current level");
     currentLevelManager->StartLevel();
+    if (GameMode == ::GameMode::Campain) LivesHelper::SetIsReliable(false);
     stateMachine_.ChangeState(GameState::IN_GAME);
 }
 

@@ -9,6 +9,7 @@
 #include "core/sound/VibrationUti.h"
 #include "engine/tween/Tween.h"
 #include "liveops/events/solo/ThanksGivingQuestType.h"
+#include "progress/lives/LivesHelper.h"
 #include "ui/shell/UiController.h"
 
 namespace {
@@ -43,6 +44,7 @@ void EndgameAction::OnLose() {
 }
 
 void EndgameAction::OnWin() {
+    if (gameMode == GameMode::Campain) LivesHelper::SetIsReliable(true);
     if (gameMode == GameMode::Campain && !gameManager.IsReplay()) CountCampaignWin();
     Tweens::DelayedCall(this, kPraiseSeconds, [this] {
         OpenWinScreen();

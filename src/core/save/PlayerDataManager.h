@@ -16,7 +16,6 @@
 struct ColorMaterialData;
 struct DataChest;
 struct DataLuckyWheel;
-struct DataRewardEndGame;
 struct DataRewardLeaderBoard;
 struct DataTexture;
 struct FlagData;
@@ -32,7 +31,6 @@ public:
 
     // Set by the master scene's assembly; they last as long as the run.
     const ::DataTexture* DataTexture = nullptr;
-    const ::DataRewardEndGame* DataRewardEndGame = nullptr;
     const ::DataLuckyWheel* DataLuckyWheel = nullptr;
     const ::DataRewardLeaderBoard* DataRewardLeaderBoard = nullptr;
     const ::DataChest* DataChest = nullptr;

@@ -168,6 +168,12 @@ void SetIsReliable(bool isReliable) {
     Prefs::SetBool(kReliableKey, isReliable);
 }
 
+void ChargePendingLife() {
+    if (IsReliable() || !IsUseLive()) return;
+    if (!IsImmortal()) SetLives(Lives() - 1);
+    SetIsReliable(true);
+}
+
 LivesData GetLivesData() {
     const DateTime now = DateTime::Now();
     const DateTime yesterday = now.AddDays(-1);

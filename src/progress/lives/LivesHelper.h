@@ -50,9 +50,13 @@ void SetTimeEndPremium(DateTime end);
 // False from the start of a campaign level until it is won, so that a quit or a crash costs the life too.
 bool IsReliable();
 void SetIsReliable(bool isReliable);
+// Takes the life that such a level has left owing.
+void ChargePendingLife();
 
 LivesData GetLivesData();
 void SetLivesData(const LivesData& data);
 
 }  // namespace LivesHelper
 }  // namespace Nimbrel::Lives
+
+namespace LivesHelper = Nimbrel::Lives::LivesHelper;

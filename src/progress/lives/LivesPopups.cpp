@@ -8,11 +8,11 @@
 #include "ui/kit/Kit.h"
 #include "ui/shell/UiController.h"
 
-namespace LivesHelper = Nimbrel::Lives::LivesHelper;
-
 namespace {
 
-bool CanTakeLives() { return LivesHelper::Lives() < LivesHelper::MAX_LIVES() && !LivesHelper::IsImmortal(); }
+bool CanTakeLives() {
+    return LivesHelper::Lives() < LivesHelper::MAX_LIVES() && !LivesHelper::IsImmortal();
+}
 
 }  // namespace
 
@@ -40,9 +40,13 @@ void PopupRefillLife::OnClickBtnRefillLife() {
     LivesHelper::SetLives(LivesHelper::MAX_LIVES());
 }
 
-void PopupRefillLife::OnClickBtnAddOneLife() { OnBackPressed(); }
+void PopupRefillLife::OnClickBtnAddOneLife() {
+    OnBackPressed();
+}
 
-void PopupRefillLife::OneMoreLive() { LivesHelper::SetLives(LivesHelper::Lives() + 1); }
+void PopupRefillLife::OneMoreLive() {
+    LivesHelper::SetLives(LivesHelper::Lives() + 1);
+}
 
 void PopupLoseLife::Start() {
     btnClose->OnClick(this, [this] { isGoHome ? GoHome() : ReplayLevel(); });

@@ -7,7 +7,9 @@ void PopupRefillLife::Build() {
     btnClose = popup.close;
     auto column = popup.Column(28);
     livesNotice = column.Add<Nimbrel::Lives::LivesNotice>("Lives", {740, 500});
-    auto refill = column.Button("btnRefill", {.label = "Live/Refill", .colour = kit::Orange, .size = {660, 160}, .price = "0", .currency = "icons/coin"});
+    auto refill = column.Button(
+        "btnRefill",
+        {.label = "Live/Refill", .colour = kit::Orange, .size = {660, 160}, .price = "0", .currency = "icons/coin"});
     btnRefill = refill;
     txtPrice = refill->price;
     btnOneLive = column.Button("btnOneLive", {.label = "Live/OneMore", .size = {660, 160}, .video = true});

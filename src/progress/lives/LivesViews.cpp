@@ -12,7 +12,8 @@ namespace {
 constexpr int kFramesBetweenRefreshes = 5;
 
 std::string Countdown(TimeSpan left) {
-    return left.Days() > 0 ? Helper::GetTimeString(left) : Helper::FormatTime(left.Hours(), left.Minutes(), left.Seconds(), false);
+    return left.Days() > 0 ? Helper::GetTimeString(left)
+                           : Helper::FormatTime(left.Hours(), left.Minutes(), left.Seconds(), false);
 }
 
 }  // namespace
@@ -38,7 +39,10 @@ void LivesBadge::Build() {
     const float height = GetNode().Size().y;
     const auto pill = badge.Pill(GetNode().Size());
     txtTimes = pill.Text({}, {.size = height * 0.5f}).Fill({height * 1.1f, 0, height * 0.2f, 0});
-    txtLives = pill.Icon("icons/heart", height * 1.4f).Left(height * 0.4f).Text({}, {.size = height * 0.58f, .outline = kit::Red}).At(0, 3);
+    txtLives = pill.Icon("icons/heart", height * 1.4f)
+                   .Left(height * 0.4f)
+                   .Text({}, {.size = height * 0.58f, .outline = kit::Red})
+                   .At(0, 3);
 }
 
 void LivesBadge::OnCreate() {

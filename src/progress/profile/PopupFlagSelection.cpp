@@ -15,7 +15,8 @@ void FlagButton::Init(int country) {
 void PopupFlagSelection::OnCreate() {
     BuildFlags();
     btnClose->OnClick(this, &PopupFlagSelection::OnBackPressed);
-    for (int i = 0; i < std::ssize(flagButtons); ++i) flagButtons[i]->m_button->OnClick(this, [this, i] { SelectFlag(i); });
+    for (int i = 0; i < std::ssize(flagButtons); ++i)
+        flagButtons[i]->m_button->OnClick(this, [this, i] { SelectFlag(i); });
 }
 
 void PopupFlagSelection::Show(bool isShown, bool isHideMain) {
@@ -49,4 +50,6 @@ void PopupFlagSelection::SelectFlag(int flag) {
     txtCountry_->SetText(FlagData::Get().names[flag]);
 }
 
-int PopupFlagSelection::Rows() const { return (static_cast<int>(FlagData::Get().flags.size()) + kColumns - 1) / kColumns; }
+int PopupFlagSelection::Rows() const {
+    return (static_cast<int>(FlagData::Get().flags.size()) + kColumns - 1) / kColumns;
+}

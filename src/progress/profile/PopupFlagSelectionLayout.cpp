@@ -16,7 +16,8 @@ void FlagButton::Build() {
 }
 
 void PopupFlagSelection::Build() {
-    auto popup = kit::Popup(*this, {.title = "Profile/ChooseFlag", .height = 1390, .width = 920, .ribbon = kit::Blue, .close = "btnClose"});
+    auto popup = kit::Popup(
+        *this, {.title = "Profile/ChooseFlag", .height = 1390, .width = 920, .ribbon = kit::Blue, .close = "btnClose"});
     btnClose = popup.close;
     auto column = popup.Column(20);
     txtCountry_ = column.Text({}, {.size = 56});
@@ -29,6 +30,7 @@ void PopupFlagSelection::BuildFlags() {
     content.SetSize(kCell * Vec2(kColumns, Rows()));
     for (int i = 0; i < std::ssize(FlagData::Get().flags); ++i) {
         const Vec2 place = kCell * (Vec2(i % kColumns, i / kColumns) + 0.5f);
-        flagButtons.push_back(kit::Box(*this, content).Add<FlagButton>("Flag", kCell).TopLeft(place.x, place.y).Hidden());
+        flagButtons.push_back(
+            kit::Box(*this, content).Add<FlagButton>("Flag", kCell).TopLeft(place.x, place.y).Hidden());
     }
 }

@@ -48,4 +48,6 @@ void ProfileLobby::UpdateProfile() {
     playerFlag->SetSprite(FlagData::Get().flags[ProfileHelper::GetPlayerCountry()]);
 }
 
-void ProfileLobby::OnClickBtnProfile() { GameManager::Instance()->UiController()->OpenUiProfile(); }
+void ProfileLobby::OnClickBtnProfile() {
+    GameManager::Instance()->UiController()->OpenUiProfile();
+}

@@ -32,14 +32,18 @@ void UiProfile::Init() {
     txtWinRate->SetText(std::to_string(ProfileHelper::GetAverageWinRate()));
 }
 
-void UiProfile::InitAvatar() { imgAvatar->ShowPlayer(); }
+void UiProfile::InitAvatar() {
+    imgAvatar->ShowPlayer();
+}
 
 void UiProfile::SetPlayerCountry(int id) {
     currentFlag = id;
     imgFlag->SetSprite(FlagData::Get().flags[id]);
 }
 
-void UiProfile::OnClickBtnEditName() { txtName->Focus(); }
+void UiProfile::OnClickBtnEditName() {
+    txtName->Focus();
+}
 
 void UiProfile::OnSubmitName() {
     ProfileHelper::SetPlayerName(txtName->Value());
@@ -52,6 +56,10 @@ void UiProfile::OnClickBtnSave() {
     OnBackPressed();
 }
 
-void UiProfile::OnClickBtnFlag() { PopupFlagSelection->Show(true); }
+void UiProfile::OnClickBtnFlag() {
+    PopupFlagSelection->Show(true);
+}
 
-void UiProfile::OnClosePopupSelectFlag() { SetPlayerCountry(PopupFlagSelection->currentFlag); }
+void UiProfile::OnClosePopupSelectFlag() {
+    SetPlayerCountry(PopupFlagSelection->currentFlag);
+}

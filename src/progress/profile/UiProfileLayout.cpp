@@ -20,7 +20,8 @@ Ref<Text> Figure(const kit::Box& grid, Sprite icon, const std::string& key) {
 }  // namespace
 
 void UiProfile::Build() {
-    auto popup = kit::Popup(*this, {.title = "Profile/Title", .height = 1300, .width = 920, .ribbon = kit::Blue, .close = "btnBack"});
+    auto popup = kit::Popup(
+        *this, {.title = "Profile/Title", .height = 1300, .width = 920, .ribbon = kit::Blue, .close = "btnBack"});
     btnBack = popup.close;
     auto column = popup.Column(30);
 

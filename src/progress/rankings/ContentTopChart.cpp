@@ -16,8 +16,12 @@ constexpr float kMiddle = 0.5f;
 constexpr float kTop = 1;
 
 RankEntry PlayerEntry(int rank, int score) {
-    return {rank, ProfileHelper::GetPlayerName(), score, ProfileHelper::GetPlayerCountry(),
-            PlayerDataManager::Instance()->GetIdEquip(TypeEquipment::BOLT), true};
+    return {rank,
+            ProfileHelper::GetPlayerName(),
+            score,
+            ProfileHelper::GetPlayerCountry(),
+            PlayerDataManager::Instance()->GetIdEquip(TypeEquipment::BOLT),
+            true};
 }
 
 }  // namespace
@@ -40,7 +44,8 @@ void ContentGlobal::Init() {
     const int playerRank = CalculatePlayerRank(score);
     Fill(FirstRankAround(playerRank), kMiddle, [=](int rank) -> RankEntry {
         if (rank == playerRank) return PlayerEntry(rank, score);
-        return {rank, NameGenerator::Names()[CalculateRankName(rank)], CalculateRankScore(rank), CalculateRankCountry(rank), CalculateRankAvatar(rank)};
+        return {rank, NameGenerator::Names()[CalculateRankName(rank)], CalculateRankScore(rank),
+                CalculateRankCountry(rank), CalculateRankAvatar(rank)};
     });
 }
 
@@ -50,7 +55,8 @@ void ContentWeek::Init() {
     const int playerRank = CalculatePlayerRank(score);
     Fill(FirstRankAround(playerRank), kMiddle, [=](int rank) -> RankEntry {
         if (rank == playerRank) return PlayerEntry(rank, score);
-        return {rank, NameGenerator::Names()[CalculateRankName(rank)], CalculateRankScore(rank), CalculateRankCountry(rank), CalculateRankAvatar(rank)};
+        return {rank, NameGenerator::Names()[CalculateRankName(rank)], CalculateRankScore(rank),
+                CalculateRankCountry(rank), CalculateRankAvatar(rank)};
     });
 }
 
@@ -59,6 +65,11 @@ void ContentCountry::Init() {
     const int playerRank = CalculatePlayerRank();
     Fill(std::min(FirstRankAround(playerRank), UserCount() - kRows), kTop, [=](int rank) -> RankEntry {
         const int country = CalculateRankCountry(rank);
-        return {rank, Strings::ToUpper(FlagData::Get().names.at(country)), CalculateRankScore(rank), country, CalculateRankAvatar(rank), rank == playerRank};
+        return {rank,
+                Strings::ToUpper(FlagData::Get().names.at(country)),
+                CalculateRankScore(rank),
+                country,
+                CalculateRankAvatar(rank),
+                rank == playerRank};
     });
 }

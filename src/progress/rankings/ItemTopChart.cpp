@@ -11,7 +11,8 @@ namespace {
 
 int FrameOf(const RankEntry& entry) {
     if (entry.isPlayer) return ProfileHelper::GetPlayerAvatarFrame();
-    return static_cast<int>((entry.score + entry.rank % (entry.country + 3)) % std::ssize(DataTexture::Get().ListProfileFrame));
+    return static_cast<int>((entry.score + entry.rank % (entry.country + 3)) %
+                            std::ssize(DataTexture::Get().ListProfileFrame));
 }
 
 }  // namespace

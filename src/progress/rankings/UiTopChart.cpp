@@ -4,7 +4,6 @@
 #include "engine/ui/Text.h"
 #include "progress/rankings/ContentTopChart.h"
 #include "ui/kit/Widgets.h"
-#include "ui/lobby/UiMainLobby.h"
 #include "ui/shell/UiController.h"
 
 namespace {
@@ -28,6 +27,5 @@ void UiTopChart::ShowTab(int tab) {
 }
 
 void UiTopChart::OnClickBtnBack() {
-    GameManager::Instance()->UiController()->UiMainLobby->Show(true);
     Show(false);
 }

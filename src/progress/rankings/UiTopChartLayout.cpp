@@ -32,7 +32,8 @@ void ContentTopChart::Build() {
     auto podium = board.Group("Podium", {1080, kPodiumHeight}).Top(kPodiumHeight / 2);
     podium.Glow(760, Color::White().WithAlpha(0.45f));
     for (const PodiumStep& step : kSteps) {
-        auto block = podium.Image(std::string("rankings/podium_") + step.metal, {332, step.height}).Bottom(step.height / 2, step.x);
+        auto block = podium.Image(std::string("rankings/podium_") + step.metal, {332, step.height})
+                         .Bottom(step.height / 2, step.x);
         topPlayerMascots.push_back(block.Add<MascotAnimation>("Mascot", {186, 248}).Top(-100));
         block.Icon(std::string("rankings/medal_") + step.metal, 100).TopLeft(56, -12);
         topPlayerItem.push_back(block.Add<ItemTopChart>("Label", {}, ItemTopChart::Form::Podium));
@@ -46,10 +47,13 @@ void ContentTopChart::Build() {
 
 void ContentTopChart::BuildRows() {
     const kit::Box list(*this, scrollBar->Content());
-    for (int i = 0; i < kRows; ++i) listItemsTopChart.push_back(list.Add<ItemTopChart>("Row", kRowSize, ItemTopChart::Form::Row));
+    for (int i = 0; i < kRows; ++i)
+        listItemsTopChart.push_back(list.Add<ItemTopChart>("Row", kRowSize, ItemTopChart::Form::Row));
 }
 
-void ItemTopChart::Build() { form_ == Form::Row ? BuildRow() : BuildPodiumLabel(); }
+void ItemTopChart::Build() {
+    form_ == Form::Row ? BuildRow() : BuildPodiumLabel();
+}
 
 void ItemTopChart::BuildRow() {
     auto card = kit::Box(*this).Card(kRowSize);

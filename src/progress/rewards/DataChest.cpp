@@ -17,8 +17,6 @@
 
 namespace {
 
-namespace LivesHelper = Nimbrel::Lives::LivesHelper;
-
 constexpr std::pair<float, IdPack> kVipPacksByDays[] = {
     {1, IdPack::NO_ADS_DAY}, {3, IdPack::VIP_3}, {7, IdPack::VIP_7}, {30, IdPack::VIP_30}};
 

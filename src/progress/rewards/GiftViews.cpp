@@ -9,7 +9,6 @@
 #include "ui/kit/Kit.h"
 #include "ui/localization/LocalizationHelper.h"
 
-namespace LivesHelper = Nimbrel::Lives::LivesHelper;
 using LocalizationHelper::Format;
 using LocalizationHelper::LocalizedString;
 
@@ -22,8 +21,12 @@ constexpr float kLabelShare = 0.38f;
 // A prize's width over its height, in a row.
 constexpr float kPrizeAspect = 0.9f;
 
-std::string Plus(int amount) { return Strings::Format("+{0}", amount); }
-int WholeMinutes(const DataElementGift& gift) { return RoundToInt(gift.duration * 1440); }
+std::string Plus(int amount) {
+    return Strings::Format("+{0}", amount);
+}
+int WholeMinutes(const DataElementGift& gift) {
+    return RoundToInt(gift.duration * 1440);
+}
 
 }  // namespace
 
@@ -36,7 +39,9 @@ std::string SkinCaption(TypeEquipment kind) {
     }
 }
 
-float GiftView::IconSide() const { return std::min(GetNode().Size().x, GetNode().Size().y * kIconShare); }
+float GiftView::IconSide() const {
+    return std::min(GetNode().Size().x, GetNode().Size().y * kIconShare);
+}
 
 void GiftView::Build() {
     const kit::Box view(*this);
@@ -78,7 +83,10 @@ bool GiftView::PresentCommon(const DataElementGift& gift) {
 
 void UiChestItem::Build() {
     GiftView::Build();
-    txt_Describe = kit::Box(*this, icon->GetNode()).Text({}, {.size = IconSide() * 0.3f, .outline = kit::Pink}).At(0, -IconSide() * 0.1f).Hidden();
+    txt_Describe = kit::Box(*this, icon->GetNode())
+                       .Text({}, {.size = IconSide() * 0.3f, .outline = kit::Pink})
+                       .At(0, -IconSide() * 0.1f)
+                       .Hidden();
 }
 
 void UiChestItem::Init(const DataElementGift& gift) {
@@ -126,18 +134,22 @@ void ItemChallengePrize::Init(const DataElementGift& gift) {
         case TypeGift::TIME_BONUS:
             return Present(icons.IconTimeBonusPermanent, Format("Gift/Time", WholeMinutes(gift), gift.amount));
         case TypeGift::AUTO_BREAK_OFF:
-            return Present(icons.IconHammerThunder, gift.duration != 0 ? Helper::ChangeTimeReward(gift.duration) : Strings::Format("x{0}", gift.amount));
+            return Present(icons.IconHammerThunder, gift.duration != 0 ? Helper::ChangeTimeReward(gift.duration)
+                                                                       : Strings::Format("x{0}", gift.amount));
         default: m_text->SetActive(false);
     }
 }
 
-void RewardRow::Build() { row_ = kit::Box(*this).Row(0); }
+void RewardRow::Build() {
+    row_ = kit::Box(*this).Row(0);
+}
 
 void RewardRow::Show(const InfoPackage& pack) {
     const Vec2 room = GetNode().Size();
     const Vec2 cell{room.y * kPrizeAspect, room.y};
     const auto& gifts = pack.listRewardPack;
-    while (prizes_.size() < gifts.size()) prizes_.push_back(kit::Box(*this, *row_).Add<ItemChallengePrize>("Prize", cell));
+    while (prizes_.size() < gifts.size())
+        prizes_.push_back(kit::Box(*this, *row_).Add<ItemChallengePrize>("Prize", cell));
 
     int shown = 0;
     for (size_t i = 0; i < prizes_.size(); ++i) {

@@ -60,7 +60,8 @@ protected:
 
 using Nimbrel::Challenge::Streak::ItemChallengePrize;
 
-// A whole bundle as prizes side by side, as large as fits the node: box.Add<RewardRow>("Gifts", {700, 220})->Show(pack).
+// A whole bundle as prizes side by side, as large as fits the node: box.Add<RewardRow>("Gifts", {700,
+// 220})->Show(pack).
 class RewardRow : public Component {
 public:
     void Show(const InfoPackage& pack);

@@ -28,7 +28,9 @@ void Fill(UiChestItem& slot, const DataElementGift& gift) {
 
 }  // namespace
 
-void PopupOpenChest::Start() { btnClaim->OnClick(this, &PopupOpenChest::OnClickBtnClaim); }
+void PopupOpenChest::Start() {
+    btnClaim->OnClick(this, &PopupOpenChest::OnClickBtnClaim);
+}
 
 void PopupOpenChest::Init(const InfoPackage& data, bool withBox) {
     pendingLayout_.Kill();
@@ -48,7 +50,7 @@ void PopupOpenChest::Init(const InfoPackage& data, bool withBox) {
 void PopupOpenChest::SetLayout(const InfoPackage& data) {
     const auto& gifts = data.listRewardPack;
     const int count = std::min<int>(gifts.size(), indexSplit + 1);
-    const bool hidesOne = !Nimbrel::Lives::LivesHelper::IsUseLive() && std::ranges::any_of(gifts, IsLivesGift);
+    const bool hidesOne = !LivesHelper::IsUseLive() && std::ranges::any_of(gifts, IsLivesGift);
     const int shown = count - hidesOne;
     const int split = (shown - 1) / 2;
     for (int i = 0; i < count; ++i) {

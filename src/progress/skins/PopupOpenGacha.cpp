@@ -58,7 +58,9 @@ void PopupOpenGacha::OnTapChest() {
 
 Routine PopupOpenGacha::OpenChest() {
     txtTap->SetActive(false);
-    Tweens::ShakeScale(chestIcon->GetNode(), breakAnimTime * 1.5f, {.strength = Vec3(0.5f), .randomness = 30}).SetEase(Ease::InQuad).Unscaled();
+    Tweens::ShakeScale(chestIcon->GetNode(), breakAnimTime * 1.5f, {.strength = Vec3(0.5f), .randomness = 30})
+        .SetEase(Ease::InQuad)
+        .Unscaled();
     SoundManager::Instance()->PlayOpenChestSound();
     co_await RealSeconds(breakAnimTime);
     chestIcon->SetSprite(chestSprites[1]);

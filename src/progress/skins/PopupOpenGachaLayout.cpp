@@ -20,7 +20,8 @@ void PopupOpenGacha::Build() {
     txtResultTitle = result.Ribbon({}, 1000).At(0, 560).PopIn();
     iconResult = result.Icon({}, 440).At(0, 60).PopIn();
     result.Sparkles({700, 700}).At(0, 60);
-    txtResult = result.Text({}, {.size = 90, .width = 900, .colour = kit::kGoldInk, .outline = kit::Wood}).At(0, -270).PopIn();
+    txtResult =
+        result.Text({}, {.size = 90, .width = 900, .colour = kit::kGoldInk, .outline = kit::Wood}).At(0, -270).PopIn();
     btnClaim = result.Button("btnClaim", {.label = "Common/Claim"}).At(0, -540).PopIn();
     confetti_ = stage.Confetti();
 }

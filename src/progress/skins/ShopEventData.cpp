@@ -33,7 +33,9 @@ void ShopEventData::Fields(JsonFields& f) {
     ReadCollection(f, "barThemes", TypeEquipment::BAR_THEME, BarThemeDatas);
 }
 
-const ShopEventData& ShopEventData::Get() { return PerRun<LoadedPrices>().data; }
+const ShopEventData& ShopEventData::Get() {
+    return PerRun<LoadedPrices>().data;
+}
 
 const std::vector<ItemEventData>& ShopEventData::Of(TypeEquipment kind) const {
     switch (kind) {

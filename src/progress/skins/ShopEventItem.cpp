@@ -62,7 +62,9 @@ bool ShopEventItem::IsRemovable() const {
 }
 
 // It names no kind, so the price table keeps the ids that cost videos apart.
-std::string ShopEventItem::VideoKey() const { return "SkinVideo" + std::to_string(itemData.Id); }
+std::string ShopEventItem::VideoKey() const {
+    return "SkinVideo" + std::to_string(itemData.Id);
+}
 
 void ShopEventItem::OnclickBtnCoin() {
     Profile& wallet = GameManager::Instance()->Profile();
@@ -85,5 +87,9 @@ void ShopEventItem::UnlockEventItem() {
     SoundManager::Instance()->PlaySoundReward();
 }
 
-void ShopEventItem::EquipEventItem() { Wear(kind_, itemData.Id); }
-void ShopEventItem::UnequipEventItem() { Wear(kind_, kPlainSkin); }
+void ShopEventItem::EquipEventItem() {
+    Wear(kind_, itemData.Id);
+}
+void ShopEventItem::UnequipEventItem() {
+    Wear(kind_, kPlainSkin);
+}

@@ -27,7 +27,9 @@ void ShopEventTab::Init() {
     save->SetCollectionNotification(false, kind_);
 
     std::vector<ItemEventData> items = ShopEventData::Get().Of(kind_);
-    std::ranges::sort(items, std::greater(), [&](const ItemEventData& item) { return std::pair(save->GetUnlockSkin(kind_, item.Id), item.Id); });
+    std::ranges::sort(items, std::greater(), [&](const ItemEventData& item) {
+        return std::pair(save->GetUnlockSkin(kind_, item.Id), item.Id);
+    });
     if (shopItems.empty()) BuildCards(static_cast<int>(items.size()));
     for (size_t i = 0; i < items.size(); ++i) shopItems[i]->Init(items[i]);
 

@@ -18,16 +18,23 @@ void BtnShopEvent::Start() {
     ShowNotification();
 }
 
-void BtnShopEvent::ShowNotification() { notification->SetActive(PlayerDataManager::Instance()->GetGold() >= SkinGacha::kPrice); }
+void BtnShopEvent::ShowNotification() {
+    notification->SetActive(PlayerDataManager::Instance()->GetGold() >= SkinGacha::kPrice);
+}
 
-void NotificationShopEvent::Build() { imgNoti = kit::Box(*this).Dot().At(0, 0).Hidden(); }
+void NotificationShopEvent::Build() {
+    imgNoti = kit::Box(*this).Dot().At(0, 0).Hidden();
+}
 
 void NotificationShopEvent::Update() {
     if (Time::FrameCount() % 60 == 6) imgNoti->SetActive(PlayerDataManager::Instance()->GetCollectionNotification());
 }
 
-void NotificationTabShopEvent::Build() { imgNoti = kit::Box(*this).Dot().At(0, 0).Hidden(); }
+void NotificationTabShopEvent::Build() {
+    imgNoti = kit::Box(*this).Dot().At(0, 0).Hidden();
+}
 
 void NotificationTabShopEvent::Update() {
-    if (Time::FrameCount() % 30 == static_cast<int>(type)) imgNoti->SetActive(PlayerDataManager::Instance()->GetCollectionNotification(type));
+    if (Time::FrameCount() % 30 == static_cast<int>(type))
+        imgNoti->SetActive(PlayerDataManager::Instance()->GetCollectionNotification(type));
 }

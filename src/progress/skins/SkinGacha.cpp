@@ -5,9 +5,15 @@
 namespace SkinGacha {
 namespace {
 
-RewardEndGame Currency(TypeEquipment type, int amount) { return {.Type = type, .NumberCoinReplace = amount}; }
-RewardEndGame Gold() { return Currency(TypeEquipment::COIN, Random::Range(500, 1000)); }
-RewardEndGame OneOrTwo(TypeEquipment type) { return Currency(type, Random::Range(1, 3)); }
+RewardEndGame Currency(TypeEquipment type, int amount) {
+    return {.Type = type, .NumberCoinReplace = amount};
+}
+RewardEndGame Gold() {
+    return Currency(TypeEquipment::COIN, Random::Range(500, 1000));
+}
+RewardEndGame OneOrTwo(TypeEquipment type) {
+    return Currency(type, Random::Range(1, 3));
+}
 
 }  // namespace
 

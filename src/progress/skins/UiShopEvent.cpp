@@ -12,7 +12,6 @@
 #include "progress/skins/ShopEventTab.h"
 #include "progress/skins/SkinGacha.h"
 #include "ui/kit/Widgets.h"
-#include "ui/lobby/UiMainLobby.h"
 #include "ui/shell/UiController.h"
 
 namespace {
@@ -20,9 +19,15 @@ namespace {
 constexpr RewardEndGame kFirstDraw{TypeEquipment::BAR_THEME, 1};
 constexpr char kDrawPlacement[] = "gacha_reward";
 
-PlayerDataManager& Save() { return *PlayerDataManager::Instance(); }
-Profile& Wallet() { return GameManager::Instance()->Profile(); }
-UiController& Ui() { return *GameManager::Instance()->UiController(); }
+PlayerDataManager& Save() {
+    return *PlayerDataManager::Instance();
+}
+Profile& Wallet() {
+    return GameManager::Instance()->Profile();
+}
+UiController& Ui() {
+    return *GameManager::Instance()->UiController();
+}
 
 }  // namespace
 
@@ -50,7 +55,6 @@ void UiShopEvent::OnClickBtnTab(int index) {
 
 void UiShopEvent::OnClickBtnBack() {
     OnBackPressed();
-    Ui().UiMainLobby->SetActive(true);
 }
 
 void UiShopEvent::OnPlayerEquipSkin() {
@@ -68,7 +72,8 @@ void UiShopEvent::OnGoldChanged() {
 
 void UiShopEvent::ShowOutfit() {
     mascot_->Init(Save().GetIdEquip(TypeEquipment::BOLT));
-    for (size_t i = 0; i < worn_.size(); ++i) worn_[i]->SetSprite(DataTexture::Get().GetIconSkin(kKinds[i], Save().GetIdEquip(kKinds[i])));
+    for (size_t i = 0; i < worn_.size(); ++i)
+        worn_[i]->SetSprite(DataTexture::Get().GetIconSkin(kKinds[i], Save().GetIdEquip(kKinds[i])));
 }
 
 void UiShopEvent::OnClickBtnGacha() {
@@ -93,7 +98,9 @@ void UiShopEvent::GrantDraw(const RewardEndGame& reward) {
         case TypeEquipment::COIN: return Wallet().AddGold(reward.NumberCoinReplace, kDrawPlacement);
         case TypeEquipment::TOKEN: return Wallet().AddToken(reward.NumberCoinReplace, kDrawPlacement);
         case TypeEquipment::SEMI_TOKEN: return Wallet().AddSemiToken(reward.NumberCoinReplace, kDrawPlacement);
-        case TypeEquipment::BOLT: Statistic::SetField(Statistic::latestBolt, reward.Id, Statistic::Mode::Global); [[fallthrough]];
+        case TypeEquipment::BOLT:
+            Statistic::SetField(Statistic::latestBolt, reward.Id, Statistic::Mode::Global);
+            [[fallthrough]];
         default:
             Save().SetUnlockSkin(reward.Type, reward.Id);
             Save().SetIdEquipSkin(reward.Type, reward.Id);

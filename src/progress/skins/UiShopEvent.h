@@ -19,7 +19,8 @@ public:
 
 private:
     // In the order of the tabs.
-    static constexpr TypeEquipment kKinds[] = {TypeEquipment::BG, TypeEquipment::PANEL, TypeEquipment::BOLT, TypeEquipment::BAR_THEME};
+    static constexpr TypeEquipment kKinds[] = {TypeEquipment::BG, TypeEquipment::PANEL, TypeEquipment::BOLT,
+                                               TypeEquipment::BAR_THEME};
     static constexpr int kScrewTab = 2;
 
     void Build() override;

@@ -23,12 +23,16 @@ void UiShopEvent::Build() {
     outfit.Rays(640);
     outfit.Glow(560);
     mascot_ = outfit.Add<MascotAnimation>("Mascot", {315, 420});
-    for (const Vec2 place : kWornPlaces) worn_.push_back(outfit.Card({190, 190}, kit::Navy).At(place.x, place.y).Icon({}, 146).At(0, 5));
+    for (const Vec2& place : kWornPlaces)
+        worn_.push_back(outfit.Card({190, 190}, kit::Navy).At(place.x, place.y).Icon({}, 146).At(0, 5));
 
-    btnTabs = column.Tabs("btnTabs", {"SkinShop/Backgrounds", "SkinShop/Panels", "SkinShop/Screws", "SkinShop/Bars"}, 1040);
+    btnTabs =
+        column.Tabs("btnTabs", {"SkinShop/Backgrounds", "SkinShop/Panels", "SkinShop/Screws", "SkinShop/Bars"}, 1040);
     auto shelf = column.Card(kShelfSize, kit::Navy);
     for (const TypeEquipment kind : kKinds) {
-        kit::Box(*this, btnTabs->tabs[tabs.size()]->GetNode()).Add<NotificationTabShopEvent>("Notice", {1, 1}, kind).TopRight(16, 10);
+        kit::Box(*this, btnTabs->tabs[tabs.size()]->GetNode())
+            .Add<NotificationTabShopEvent>("Notice", {1, 1}, kind)
+            .TopRight(16, 10);
         tabs.push_back(shelf.Add<ShopEventTab>(EnumName(kind), kShelfSize, kind));
     }
 
@@ -36,7 +40,12 @@ void UiShopEvent::Build() {
     gacha.Icon("rewards/chest_purple", 240).Left(145, 14).Wiggle(4);
     gacha.Label("Gacha/Title", {.size = 52, .width = 380}).At(-62, 52);
     gacha.Label("Gacha/Hint", {.size = 34, .width = 380, .lines = 2, .colour = kit::kSoftInk}).At(-62, -32);
-    btnGacha = gacha.Button("btnGacha", {.colour = kit::Orange, .size = {340, 150}, .price = std::to_string(SkinGacha::kPrice), .currency = "icons/coin"}).Right(205, 4);
+    btnGacha = gacha
+                   .Button("btnGacha", {.colour = kit::Orange,
+                                        .size = {340, 150},
+                                        .price = std::to_string(SkinGacha::kPrice),
+                                        .currency = "icons/coin"})
+                   .Right(205, 4);
 }
 
 void ShopEventTab::Build() {
