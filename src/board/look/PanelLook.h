@@ -7,7 +7,7 @@ class SpriteRenderer;
 
 namespace look {
 
-// Centred on its node, which belongs at kPanelZ.
+// Centred on its node.
 class PanelLook : public Component {
 public:
     static constexpr int kSkinCount = 12;
@@ -22,7 +22,6 @@ private:
     void Build() override;
 
     Ref<SpriteRenderer> face_;
-    Ref<SpriteRenderer> shadow_;
 };
 
 // Both are drawn on the panel, whatever the node's z.

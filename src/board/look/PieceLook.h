@@ -42,10 +42,13 @@ public:
 private:
     void Build() override;
     void LateUpdate() override;
-    void Show(Mesh body, Mesh shadow, bool chain);
+    void Show(Mesh body, const Contour& outline, const std::vector<Contour>& openings, bool chain);
 
     Ref<MeshRenderer> body_;
+    Ref<MeshRenderer> side_;
     Ref<MeshRenderer> shadow_;
+    // White where it takes the piece's colour, black where the dark edge.
+    std::shared_ptr<const Mesh> unpainted_;
     BarTheme theme_ = BarTheme::Wood;
     int colour_ = 0;
     bool chain_ = false;

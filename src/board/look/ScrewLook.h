@@ -1,8 +1,6 @@
 // Dresses its node as a lit screw whose head faces the viewer.
 #pragma once
 
-#include <memory>
-
 #include "engine/scene/Component.h"
 
 class MeshRenderer;
@@ -29,12 +27,17 @@ public:
 private:
     void Build() override;
     void LateUpdate() override;
+    void ShowLift(float lift);
 
+    Ref<Node> body_;
     Ref<MeshRenderer> head_;
+    Ref<MeshRenderer> rim_;
     Ref<MeshRenderer> shaft_;
     Ref<SpriteRenderer> shadow_;
     Ref<SpriteRenderer> glow_;
+    Ref<SpriteRenderer> outline_;
     int skin_ = kDefaultSkin;
+    float lift_ = 0;
 };
 
 }  // namespace look

@@ -1,0 +1,171 @@
+#include "board/look/PieceLook.h"
+
+#include <charconv>
+
+#include "board/level/BoardMetrics.h"
+#include "board/look/DrawOrder.h"
+#include "board/look/RenderController.h"
+#include "engine/render/MeshRenderer.h"
+#include "platform/Json.h"
+
+namespace look {
+namespace {
+
+constexpr Color kFace = Color::White();
+constexpr Color kEdge = Color::Black();
+
+// A piece must fit between two link layers, so its depth is slight; the normals make its edge look round.
+constexpr float kFaceZ = -0.016f;
+constexpr float kSideZ = 0.008f;
+constexpr float kShadowZ = 0.014f;
+// The two edges together are narrower than the wood beside a hole.
+constexpr EdgeStep kBarEdge[] = {{0.068f, kFaceZ, 0, kFace},   {0.046f, -0.014f, 24, kFace}, {0.022f, -0.008f, 58, kFace},
+                                 {0.018f, -0.007f, 58, kEdge}, {0, 0, 58, kEdge}};
+constexpr EdgeStep kHoleEdge[] = {{0.028f, kFaceZ, 0, kFace}, {0.012f, -0.01f, 50, kFace}, {0, 0, 60, kEdge}};
+constexpr EdgeStep kWireEdge[] = {
+    {0.036f, kFaceZ, 0, kFace}, {0.015f, -0.01f, 45, kFace}, {0.011f, -0.008f, 60, kEdge}, {0, 0, 60, kEdge}};
+constexpr EdgeStep kFlatEdge[] = {{}};
+constexpr EdgeStep kShadowEdge[] = {{0.03f, 0, 0, kFace}, {-0.055f, 0, 0, Color::Clear()}};
+
+// The board is seen from a little above, so a piece's thickness shows below it, and its shadow below that.
+const Vec3 kBarSide{0, -0.048f, kSideZ};
+const Vec3 kChainSide{0, -0.018f, kSideZ};
+const Vec3 kShadowOffset{0.025f, -0.1f, kShadowZ};
+constexpr Color kShadow = Color::Hex(0x2a1204, 0.27f);
+const Vec2 kGrainSize{2.56f, 1.28f};
+constexpr float kCornerRadius = 0.1f;
+constexpr float kWireWidth = 0.076f;
+
+std::vector<Color> ReadColours(const Json& list, int count) {
+    std::vector<Color> colours;
+    for (const Json& item : list.Items()) {
+        const std::string hex = item.AsString();
+        uint32_t rgb = 0;
+        if (std::from_chars(hex.data(), hex.data() + hex.size(), rgb, 16).ptr != hex.data() + 6)
+            item.Fail("expected six hexadecimal digits");
+        colours.push_back(Color::Hex(rgb));
+    }
+    if (std::ssize(colours) != count) list.Fail(fmt::format("expected {} colours", count));
+    return colours;
+}
+
+struct ColorMaterialData {
+    ColorMaterialData() {
+        const Json table = Json::LoadAsset("tables/bar_colours.json");
+        WoodMaterialData = ReadColours(table["wood"], 2 * BoardMetrics::kLayerCount);
+        MetalMaterialData = ReadColours(table["metal"], BoardMetrics::kLayerCount);
+    }
+
+    std::vector<Color> WoodMaterialData;
+    std::vector<Color> MetalMaterialData;
+};
+
+// Darker and more saturated, as a shaded edge is.
+Color Deepened(Color colour, float brightness) { return (colour * colour * brightness).WithAlpha(1); }
+
+}  // namespace
+
+void PieceLook::Build() {
+    Node& node = GetNode().AddChild("Look");
+    body_ = node.Add<MeshRenderer>();
+    side_ = node.Add<MeshRenderer>();
+    shadow_ = node.Add<MeshRenderer>();
+    shadow_->material = {.colour = kShadow, .unlit = true, .transparent = true, .dissolveEdge = Color::Black()};
+    shadow_->sortingOrder = order::kBarShadow;
+    shadow_->worldOffset = kShadowOffset;
+}
+
+void PieceLook::Show(Mesh body, const Contour& outline, const std::vector<Contour>& openings, bool chain) {
+    chain_ = chain;
+    unpainted_ = std::make_shared<Mesh>(std::move(body));
+    side_->mesh = std::make_shared<Mesh>(MeshShapes::ExtrudeEdges(outline, kFlatEdge, openings));
+    side_->worldOffset = chain ? kChainSide : kBarSide;
+    shadow_->mesh = side_->mesh;
+    SetColour(theme_, colour_);
+}
+
+void PieceLook::ShowBar(const BarShape& shape) {
+    const Contour outline = Contours::RoundCorners(shape.outline, kCornerRadius);
+    std::vector<Contour> cutouts;
+    for (const Contour& cutout : shape.cutouts) cutouts.push_back(Contours::RoundCorners(cutout, kCornerRadius));
+    std::vector<Contour> openings = cutouts;
+    for (Vec2 hole : shape.holes) openings.push_back(Contours::Circle(hole, BoardMetrics::kHoleRadius, 20));
+
+    Mesh body = MeshShapes::ExtrudeEdges(outline, kBarEdge, openings, kHoleEdge);
+    // Each bar is cut from another part of the plank.
+    const Vec2 cut = glm::fract(Vec2(0.618f, 0.377f) * static_cast<float>(Id().slot)) * kGrainSize;
+    Show(body.ProjectUv({cut, cut + kGrainSize}), outline, openings, false);
+    shadow_->mesh = std::make_shared<Mesh>(MeshShapes::ExtrudeEdges(outline, kShadowEdge, cutouts));
+}
+
+void PieceLook::ShowChainLink(float length, bool edgeOn) {
+    const Vec2 size(length + 2 * kWireWidth, edgeOn ? kWireWidth * 1.15f : 0.235f);
+    const Contour outline = Contours::RoundedRect(size, size.y, 5);
+    std::vector<Contour> openings;
+    if (!edgeOn) openings.push_back(Contours::Offset(outline, -kWireWidth));
+    // An edge-on link passes over its neighbours.
+    body_->GetNode().SetLocalPosition({0, 0, edgeOn ? kFaceZ - 0.004f : 0});
+    Show(MeshShapes::ExtrudeEdges(outline, kWireEdge, openings), outline, openings, true);
+}
+
+void PieceLook::ShowChainRing() {
+    const Contour outline = Contours::Circle({}, BoardMetrics::kBarHalfWidth, 28);
+    const std::vector<Contour> openings{Contours::Circle({}, BoardMetrics::kHoleRadius, 20)};
+    Show(MeshShapes::ExtrudeEdges(outline, kWireEdge, openings), outline, openings, true);
+}
+
+void PieceLook::ShowCopyOf(const PieceLook& other) {
+    chain_ = other.chain_;
+    unpainted_ = other.unpainted_;
+    side_->mesh = other.side_->mesh;
+    side_->worldOffset = other.side_->worldOffset;
+    SetColour(other.theme_, other.colour_);
+    // Debris tumbles, so it needs the back that a piece on the board goes without.
+    Mesh both = *body_->mesh;
+    both.Append(Mesh(both).Scale({1, 1, -1}));
+    body_->mesh = std::make_shared<Mesh>(both.Scale({1, 1, 4}));
+}
+
+void PieceLook::SetColour(BarTheme theme, int colour) {
+    theme_ = theme;
+    colour_ = colour;
+    if (!unpainted_) return;
+    const bool metal = chain_ || theme == BarTheme::Metal;
+    const ColorMaterialData& data = PerRun<ColorMaterialData>();
+    const std::vector<Color>& colours = metal ? data.MetalMaterialData : data.WoodMaterialData;
+    const Color paint = colours[static_cast<size_t>(colour) % colours.size()];
+
+    Mesh painted = *unpainted_;
+    for (MeshVertex& vertex : painted.vertices) vertex.colour = vertex.colour == kEdge ? Deepened(paint, 0.56f) : paint;
+    body_->mesh = std::make_shared<Mesh>(std::move(painted));
+    Material& material = body_->material;
+    material.texture = chain_ ? "" : metal ? "board/grain_metal" : "board/grain_wood";
+    material.repeatTexture = true;
+    material.gloss = metal ? 0.6f : 0.3f;
+    material.metallic = metal ? 0.8f : 0;
+    side_->material.colour = Deepened(paint, 0.62f);
+    side_->material.unlit = true;
+}
+
+void PieceLook::SetDissolve(float edge) {
+    for (const Ref<MeshRenderer>& part : {body_, side_, shadow_}) part->material.dissolve = edge;
+}
+
+Vec3 PieceLook::Centre() const {
+    if (!unpainted_) return GetNode().Position();
+    Vec3 low(INFINITY), high(-INFINITY);
+    for (const MeshVertex& vertex : unpainted_->vertices) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    return GetNode().TransformPoint((low + high) / 2.0f);
+}
+
+void PieceLook::LateUpdate() {
+    const auto controller = RenderController::Instance();
+    const bool outlined = controller && controller->ChainSelectFeatures.active;
+    body_->outlineWidth = outlined ? Lerp(0.035f, 0.06f, RenderController::Pulse()) : 0;
+    if (outlined) body_->outlineColour = controller->ChainSelectFeatures.colour;
+}
+
+}  // namespace look

@@ -1,0 +1,159 @@
+#include "board/look/ScrewLook.h"
+
+#include "board/look/DrawOrder.h"
+#include "board/look/RenderController.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshShapes.h"
+#include "engine/render/SpriteRenderer.h"
+#include "platform/Json.h"
+
+namespace look {
+namespace {
+
+// The head's picture reaches a tenth beyond the head, and its alpha gives the head its shape.
+constexpr float kHeadRadius = 0.212f;
+constexpr float kPictureRadius = kHeadRadius * 1.1f;
+constexpr float kDomeHeight = 0.085f;
+constexpr float kFullLift = 0.5f;
+// A lifted screw rises further than its animation takes it, and grows as if it came nearer.
+constexpr float kExtraLift = 0.24f;
+constexpr float kLiftedScale = 1.18f;
+constexpr float kShaftLength = 0.64f;
+constexpr Color kSteel = Color::Hex(0xc9d4e4);
+constexpr Color kRimShade = Color::Hex(0x8a8a96);
+
+struct SkinRow {
+    std::string head;
+    bool metal = false;
+
+    void Fields(JsonFields& f) {
+        f.Required("head", head);
+        f("metal", metal);
+    }
+};
+
+// The meshes are modelled as they are seen on the board: the head towards -z.
+Mesh FacingViewer(Mesh standing) { return standing.Rotate({-90, 0, 0}); }
+
+Mesh WithPicture(Mesh mesh) { return mesh.ProjectUv({Vec2(-kPictureRadius), Vec2(kPictureRadius)}); }
+
+Mesh HeadMesh() {
+    std::vector<Vec2> profile;
+    for (float share : {0.0f, 0.3f, 0.55f, 0.75f, 0.88f, 1.0f})
+        profile.emplace_back(kPictureRadius * share, kDomeHeight * (1 - std::pow(share, 2.6f)) * 1.25f);
+    return WithPicture(FacingViewer(MeshShapes::Lathe(profile, 16)));
+}
+
+// Copies of the head's silhouette, one behind the other, which show as its side when the screw leans.
+Mesh RimMesh() {
+    Mesh rim;
+    for (float depth : {0.1f, 0.08f, 0.06f, 0.04f})
+        rim.Append(MeshShapes::Quad(Vec2(2 * kPictureRadius)).Move({0, 0, depth}));
+    return rim;
+}
+
+Mesh ShaftMesh() {
+    constexpr float kCore = 0.078f, kCrest = 0.118f, kPitch = 0.115f;
+    std::vector<Vec2> profile{{kCore, -0.11f}};
+    for (float y = -0.2f; y > -kShaftLength + kPitch; y -= kPitch)
+        profile.insert(profile.end(), {{kCore, y}, {kCrest, y - kPitch * 0.3f}, {kCrest, y - kPitch * 0.55f}});
+    profile.insert(profile.end(), {{kCore, -kShaftLength + 0.04f}, {0, -kShaftLength - 0.06f}});
+    Mesh shaft = MeshShapes::Lathe(profile, 12);
+    for (MeshVertex& vertex : shaft.vertices) {
+        const bool crest = glm::length(Vec2(vertex.position.x, vertex.position.z)) > (kCore + kCrest) / 2;
+        vertex.colour = crest ? Color::White() : Color::Hex(0x59627a);
+        // Slanted rings read as a thread, and wobble like one when it spins.
+        vertex.position.y += vertex.position.x * 0.22f;
+    }
+    return FacingViewer(shaft);
+}
+
+struct ScrewData {
+    std::vector<SkinRow> Datas = Json::LoadAsset("tables/screw_skins.json").As<std::vector<SkinRow>>();
+    std::shared_ptr<const Mesh> head = std::make_shared<Mesh>(HeadMesh());
+    std::shared_ptr<const Mesh> rim = std::make_shared<Mesh>(RimMesh());
+    std::shared_ptr<const Mesh> shaft = std::make_shared<Mesh>(ShaftMesh());
+};
+
+SpriteRenderer& AddDecal(Node& parent, const char* name, Sprite sprite, float size, int order) {
+    return parent.AddChild(name).Add<SpriteRenderer>(sprite, Vec2(size), order);
+}
+
+}  // namespace
+
+void ScrewLook::Build() {
+    Node& node = GetNode();
+    shadow_ = AddDecal(node, "Shadow", "board/soft_shadow", 0.56f, order::kScrewShadow);
+    glow_ = AddDecal(node, "Glow", "kit/glow", 1.5f, order::kScrewShadow);
+    glow_->GetNode().SetLocalPosition({0, 0.3f, 0.05f});
+    outline_ = AddDecal(node, "Outline", "board/ring", 0.6f, order::kScrewShadow);
+
+    // Local +y points into the board, and a lean about -x takes the head up the screen.
+    const Quat intoBoard = Euler({0, 0, 180}) * Euler({90, 0, 0});
+    Node& axis = node.AddChild("Axis");
+    axis.SetLocalRotation(intoBoard);
+    tilt = axis.AddChild("Tilt");
+    spin = tilt->AddChild("Spin");
+    model = spin->AddChild("Model");
+    body_ = model->AddChild("Body");
+    body_->SetLocalRotation(glm::inverse(intoBoard));
+
+    const ScrewData& data = PerRun<ScrewData>();
+    shaft_ = body_->Add<MeshRenderer>(data.shaft, Material{.gloss = 0.5f, .metallic = 0.7f});
+    rim_ = body_->Add<MeshRenderer>(data.rim, Material{.unlit = true, .transparent = true});
+    rim_->sortingOrder = order::kLiftedHead - 1;
+    head_ = body_->AddChild("Head").Add<MeshRenderer>(data.head, Material{.transparent = true});
+    SetSkin(kDefaultSkin);
+    ShowLift(0);
+    outline_->SetEnabled(false);
+}
+
+void ScrewLook::SetSkin(int id) {
+    const std::vector<SkinRow>& skins = PerRun<ScrewData>().Datas;
+    skin_ = id >= 0 && id < std::ssize(skins) ? id : kDefaultSkin;
+    const SkinRow& skin = skins.at(skin_);
+    head_->material = {.texture = skin.head,
+                       .gloss = skin.metal ? 0.45f : 0.35f,
+                       .metallic = skin.metal ? 0.75f : 0,
+                       .transparent = true};
+    rim_->material.texture = head_->material.texture;
+    rim_->material.colour = kRimShade;
+    shaft_->material.colour = kSteel;
+    // Slots stand at whatever angle the screw was tightened to; pictures stand upright.
+    
+    head_->GetNode().SetLocalEuler({0, 0, skin.metal ? static_cast<float>(Id().slot * 37 % 90) : 0});
+}
+
+void ScrewLook::SetTint(Color colour) {
+    head_->material = {.colour = colour, .texture = "screws/head_plain", .gloss = 0.45f, .transparent = true};
+    rim_->material.texture = head_->material.texture;
+    rim_->material.colour = colour * kRimShade;
+    shaft_->material.colour = Lerp(colour, kSteel, 0.4f);
+}
+
+void ScrewLook::ShowLift(float lift) {
+    lift_ = lift;
+    const bool lifted = lift > 0.02f;
+    shaft_->SetEnabled(lifted);
+    rim_->SetEnabled(lifted);
+    glow_->SetEnabled(lifted);
+    glow_->colour = Color::Hex(0xfff3a8, 0.85f * lift);
+    head_->sortingOrder = lifted ? order::kLiftedHead : order::kScrewHead;
+    body_->SetLocalPosition({0, -kExtraLift * lift, 0});
+    body_->SetLocalScale(Lerp(1.0f, kLiftedScale, lift));
+    shadow_->GetNode().SetLocalPosition(Lerp(Vec3(0.012f, -0.04f, 0.04f), Vec3(0.14f, 0.1f, 0.04f), lift));
+    shadow_->colour.a = Lerp(0.5f, 0.18f, lift);
+}
+
+void ScrewLook::LateUpdate() {
+    const float lift = Clamp01(-model->LocalPosition().y / kFullLift);
+    if (lift != lift_) ShowLift(lift);
+
+    const auto controller = RenderController::Instance();
+    outline_->SetEnabled(controller && controller->BoltSelectFeatures.active);
+    if (!outline_->Enabled()) return;
+    outline_->colour = controller->BoltSelectFeatures.colour;
+    outline_->GetNode().SetLocalScale(0.94f + 0.12f * RenderController::Pulse());
+}
+
+}  // namespace look
