@@ -43,7 +43,6 @@ void BGController::Build() {
     canvas.Add<Canvas>().SetBackground(true);
     rd = canvas.AddChild("Picture").Add<Image>(backGround[kFirstShown]);
     noelDecorations = {AddGarland(canvas), AddSnowfall(canvas)};
-    for (Image* image : canvas.GetAllInChildren<Image>(true)) image->SetRaycastTarget(false);
 }
 
 void BGController::OnCreate() {
@@ -66,4 +65,6 @@ void BGController::LoadBG() {
     for (const Ref<Node>& decoration : noelDecorations) decoration->SetActive(Constants::ACTIVATE_EVENTS_CHRISTMAS());
 }
 
-void BGController::SetImage(int i) { rd->SetSprite(backGround.at(i)); }
+void BGController::SetImage(int i) {
+    rd->SetSprite(backGround.at(i));
+}

@@ -53,16 +53,16 @@ ParticleSettings Splash() {
 }
 
 ParticleSettings Lightning() {
-    ParticleSettings bolts = Flare("board/fx_bolt", {Color::Hex(0x7fdcff), Color::Hex(0xfff06b), Color::White()}, 20,
-                                   2.0f, {0.7f, 1.4f});
+    ParticleSettings bolts =
+        Flare("board/fx_bolt", {Color::Hex(0x7fdcff), Color::Hex(0xfff06b), Color::White()}, 20, 2.0f, {0.7f, 1.4f});
     bolts.alignToMotion = true;
     return bolts;
 }
 
 ParticleSettings Explosion() {
-    ParticleSettings blast = Flare(
-        "board/fx_puff", {Color::Hex(0xffe14d), Color::Hex(0xff9a1c), Color::Hex(0xf2502c), Color::Hex(0x4a4452)}, 46,
-        2.1f, {0.6f, 1.3f});
+    ParticleSettings blast =
+        Flare("board/fx_puff", {Color::Hex(0xffe14d), Color::Hex(0xff9a1c), Color::Hex(0xf2502c), Color::Hex(0x4a4452)},
+              46, 2.1f, {0.6f, 1.3f});
     blast.life = {0.5f, 1};
     blast.speed.low = 0.5f;
     blast.endScale = 1.3f;

@@ -35,8 +35,12 @@ void PanelLook::SetSkin(int id) {
     face_->sprite = fmt::format("panels/panel_{}", id >= 0 && id < kSkinCount ? id : kDefaultSkin);
 }
 
-void DressHole(Node& node) { AddOnPanel(node, "board/hole", 0.4f, order::kHole); }
+void DressHole(Node& node) {
+    AddOnPanel(node, "board/hole", 0.4f, order::kHole);
+}
 
-void DressHoleCover(Node& node) { AddOnPanel(node, "board/cover", 0.66f, order::kCover); }
+void DressHoleCover(Node& node) {
+    AddOnPanel(node, "board/cover", 0.66f, order::kCover);
+}
 
 }  // namespace look

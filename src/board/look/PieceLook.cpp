@@ -19,8 +19,11 @@ constexpr float kFaceZ = -0.016f;
 constexpr float kSideZ = 0.008f;
 constexpr float kShadowZ = 0.014f;
 // The two edges together are narrower than the wood beside a hole.
-constexpr EdgeStep kBarEdge[] = {{0.068f, kFaceZ, 0, kFace},   {0.046f, -0.014f, 24, kFace}, {0.022f, -0.008f, 58, kFace},
-                                 {0.018f, -0.007f, 58, kEdge}, {0, 0, 58, kEdge}};
+constexpr EdgeStep kBarEdge[] = {{0.068f, kFaceZ, 0, kFace},
+                                 {0.046f, -0.014f, 24, kFace},
+                                 {0.022f, -0.008f, 58, kFace},
+                                 {0.018f, -0.007f, 58, kEdge},
+                                 {0, 0, 58, kEdge}};
 constexpr EdgeStep kHoleEdge[] = {{0.028f, kFaceZ, 0, kFace}, {0.012f, -0.01f, 50, kFace}, {0, 0, 60, kEdge}};
 constexpr EdgeStep kWireEdge[] = {
     {0.036f, kFaceZ, 0, kFace}, {0.015f, -0.01f, 45, kFace}, {0.011f, -0.008f, 60, kEdge}, {0, 0, 60, kEdge}};
@@ -61,7 +64,9 @@ struct ColorMaterialData {
 };
 
 // Darker and more saturated, as a shaded edge is.
-Color Deepened(Color colour, float brightness) { return (colour * colour * brightness).WithAlpha(1); }
+Color Deepened(Color colour, float brightness) {
+    return (colour * colour * brightness).WithAlpha(1);
+}
 
 }  // namespace
 

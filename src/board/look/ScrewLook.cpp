@@ -33,9 +33,13 @@ struct SkinRow {
 };
 
 // The meshes are modelled as they are seen on the board: the head towards -z.
-Mesh FacingViewer(Mesh standing) { return standing.Rotate({-90, 0, 0}); }
+Mesh FacingViewer(Mesh standing) {
+    return standing.Rotate({-90, 0, 0});
+}
 
-Mesh WithPicture(Mesh mesh) { return mesh.ProjectUv({Vec2(-kPictureRadius), Vec2(kPictureRadius)}); }
+Mesh WithPicture(Mesh mesh) {
+    return mesh.ProjectUv({Vec2(-kPictureRadius), Vec2(kPictureRadius)});
+}
 
 Mesh HeadMesh() {
     std::vector<Vec2> profile;
@@ -120,7 +124,7 @@ void ScrewLook::SetSkin(int id) {
     rim_->material.colour = kRimShade;
     shaft_->material.colour = kSteel;
     // Slots stand at whatever angle the screw was tightened to; pictures stand upright.
-    
+
     head_->GetNode().SetLocalEuler({0, 0, skin.metal ? static_cast<float>(Id().slot * 37 % 90) : 0});
 }
 

@@ -25,7 +25,9 @@ constexpr PairColours kPairs[] = {
     {"board/lock_green", Color::Hex(0x72d43e), Color::Hex(0x22701a)},
 };
 
-const PairColours& ColoursOf(int pair) { return kPairs[static_cast<size_t>(pair) % std::size(kPairs)]; }
+const PairColours& ColoursOf(int pair) {
+    return kPairs[static_cast<size_t>(pair) % std::size(kPairs)];
+}
 
 SpriteRenderer& AddPicture(Node& parent, Sprite sprite, int above = 0, Vec3 position = {}) {
     auto& picture = parent.AddChild("Look").Add<SpriteRenderer>(sprite, Vec2(), order::kSpecial + above);
@@ -66,7 +68,7 @@ TextRenderer& DressCountdown(Node& node) {
 
 void PlayCountdownUnlock(Node& node) {
     constexpr float kSeconds = 0.5f;
-    Tweens::Value(node, 0.0f, 1.0f, kSeconds,
+    Tweens::Float(node, 0.0f, 1.0f, kSeconds,
                   [cap = Ref<Node>(node)](float t) {
                       const float swell = std::sin(t * kPi);
                       cap->SetLocalEuler({0, 0, 22 * swell * std::sin(t * 7 * kPi)});
@@ -112,7 +114,9 @@ void DressKey(Node& node, int pair) {
     glow.billboard = true;
 }
 
-void DressLock(Node& node, int pair) { AddPicture(node, ColoursOf(pair).lock); }
+void DressLock(Node& node, int pair) {
+    AddPicture(node, ColoursOf(pair).lock);
+}
 
 void DressBomb(Node& node) {
     AddPicture(node, "board/bomb");
@@ -130,7 +134,9 @@ void DressBomb(Node& node) {
         .sortingOrder = order::kSpecial + 1;
 }
 
-void DressAntiGravity(Node& node) { AddPicture(node, "board/float").billboard = true; }
+void DressAntiGravity(Node& node) {
+    AddPicture(node, "board/float").billboard = true;
+}
 
 void DressWeight(Node& node, float radius) {
     SpriteRenderer& weight = AddPicture(node, "board/weight");

@@ -27,10 +27,13 @@ Mesh Rod(float radius, float from, float to) {
     return MeshShapes::Capsule(radius, to - from).Rotate({0, 0, 90}).Move({(from + to) / 2, kGrip.y, 0});
 }
 
-Mesh Block(Vec3 size, float y) { return MeshShapes::RoundedBox(size, 0.09f).Move({0, y, 0}); }
+Mesh Block(Vec3 size, float y) {
+    return MeshShapes::RoundedBox(size, 0.09f).Move({0, y, 0});
+}
 
 void AddThunder(Node& hammer) {
-    const Contour bolt{{0.07f, 0.22f}, {-0.13f, -0.03f}, {-0.01f, -0.03f}, {-0.07f, -0.22f}, {0.13f, 0.05f}, {0.01f, 0.05f}};
+    const Contour bolt{{0.07f, 0.22f},   {-0.13f, -0.03f}, {-0.01f, -0.03f},
+                       {-0.07f, -0.22f}, {0.13f, 0.05f},   {0.01f, 0.05f}};
     AddPart(hammer, MeshShapes::Extrude(bolt, {}, 0.04f, 0.01f).Move({0, kGrip.y, -0.3f}), Color::Hex(0xfff06b), false);
     Node& sparks = hammer.AddChild("Sparks");
     sparks.SetLocalPosition({0, kGrip.y, -0.4f});
@@ -82,8 +85,9 @@ Node& DressScrewdriver(Node& node) {
         part.Get<MeshRenderer>()->worldOffset.z = kToolZ;
     };
     const Vec2 blade[] = {{0.055f, 1}, {0.055f, 0.3f}, {0.08f, 0.2f}, {0.025f, 0.01f}, {0, 0}};
-    const Vec2 handle[] = {{0, 2.05f},     {0.12f, 2.02f}, {0.2f, 1.93f},  {0.22f, 1.8f},  {0.21f, 1.35f}, {0.15f, 1.2f},
-                           {0.15f, 1.12f}, {0.19f, 1.04f}, {0.17f, 0.97f}, {0.08f, 0.93f}, {0, 0.93f}};
+    const Vec2 handle[] = {{0, 2.05f},     {0.12f, 2.02f}, {0.2f, 1.93f},  {0.22f, 1.8f},
+                           {0.21f, 1.35f}, {0.15f, 1.2f},  {0.15f, 1.12f}, {0.19f, 1.04f},
+                           {0.17f, 0.97f}, {0.08f, 0.93f}, {0, 0.93f}};
     addPart(MeshShapes::Lathe(blade, 12), kSteel, true);
     addPart(MeshShapes::Lathe(handle, 20), kRed, false);
     for (float angle = 0; angle < 360; angle += 72)
