@@ -2,6 +2,7 @@
 #include "core/config/Constants.h"
 #include "core/save/PlayerDataManager.h"
 #include "platform/Prefs.h"
+#include "progress/catalog/DataTexture.h"
 
 namespace {
 
@@ -12,13 +13,7 @@ constexpr std::array kCollections{BG, BOLT, PANEL, BAR_THEME};
 
 // 0 for a kind that is not a collection.
 int SkinCount(TypeEquipment type) {
-    switch (type) {
-        case BG: return 14;
-        case BOLT: return 40;
-        case PANEL: return 12;
-        case BAR_THEME: return 2;
-        default: return 0;
-    }
+    return static_cast<int>(DataTexture::Get().SkinIcons(type).size());
 }
 
 int ExistingOr(TypeEquipment type, int id, int fallback) {

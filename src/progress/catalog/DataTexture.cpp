@@ -11,10 +11,7 @@ constexpr int kBarThemes = 2;
 
 std::vector<Sprite> Numbered(const std::string& prefix, int count) {
     std::vector<Sprite> sprites;
-    for (int id = 0; id < count; ++id) {
-        const std::string key = prefix + std::to_string(id);
-        sprites.emplace_back(Sprite::Exists(key) ? key : "icons/screw");
-    }
+    for (int id = 0; id < count; ++id) sprites.emplace_back(prefix + std::to_string(id));
     return sprites;
 }
 

@@ -6,6 +6,7 @@
 #include "core/config/CorvaneRemoteConfig.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/StageData.h"
+#include "monetisation/notifications/NotificationHelper.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 
@@ -194,6 +195,8 @@ LivesData GetLivesData() {
 
 void SetLivesData(const LivesData& data) {
     Prefs::SetString(kDataKey, data.ToString());
+    if (IsUseLive() && data.Lives < MaxLivesOf(data))
+        NotificationHelper::SendNotificationMessage(Message::FULL_HEART, DateTime::Now() + GetTimeToFullLives());
     if (const auto broker = EventBroker::Instance()) broker->EmitDynamicEvent(EventLivesChanged);
 }
 

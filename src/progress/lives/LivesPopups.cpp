@@ -1,6 +1,9 @@
 #include "progress/lives/LivesPopups.h"
 
 #include "core/flow/GameManager.h"
+#include "monetisation/ads/InterIngame.h"
+#include "monetisation/ads/NimbrelAdManager.h"
+#include "monetisation/notifications/NotificationHelper.h"
 #include "progress/lives/LivesHelper.h"
 #include "progress/lives/LivesViews.h"
 #include "progress/profile/UiProfile.h"
@@ -42,6 +45,7 @@ void PopupRefillLife::OnClickBtnRefillLife() {
 
 void PopupRefillLife::OnClickBtnAddOneLife() {
     OnBackPressed();
+    NimbrelAdManager::ShowAdsReward({this, [this](int) { OneMoreLive(); }}, "one_more_life");
 }
 
 void PopupRefillLife::OneMoreLive() {
@@ -66,13 +70,17 @@ void PopupLoseLife::ContinueLevel() {
 void PopupLoseLife::GoHome() {
     OnBackPressed();
     GameManager::Instance()->IsGoHome = true;
+    InterIngame::Instance()->ShowInter("quit_level");
     GameManager::Instance()->QuitStage();
+    NotificationHelper::SendReplayReminder();
 }
 
 void PopupLoseLife::ReplayLevel() {
     OnBackPressed();
     GameManager::Instance()->SetIsAutoStart(true);
+    InterIngame::Instance()->ShowInter("quit_level");
     GameManager::Instance()->QuitStage();
+    NotificationHelper::SendRandomQuitReminder();
 }
 
 void PopupNotEnoughGold::Start() {

@@ -13,14 +13,13 @@ class PopupRefillLife : public UICanvas {
 public:
     void Show(bool isShown, bool isHideMain = true) override;
     void ForceOpen() { Show(true); }
-    // The video's reward.
-    void OneMoreLive();
 
 private:
     void Build() override;
     void Start() override;
     void OnClickBtnRefillLife();
     void OnClickBtnAddOneLife();
+    void OneMoreLive();
 
     Ref<Button> btnRefill;
     Ref<Button> btnOneLive;

@@ -8,6 +8,9 @@
 #include "core/flow/Statistic.h"
 #include "core/save/PlayerDataManager.h"
 #include "core/sound/SoundManager.h"
+#include "monetisation/ads/AdManager.h"
+#include "monetisation/ads/NimbrelAdManager.h"
+#include "monetisation/analytics/Analytics.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "progress/lives/LivesHelper.h"
@@ -48,15 +51,18 @@ void GrantSkin(TypeEquipment kind, int amount, const std::string& placement) {
     EventBroker::Instance()->EmitPlayerEquipSkin();
 }
 
-void GrantBooster(Booster booster, int amount) {
+void GrantBooster(Booster booster, int amount, const std::string& placement) {
     SkillManager::SetSkillTurn(booster, SkillManager::GetSkillTurn(booster) + amount);
+    Analytics::LogEarnCurrency(static_cast<float>(amount), placement, "Booster" + EnumName(booster));
     PlayRewardSound();
 }
 
 void GrantNoAds(const DataElementGift& gift) {
     Save().SetExpireNoAdsDate(Extended(Save().GetExpireNoAdsDate(), gift));
+    NimbrelAdManager::LoadBannerAds(false);
     for (const auto& [days, pack] : kVipPacksByDays)
         if (gift.duration == days) Save().SetExpireVipPackDate(pack, DateTime::Now().AddDays(days));
+    AdManager::Instance()->HideBanner(1);
 }
 
 void GrantBonusSeconds(int seconds) {
@@ -97,7 +103,7 @@ void GrantChest(int index, const std::string& placement) {
 
 void Grant(const DataElementGift& gift, const std::string& placement) {
     if (const auto kind = EnumUti::GiftToSkin(gift.type)) return GrantSkin(*kind, gift.amount, placement);
-    if (const auto booster = EnumUti::GiftToBooster(gift.type)) return GrantBooster(*booster, gift.amount);
+    if (const auto booster = EnumUti::GiftToBooster(gift.type)) return GrantBooster(*booster, gift.amount, placement);
     switch (gift.type) {
         case TypeGift::GOLD: Wallet().AddGold(gift.amount, placement); return PlayRewardSound();
         case TypeGift::TOKEN: Wallet().AddToken(gift.amount, placement); return PlayRewardSound();

@@ -6,6 +6,7 @@
 #include "core/save/PlayerDataManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/ui/Text.h"
+#include "monetisation/ads/NimbrelAdManager.h"
 #include "platform/Prefs.h"
 #include "platform/Strings.h"
 #include "progress/catalog/DataTexture.h"
@@ -25,6 +26,7 @@ void Wear(TypeEquipment kind, int id) {
 
 void ShopEventItem::OnCreate() {
     btnCoin->OnClick(this, &ShopEventItem::OnclickBtnCoin);
+    btnVideo->OnClick(this, &ShopEventItem::OnClickBtnVideo);
     btnUse->OnClick(this, &ShopEventItem::EquipEventItem);
     btnRemove->OnClick(this, &ShopEventItem::UnequipEventItem);
 }
@@ -72,6 +74,10 @@ void ShopEventItem::OnclickBtnCoin() {
     wallet.AddGold(-itemData.goldPrice, "event_shop_item");
     UnlockEventItem();
     EquipEventItem();
+}
+
+void ShopEventItem::OnClickBtnVideo() {
+    NimbrelAdManager::ShowAdsReward({this, [this](int) { OnWatchVideo(); }}, "video_shop_skin");
 }
 
 void ShopEventItem::OnWatchVideo() {

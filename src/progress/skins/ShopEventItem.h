@@ -16,13 +16,13 @@ public:
 
     void Init(const ItemEventData& data);
     void Refresh();
-    // The reward of one video.
-    void OnWatchVideo();
 
 private:
     void Build() override;
     void OnCreate() override;
     void OnclickBtnCoin();
+    void OnClickBtnVideo();
+    void OnWatchVideo();
     void UnlockEventItem();
     void EquipEventItem();
     void UnequipEventItem();

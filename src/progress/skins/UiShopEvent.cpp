@@ -5,6 +5,7 @@
 #include "core/flow/Statistic.h"
 #include "core/save/PlayerDataManager.h"
 #include "engine/ui/Text.h"
+#include "monetisation/analytics/Analytics.h"
 #include "platform/Random.h"
 #include "platform/Strings.h"
 #include "progress/catalog/DataTexture.h"
@@ -79,6 +80,7 @@ void UiShopEvent::ShowOutfit() {
 void UiShopEvent::OnClickBtnGacha() {
     if (Wallet().GetGold() < SkinGacha::kPrice) return Ui().OpenPopupNotEnoughGold();
     GachaItem(SkinGacha::KindFor(Random::Value()));
+    Analytics::LogEventGacha();
 }
 
 void UiShopEvent::GachaItem(TypeEquipment type) {
