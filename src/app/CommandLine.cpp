@@ -1,0 +1,48 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include "platform/Log.h"
+#include "platform/Strings.h"
+
+namespace {
+
+constexpr int kSmallestSide = 160;
+constexpr int kLargestSide = 4096;
+
+Window::Pixels ParseSize(const std::string& text) {
+    const std::vector<std::string> sides = Strings::Split(text, 'x');
+    const auto side = [&](size_t index) {
+        const int pixels = sides.size() == 2 ? Strings::ParseInt(sides[index]).value_or(0) : 0;
+        if (pixels < kSmallestSide || pixels > kLargestSide)
+            throw CLI::ValidationError(
+                "--size", fmt::format("expected WIDTHxHEIGHT, each from {} to {}", kSmallestSide, kLargestSide));
+        return pixels;
+    };
+    return {side(0), side(1)};
+}
+
+}  // namespace
+
+void AddGameOptions(CLI::App& command, GameOptions& options) {
+    command.set_version_flag("--version", "Timberfall " TIMBERFALL_VERSION);
+    command.add_option("--data-dir", options.device.dataDir, "The folder for saves and settings");
+    command.add_option_function<std::string>(
+        "--size", [&options](const std::string& text) { options.size = ParseSize(text); },
+        "The window's size (540x960)");
+    command.add_flag("--developer", options.developer, "Show the level picker");
+    command.add_flag_callback(
+        "--verbose", [] { Log::SetVerbose(true); }, "Keep the log on");
+}
+
+std::optional<int> ParseCommandLine(CLI::App& command, int argc, char** argv) {
+    try {
+        command.parse(argc, argv);
+        return std::nullopt;
+    } catch (const CLI::Success& answered) {
+        return command.exit(answered);
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "{}: {} (see --help)\n", command.get_name(), error.what());
+        return 2;
+    }
+}

@@ -1,0 +1,16 @@
+// The command-line options that the programs share.
+#pragma once
+
+#include <optional>
+
+#include "app/Game.h"
+
+namespace CLI {
+class App;
+}
+
+// --version, --data-dir, --size, --developer and --verbose.
+void AddGameOptions(CLI::App& command, GameOptions& options);
+
+// The exit status when the program has nothing more to do: after --help, or after one line on a bad option.
+std::optional<int> ParseCommandLine(CLI::App& command, int argc, char** argv);
