@@ -49,3 +49,10 @@ function(timberfall_library name flags)
     target_compile_options(${name} PRIVATE ${flags})
     target_precompile_headers(${name} PRIVATE ${TIMBERFALL_PRECOMPILED})
 endfunction()
+
+# A program that runs on the game's assets.
+function(timberfall_program name main library)
+    add_executable(${name} ${main})
+    target_link_libraries(${name} PRIVATE ${library})
+    add_dependencies(${name} assets)
+endfunction()

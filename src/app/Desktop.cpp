@@ -43,6 +43,7 @@ int PlayInWindow(const std::string& title, GameOptions options) {
         Renderer renderer(window);
         window.SetIcon(Files::AssetPath("art/app/icon.png"));
         options.size = window.PixelSize();
+        options.device.attended = true;
         Game game(options);
         RunFrames(game, window, renderer);
         game.Quit();

@@ -1,0 +1,117 @@
+// Plays the whole game without a window, on a virtual clock. It acts only as a player or the device could.
+// Whatever cannot be done throws, with the reason.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "platform/DateTime.h"
+#include "platform/Json.h"
+#include "platform/Random.h"
+
+class Game;
+struct GameOptions;
+
+struct PlayerOptions {
+    // Empty: a temporary folder, removed with the player.
+    std::filesystem::path dataDir;
+    DateTime utcNow{2026, 12, 26, 12, 0, 0};
+    uint64_t seed = 1;
+    int width = 540;
+    int height = 960;
+    bool developer = false;
+    // Empty: the screw game's scenes.
+    std::function<void()> registerScenes;
+};
+
+class Player {
+public:
+    static constexpr float kFrame = 1.0f / 60;
+    static constexpr float kPatience = 30;
+
+    explicit Player(PlayerOptions options = {});
+    ~Player();
+
+    // The device. All of these also work while the game is not running.
+    const std::filesystem::path& DataDir() const { return options_.dataDir; }
+    // An integer, a float or a string.
+    void SetPref(const std::string& key, const Json& value);
+    // A missing preference reads as T's default.
+    template <class T>
+    T Pref(const std::string& key) {
+        return AllPrefs().Get<T>(key, T{});
+    }
+    Json AllPrefs();
+    // In force from the next launch.
+    void SetRemote(const std::string& key, const Json& value);
+    void SetService(const std::string& name, const Json& value);
+    // Moves the wall clock, either way, with no frame.
+    void Skip(double seconds);
+    void SkipDays(double days) { Skip(days * 24 * 60 * 60); }
+
+    // The run. Launch goes on until the splash is gone or the consent form waits.
+    void Launch(const std::string& link = {});
+    void Quit();
+    void Kill();
+    // Kills the game and launches it again.
+    void Relaunch();
+    bool IsRunning() const { return game_ != nullptr; }
+    void SetFocus(bool focused);
+
+    // Time
+    void Run(float seconds);
+    // Until that game state, screen class or enabled control is there.
+    void Until(const std::string& name, float seconds = kPatience);
+    void Until(const std::function<bool()>& condition, const std::string& what, float seconds = kPatience);
+
+    // Input. Points are window pixels from the top left.
+    void Tap(const std::string& controlId);
+    // Waits for the control to be enabled and to stand still, then taps it.
+    void WaitAndTap(const std::string& controlId);
+    void TapAt(Vec2 point);
+    void Drag(Vec2 from, Vec2 to, float seconds);
+    // Ends with Enter.
+    void Type(const std::string& text);
+    // Random taps, double taps, drags and waits.
+    void Monkey(int actions);
+
+    // What is on the screen
+    bool Sees(const std::string& text) const;
+    bool Shows(const std::string& screenClass) const;
+    bool CanTap(const std::string& controlId) const;
+    // Bottom to top.
+    std::vector<std::string> Screens() const;
+    std::vector<std::string> Texts() const;
+    // The ids of the enabled controls that a tap can reach.
+    std::vector<std::string> Controls() const;
+    // Empty until the master scene runs.
+    std::string GameStateName() const;
+    // The analytics and attribution events since the last call, each {"name": ..., "params": {...}}.
+    std::vector<Json> TakeEvents();
+    // The answer of playtest's `state`. It takes the events and faults that it reports.
+    Json State();
+    void Shot(const std::filesystem::path& png);
+
+private:
+    struct Display;
+
+    Game& RunningGame() const;
+    void Frames(int count);
+    void EndRun();
+    void WithDevice(const std::function<void()>& action);
+    void CollectEvents();
+    std::string Surroundings() const;
+
+    PlayerOptions options_;
+    bool ownsDataDir_;
+    int launches_ = 0;
+    RandomGenerator whim_;
+    std::vector<Json> events_;
+    std::unique_ptr<Display> display_;
+    std::unique_ptr<Game> game_;
+};

@@ -1,0 +1,86 @@
+// The player's hands.
+#include <fmt/format.h>
+
+#include "app/Game.h"
+#include "engine/ui/Inspect.h"
+#include "playtest/Player.h"
+
+namespace {
+
+using enum WindowEvent::Type;
+
+constexpr float kStillPixels = 0.25f;
+
+std::optional<Inspect::ControlInfo> FindControl(const std::string& id) {
+    for (const Inspect::ControlInfo& control : Inspect::Controls())
+        if (control.id == id) return control;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void Player::Tap(const std::string& controlId) {
+    RunningGame();
+    const auto found = FindControl(controlId);
+    if (found && !found->enabled) throw std::runtime_error(controlId + " is disabled");
+    const std::optional<Vec2> point = found ? Inspect::Reveal(*found->control) : std::nullopt;
+    if (!point) throw std::runtime_error(fmt::format("{} is hidden or covered; {}", controlId, Surroundings()));
+    TapAt(*point);
+}
+
+void Player::WaitAndTap(const std::string& controlId) {
+    RunningGame();
+    std::optional<Vec2> before;
+    Until(
+        [&] {
+            const auto found = FindControl(controlId);
+            const auto centre = found && found->enabled ? std::optional(found->rect.Centre()) : std::nullopt;
+            const bool still = centre && before && glm::distance(*centre, *before) < kStillPixels;
+            before = centre;
+            return still;
+        },
+        controlId);
+    Tap(controlId);
+}
+
+void Player::TapAt(Vec2 point) { Drag(point, point, 0); }
+
+void Player::Drag(Vec2 from, Vec2 to, float seconds) {
+    const auto pointer = [this](WindowEvent::Type type, Vec2 point) {
+        RunningGame().Handle({type, point.x, point.y});
+        Frames(1);
+    };
+    pointer(PointerDown, from);
+    const int steps = from == to ? RoundToInt(seconds / kFrame) : std::max(1, RoundToInt(seconds / kFrame));
+    for (int step = 1; step <= steps; ++step) pointer(PointerMove, Lerp(from, to, static_cast<float>(step) / steps));
+    pointer(PointerUp, to);
+}
+
+void Player::Type(const std::string& text) {
+    RunningGame().Handle({.type = WindowEvent::Type::Text, .text = text});
+    Frames(1);
+    RunningGame().Handle({Enter});
+    Frames(1);
+}
+
+void Player::Monkey(int actions) {
+    const auto anywhere = [this] { return Vec2{whim_.Value() * options_.width, whim_.Value() * options_.height}; };
+    const auto someControl = [&] {
+        const auto controls = Inspect::Controls();
+        return (controls.empty() ? std::nullopt : Inspect::Reveal(*whim_.Pick(controls).control)).value_or(anywhere());
+    };
+    for (RunningGame(); actions > 0; --actions) {
+        const int roll = whim_.Range(0, 100);
+        if (roll < 70) {
+            const Vec2 point = roll < 35 ? someControl() : anywhere();
+            TapAt(point);
+            if (whim_.Range(0, 5) == 0) TapAt(point);
+        } else if (roll < 78) {
+            const Vec2 from = anywhere();
+            Drag(from, anywhere(), whim_.Range(0.05f, 0.4f));
+        } else {
+            Run(whim_.Range(0.1f, 1.5f));
+        }
+        Frames(whim_.Range(0, 10));
+    }
+}

@@ -1,0 +1,95 @@
+// The player's eyes.
+#include <fmt/ranges.h>
+
+#include <algorithm>
+
+#include "core/flow/GameManager.h"
+#include "engine/scene/Faults.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Inspect.h"
+#include "platform/Device.h"
+#include "platform/PreferenceStore.h"
+#include "playtest/Player.h"
+#include "ui/shell/UICanvas.h"
+
+namespace {
+
+int SortingOrderOf(const UICanvas* screen) {
+    const Canvas* canvas = screen->GetNode().GetInParent<Canvas>();
+    return canvas ? canvas->SortingOrder() : 0;
+}
+
+Json DescribeControls() {
+    Json controls = Json::Array();
+    for (const auto& [id, control, enabled, rect] : Inspect::Controls()) {
+        const Json box = Json::Array(
+            {RoundToInt(rect.min.x), RoundToInt(rect.min.y), RoundToInt(rect.Size().x), RoundToInt(rect.Size().y)});
+        controls.Push(Json::Object({{"id", id}, {"enabled", enabled}, {"rect", box}}));
+    }
+    return controls;
+}
+
+}  // namespace
+
+Json Player::AllPrefs() {
+    Json prefs = Json::Object();
+    WithDevice([&] {
+        for (const auto& [key, value] : platform::Device::Current().Preferences().All())
+            prefs.Set(key, std::visit([](const auto& held) { return Json(held); }, value));
+    });
+    return prefs;
+}
+
+std::vector<std::string> Player::Screens() const {
+    RunningGame();
+    std::vector<UICanvas*> screens = Scenes::FindAll<UICanvas>();
+    std::ranges::stable_sort(screens, {}, SortingOrderOf);
+    std::vector<std::string> names;
+    for (const UICanvas* screen : screens) names.push_back(screen->ClassName());
+    return names;
+}
+
+std::vector<std::string> Player::Texts() const {
+    RunningGame();
+    return Inspect::Texts();
+}
+
+std::vector<std::string> Player::Controls() const {
+    RunningGame();
+    std::vector<std::string> ids;
+    for (const Inspect::ControlInfo& control : Inspect::Controls())
+        if (control.enabled) ids.push_back(control.id);
+    return ids;
+}
+
+bool Player::Sees(const std::string& text) const { return std::ranges::count(Texts(), text) > 0; }
+
+bool Player::Shows(const std::string& screenClass) const { return std::ranges::count(Screens(), screenClass) > 0; }
+
+bool Player::CanTap(const std::string& controlId) const { return std::ranges::count(Controls(), controlId) > 0; }
+
+std::string Player::GameStateName() const {
+    RunningGame();
+    const auto manager = GameManager::Instance();
+    return manager ? EnumName(manager->CurrentGameState()) : "";
+}
+
+std::string Player::Surroundings() const {
+    return fmt::format("state: {}; screens: {}; controls: {}", GameStateName(), fmt::join(Screens(), " "),
+                       fmt::join(Controls(), " "));
+}
+
+Json Player::State() {
+    Json state = Json::Object();
+    if (game_) {
+        if (const auto manager = GameManager::Instance()) {
+            state.Set("state", GameStateName()).Set("mode", EnumName(manager->GameMode));
+            state.Set("level", manager->CurrentLevel()).Set("paused", manager->IsPause);
+        }
+        state.Set("screens", Json::From(Screens())).Set("controls", DescribeControls());
+        state.Set("texts", Json::From(Texts()));
+    }
+    state.Set("prefs", AllPrefs()).Set("events", Json::From(TakeEvents()));
+    return state.Set("faults", Json::From(Faults::Take()));
+}

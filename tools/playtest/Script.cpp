@@ -1,0 +1,123 @@
+#include "playtest/Script.h"
+
+#include <map>
+#include <utility>
+
+#include "platform/Strings.h"
+#include "playtest/Player.h"
+
+namespace {
+
+// The words of one line. A word that starts with '#' begins a comment; inside a word it numbers a control.
+class Arguments {
+public:
+    explicit Arguments(const std::string& line) : rest_(Strings::Trim(WithoutComment(line))) {}
+
+    bool Empty() const { return rest_.empty(); }
+    bool NextIsNumber() const { return Strings::ParseDouble(Peek()).has_value(); }
+    std::string Rest() { return std::exchange(rest_, {}); }
+    std::string Word() {
+        if (Empty()) throw std::runtime_error("an argument is missing");
+        std::string word = Peek();
+        rest_ = Strings::Trim(rest_.substr(word.size()));
+        return word;
+    }
+    double Number() { return Parsed(Strings::ParseDouble, "a number"); }
+    int Integer() { return Parsed(Strings::ParseInt, "an integer"); }
+    float Seconds() {
+        const double seconds = Number();
+        if (seconds < 0) throw std::runtime_error("a duration cannot be negative");
+        return static_cast<float>(seconds);
+    }
+    Vec2 Point() { return Vec2{Number(), Number()}; }
+    Json Value() { return Json::Parse(Rest(), "the value"); }
+
+private:
+    static std::string WithoutComment(const std::string& line) {
+        bool quoted = false;
+        for (size_t i = 0; i < line.size(); ++i) {
+            if (quoted && line[i] == '\\') {
+                ++i;
+            } else if (line[i] == '"') {
+                quoted = !quoted;
+            } else if (!quoted && line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) {
+                return line.substr(0, i);
+            }
+        }
+        return line;
+    }
+    std::string Peek() const { return rest_.substr(0, rest_.find_first_of(" \t")); }
+    template <class T>
+    T Parsed(std::optional<T> (*parse)(std::string_view), const std::string& kind) {
+        const std::string word = Word();
+        if (const auto value = parse(word)) return *value;
+        throw std::runtime_error("\"" + word + "\" is not " + kind);
+    }
+
+    std::string rest_;
+};
+
+using Command = std::function<void(Player&, Arguments&)>;
+
+Command Setting(void (Player::*set)(const std::string&, const Json&)) {
+    return [set](Player& player, Arguments& args) {
+        const std::string key = args.Word();
+        (player.*set)(key, args.Value());
+    };
+}
+
+void Until(Player& player, Arguments& args) {
+    const std::string name = args.Word();
+    player.Until(name, args.Empty() ? Player::kPatience : args.Seconds());
+}
+
+void Drag(Player& player, Arguments& args) {
+    const Vec2 from = args.Point();
+    const Vec2 to = args.Point();
+    player.Drag(from, to, args.Seconds());
+}
+
+const std::map<std::string, Command> kCommands = {
+    {"pref", Setting(&Player::SetPref)},
+    {"remote", Setting(&Player::SetRemote)},
+    {"service", Setting(&Player::SetService)},
+    {"launch", [](Player& p, Arguments& args) { p.Launch(args.Rest()); }},
+    {"quit", [](Player& p, Arguments&) { p.Quit(); }},
+    {"kill", [](Player& p, Arguments&) { p.Kill(); }},
+    {"focus", [](Player& p, Arguments& args) { p.SetFocus(args.Value().AsBool()); }},
+    {"run", [](Player& p, Arguments& args) { p.Run(args.Seconds()); }},
+    {"skip", [](Player& p, Arguments& args) { p.Skip(args.Number()); }},
+    {"until", Until},
+    {"tap", [](Player& p, Arguments& args) { args.NextIsNumber() ? p.TapAt(args.Point()) : p.Tap(args.Word()); }},
+    {"press", [](Player& p, Arguments& args) { p.WaitAndTap(args.Word()); }},
+    {"drag", Drag},
+    {"type", [](Player& p, Arguments& args) { p.Type(args.Rest()); }},
+    {"monkey", [](Player& p, Arguments& args) { p.Monkey(args.Integer()); }},
+    {"shot", [](Player& p, Arguments& args) { p.Shot(args.Rest()); }},
+};
+
+Json Answer(Player& player, Arguments& args) {
+    Json answer = Json::Object({{"ok", true}});
+    const std::string name = args.Word();
+    if (name == "state") {
+        for (const auto& [key, value] : player.State().Members()) answer.Set(key, value);
+    } else if (const auto command = kCommands.find(name); command != kCommands.end()) {
+        command->second(player, args);
+    } else {
+        throw std::runtime_error("there is no command \"" + name + "\"");
+    }
+    if (!args.Empty()) throw std::runtime_error("\"" + args.Rest() + "\" was left over");
+    return answer;
+}
+
+}  // namespace
+
+std::optional<Json> RunCommand(Player& player, const std::string& line) {
+    Arguments args(line);
+    if (args.Empty()) return std::nullopt;
+    try {
+        return Answer(player, args);
+    } catch (const std::exception& error) {
+        return Json::Object({{"ok", false}, {"error", error.what()}});
+    }
+}
