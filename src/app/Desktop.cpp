@@ -5,9 +5,11 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "platform/Files.h"
+#include "platform/Speaker.h"
 
 namespace {
 
@@ -44,7 +46,9 @@ int PlayInWindow(const std::string& title, GameOptions options) {
         window.SetIcon(Files::AssetPath("art/app/icon.png"));
         options.size = window.PixelSize();
         options.device.attended = true;
+        Speaker speaker;
         Game game(options);
+        Audio::SetOutput(speaker.Output());
         RunFrames(game, window, renderer);
         game.Quit();
         return 0;

@@ -3,5 +3,6 @@
 
 #include "app/Game.h"
 
-// Plays until the window is closed and gives the exit status. Whatever keeps the game from starting is told in one line.
+// Plays until the window is closed and gives the exit status. Whatever keeps the game from starting is told in one
+// line.
 int PlayInWindow(const std::string& title, GameOptions options);

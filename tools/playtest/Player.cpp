@@ -89,11 +89,13 @@ void Player::Skip(double seconds) {
 
 void Player::Launch(const std::string& link) {
     if (game_) throw std::runtime_error("the game is running already");
-    game_ = std::make_unique<Game>(GameOptions{
-        .device = {.dataDir = DataDir(), .seed = options_.seed + launches_++, .virtualUtc = options_.utcNow, .link = link},
-        .size = {options_.width, options_.height},
-        .developer = options_.developer,
-        .registerScenes = options_.registerScenes});
+    game_ = std::make_unique<Game>(GameOptions{.device = {.dataDir = DataDir(),
+                                                          .seed = options_.seed + launches_++,
+                                                          .virtualUtc = options_.utcNow,
+                                                          .link = link},
+                                               .size = {options_.width, options_.height},
+                                               .developer = options_.developer,
+                                               .registerScenes = options_.registerScenes});
     Frames(1);
     Until([this] { return !SplashIsUp() || (GameStateName().empty() && CanTap("Consent.accept")); },
           "the end of the splash");
@@ -133,7 +135,9 @@ void Player::Frames(int count) {
     for (Game& game = RunningGame(); count > 0; --count) game.Step(kFrame);
 }
 
-void Player::Run(float seconds) { Frames(RoundToInt(seconds / kFrame)); }
+void Player::Run(float seconds) {
+    Frames(RoundToInt(seconds / kFrame));
+}
 
 void Player::Until(const std::string& name, float seconds) {
     const bool isControl = name.find('.') != std::string::npos;

@@ -43,7 +43,9 @@ void Player::WaitAndTap(const std::string& controlId) {
     Tap(controlId);
 }
 
-void Player::TapAt(Vec2 point) { Drag(point, point, 0); }
+void Player::TapAt(Vec2 point) {
+    Drag(point, point, 0);
+}
 
 void Player::Drag(Vec2 from, Vec2 to, float seconds) {
     const auto pointer = [this](WindowEvent::Type type, Vec2 point) {

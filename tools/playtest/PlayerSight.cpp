@@ -63,11 +63,17 @@ std::vector<std::string> Player::Controls() const {
     return ids;
 }
 
-bool Player::Sees(const std::string& text) const { return std::ranges::count(Texts(), text) > 0; }
+bool Player::Sees(const std::string& text) const {
+    return std::ranges::count(Texts(), text) > 0;
+}
 
-bool Player::Shows(const std::string& screenClass) const { return std::ranges::count(Screens(), screenClass) > 0; }
+bool Player::Shows(const std::string& screenClass) const {
+    return std::ranges::count(Screens(), screenClass) > 0;
+}
 
-bool Player::CanTap(const std::string& controlId) const { return std::ranges::count(Controls(), controlId) > 0; }
+bool Player::CanTap(const std::string& controlId) const {
+    return std::ranges::count(Controls(), controlId) > 0;
+}
 
 std::string Player::GameStateName() const {
     RunningGame();
