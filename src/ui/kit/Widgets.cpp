@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "core/sound/SoundManager.h"
 #include "engine/assets/StringTable.h"
 #include "engine/render/Painter.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "ui/kit/Fitting.h"
+#include "ui/widgets/ButtonClickSound.h"
 
 namespace kit {
 namespace {
@@ -56,9 +56,7 @@ void KitButton::Build() {
         Tweens::Scale(*face, 1.f, kReleaseSeconds).SetEase(Ease::OutBack, kReleaseOvershoot).Unscaled();
     });
     InteractableChanged.Add(this, [this](bool) { Recolour(); });
-    Activated.Add(this, [] {
-        if (const auto sound = SoundManager::Instance()) sound->PlaySoundButton();
-    });
+    GetNode().Add<ButtonClickSound>();
 }
 
 void KitButton::SetHue(Hue hue) {

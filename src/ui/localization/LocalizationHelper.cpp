@@ -2,6 +2,12 @@
 
 #include "engine/assets/StringTable.h"
 
-std::string Nimbrel::Localization::LocalizationHelper::LocalizedString(std::string_view key) {
-    return StringTable::Lookup(key);
+namespace Nimbrel::Localization::LocalizationHelper {
+
+std::string LocalizedString(std::string_view key) { return StringTable::Lookup(key); }
+
+std::string LevelCaption(int level) {
+    return fmt::format("{} {}", Strings::ToUpper(LocalizedString("Lobby/Level")), level);
 }
+
+}  // namespace Nimbrel::Localization::LocalizationHelper

@@ -11,6 +11,9 @@ namespace Nimbrel::Localization::LocalizationHelper {
 // An unknown key is reported as a fault, and reads as itself.
 std::string LocalizedString(std::string_view key);
 
+// "LEVEL 12"
+std::string LevelCaption(int level);
+
 // With {0}, {1}, ... filled in.
 template <class... Args>
 std::string Format(std::string_view key, const Args&... args) {

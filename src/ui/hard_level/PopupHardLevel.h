@@ -1,0 +1,40 @@
+// Announces the later levels of a stage as hard. Closing it starts the level that loaded behind it.
+#pragma once
+
+#include "ui/shell/UICanvas.h"
+
+class Image;
+class PopupInfo;
+class Text;
+
+class PopupHardLevel : public UICanvas {
+public:
+    enum class LevelType { HARD, SUPER_HARD };
+
+    // The popup never closes on a countdown, whatever the duration.
+    void Play(LevelType type, float duration = 6);
+    void OnClickBtnContinue();
+
+private:
+    void Build() override;
+    void Start() override;
+
+    void Dress(LevelType type);
+    void ShowWinStreakSection();
+    void ShowWinStreakPopup();
+    void ShowOffers(bool shown);
+    void RefreshCurrencies();
+    void OnClickBtnStreakInfo();
+    void OnClosePopup();
+
+    Ref<Image> icon;
+    Ref<Image> ribbon_;
+    Ref<Text> title_;
+    Ref<Button> btnContinue;
+    Ref<Button> btnStreakInfo;
+    Ref<Node> Currencies;
+    Ref<Text> gold_;
+    Ref<Text> tokens_;
+    Ref<Text> semiTokens_;
+    Ref<PopupInfo> PopupWinStreakInfo;
+};

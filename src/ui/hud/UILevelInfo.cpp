@@ -1,0 +1,53 @@
+#include "ui/hud/UILevelInfo.h"
+
+#include "core/events/EventBroker.h"
+#include "core/flow/GameManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "ui/hud/StageProgress.h"
+#include "ui/localization/LocalizationHelper.h"
+
+namespace {
+
+// The clock is red from here down, and turns so during the second before.
+constexpr float kWarningSeconds = 10;
+
+std::string IntroKey(TypeGift type) { return "type_gift_intro_" + EnumName(type); }
+
+std::string LevelCaption(const GameManager& game) {
+    if (game.GameMode == GameMode::Campain) return LocalizationHelper::LevelCaption(game.PlayedStage());
+    return LocalizationHelper::LocalizedString(game.GameMode == GameMode::Daily ? "Hud/Daily" : "Hud/Challenge");
+}
+
+}  // namespace
+
+void UILevelInfo::Start() { EventBroker::Instance()->OnUpdateLevelTimeLeft.Add(this, &UILevelInfo::UpdateTime); }
+
+void UILevelInfo::Show(bool isShow) {
+    if (isShow) Init();
+    canvas->SetEnabled(isShow);
+    Log::Debug("Show UI Level {}", isShow);
+}
+
+bool UILevelInfo::IsShow() const { return canvas->Enabled(); }
+
+void UILevelInfo::Init() {
+    const GameManager& game = *GameManager::Instance();
+    levelTxt_->SetText(LevelCaption(game));
+    StageProgress->Init();
+    StageProgress->SetActive(game.CurrentStage.Levels.size() > 1);
+}
+
+void UILevelInfo::UpdateTime(float timeLeft) {
+    if (Time::FrameCount() % 2 == 0) return;
+    const int seconds = static_cast<int>(std::max(0.f, timeLeft));
+    timeTxt->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+    const float calm = glm::smoothstep(kWarningSeconds, kWarningSeconds + 1, timeLeft);
+    timeTxt->SetColour({1, calm, calm, 1});
+}
+
+bool UILevelInfo::CheckIntroTypeGift(TypeGift type) { return Prefs::GetBool(IntroKey(type)); }
+
+void UILevelInfo::SetIntroTypeGift(TypeGift type) { Prefs::SetBool(IntroKey(type), true); }

@@ -1,0 +1,21 @@
+#include "engine/ui/Canvas.h"
+#include "ui/hud/StageProgress.h"
+#include "ui/hud/UILevelInfo.h"
+#include "ui/kit/Kit.h"
+
+void UILevelInfo::Build() {
+    constexpr float kRow = 240;
+    auto hud = kit::Layer(*this);
+    canvas = GetNode().Add<Canvas>();
+    canvas->SetOverrideSorting(false);
+    canvas->SetEnabled(false);
+
+    pauseButton = hud.IconButton("pauseButton", "icons/pause", kit::Blue, 124).TopRight(104, 110);
+    // The router holds it, and the state of play binds it.
+    pauseButton->SetControlId("UiController.PauseButton");
+
+    levelTxt_ = hud.Text({}, {.size = 58, .width = 300}).TopLeft(186, kRow);
+    StageProgress = hud.Add<::StageProgress>("StageProgress", {120, 30}).TopLeft(186, kRow + 56);
+    auto clock = hud.Timer({236, 78}).TopRight(160, kRow);
+    timeTxt = clock;
+}

@@ -1,0 +1,35 @@
+#include "ui/lose/UiLose.h"
+
+#include "core/flow/GameManager.h"
+#include "engine/ui/Button.h"
+#include "platform/Log.h"
+
+void UiLose::Start() {
+    btnHome->OnClick(this, &UiLose::OnClickBtnHome);
+    btnRetry->OnClick(this, &UiLose::OnClickBtnRetry);
+}
+
+void UiLose::Show(bool isShown, bool) {
+    UICanvas::Show(isShown, false);
+    if (isShown)
+        btnRetry->SetActive(GameManager::Instance()->GameMode == GameMode::Campain);
+    else
+        Log::Debug("Hide ui lose");
+}
+
+void UiLose::OnClickBtnHome() {
+    GameManager& game = *GameManager::Instance();
+    game.GameMode = GameMode::Campain;
+    OnBackPressed();
+    // Otherwise the lobby's Play would start the replayed stage again.
+    if (game.IsReplay()) game.QuitReplay();
+    game.SetIsAutoStart(false);
+    game.IsGoHome = true;
+    game.LoadStage();
+}
+
+void UiLose::OnClickBtnRetry() {
+    OnBackPressed();
+    GameManager::Instance()->SetIsAutoStart(true);
+    GameManager::Instance()->LoadStage();
+}

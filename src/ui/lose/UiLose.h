@@ -1,0 +1,20 @@
+// The screen of a level that ran out of time: buy more time, retry, or go home.
+#pragma once
+
+#include "ui/shell/UICanvas.h"
+
+class UiLose : public UICanvas {
+public:
+    void Show(bool isShown, bool isHideMain = true) override;
+
+private:
+    void Build() override;
+    void Start() override;
+
+    void OnClickBtnHome();
+    void OnClickBtnRetry();
+
+    Ref<Button> btnHome;
+    Ref<Button> btnRetry;
+    Ref<Button> btnRevive;
+};

@@ -1,0 +1,64 @@
+// The screen of a won campaign stage. Its gold is pending until the player leaves it.
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "ui/shell/UICanvas.h"
+
+class EndgameTopList;
+class ForceBar;
+class ParticleSystem;
+class StarsLevel;
+class Text;
+namespace kit {
+class KitButton;
+}
+
+class UiWin : public UICanvas {
+public:
+    // With the gold that one star pays; the screen must be shown already.
+    void Init(int gold);
+
+private:
+    void Build() override;
+    void Start() override;
+    void Update() override;
+
+    void ShowGold(int gold);
+    void ResetButtons();
+    Routine Reveal();
+    Routine AskForRating();
+
+    void OnClickBtnClaimMultiple();
+    void OnReceiveMultiple(int);
+    void PlayTextGold(int from);
+
+    void OnClickBtnNoThank();
+    void OnClickBtnHome();
+    void OnClickBtnReplay();
+    void BankGold();
+    static void GoToLobby();
+    Routine StartReplay();
+
+    Ref<Button> btnReplay;
+    Ref<kit::KitButton> btnCollectGold;
+    Ref<Button> btnHome;
+    Ref<Text> txtCoin;
+    Ref<Text> txtCoinTopList;
+    Ref<Node> sectionCoin;
+    Ref<Node> sectionCoinTopList_;
+    Ref<ParticleSystem> winFX;
+    Ref<Text> txtLevel;
+    Ref<Text> txtTime;
+    Ref<StarsLevel> endgameStars;
+    Ref<EndgameTopList> endgameTopList;
+    Ref<Node> buttonRect;
+    // The claim button is its child, so that it pays once.
+    Ref<ForceBar> forceBar;
+    Ref<Button> btnClaimMultiple;
+    Ref<Text> txtClaimMultiple;
+    Ref<Text> txtClaimed;
+    Ref<Node> objAvaScrew;
+
+    int _gold = 0;
+    Tween tweenCoin;
+};
