@@ -12,6 +12,8 @@
 #include "platform/services/ReportingServices.h"
 #include "platform/services/Services.h"
 #include "progress/profile/ProfileHelper.h"
+#include "ui/hud/UILevelInfo.h"
+#include "ui/shell/UiController.h"
 
 namespace {
 
@@ -168,6 +170,7 @@ void GameManager::SetStars() {
 
 void GameManager::QuitStage() {
     Time::SetScale(1);
+    uiController->LevelInfoDisplay->Show(false);
     OnLevelEnd.Emit(LevelResult::Lose);
     if (GameMode == GameMode::Campain) RecordQuit(*this);
     if (isReplay && !isAutoStart_) QuitReplay();

@@ -10,6 +10,8 @@
 #include "engine/tween/Tween.h"
 #include "liveops/events/solo/ThanksGivingQuestType.h"
 #include "progress/lives/LivesHelper.h"
+#include "ui/hud/Adlib.h"
+#include "ui/hud/UILevelInfo.h"
 #include "ui/shell/UiController.h"
 
 namespace {
@@ -23,6 +25,7 @@ void CountSeasonalQuest(ThanksGivingQuestType type, int amount) {
 }  // namespace
 
 void EndgameAction::OnEnter() {
+    gameManager.uiController->LevelInfoDisplay->Show(false);
     gameMode = gameManager.GameMode;
     gameManager.StartRoutine(RouteResult());
     VibrationUti::Vibrate(180);
@@ -45,6 +48,7 @@ void EndgameAction::OnLose() {
 
 void EndgameAction::OnWin() {
     if (gameMode == GameMode::Campain) LivesHelper::SetIsReliable(true);
+    gameManager.uiController->Adlib->Play(Adlib::AdlibConstant::LEVEL_COMPLETE, kPraiseSeconds);
     if (gameMode == GameMode::Campain && !gameManager.IsReplay()) CountCampaignWin();
     Tweens::DelayedCall(this, kPraiseSeconds, [this] {
         OpenWinScreen();
@@ -61,4 +65,6 @@ void EndgameAction::CountCampaignWin() {
         CountSeasonalQuest(ThanksGivingQuestType::COLLECT_SCREWS, static_cast<int>(board->AllPins.size()));
 }
 
-void EndgameAction::OpenWinScreen() {}
+void EndgameAction::OpenWinScreen() {
+    if (gameMode == GameMode::Campain) gameManager.uiController->OpenUiWin(Constants::GOLD_WIN);
+}

@@ -9,6 +9,12 @@
 #include "core/sound/VibrationUti.h"
 #include "engine/tween/Tween.h"
 #include "monetisation/ads/NimbrelAdManager.h"
+#include "engine/ui/Button.h"
+#include "platform/Random.h"
+#include "ui/hard_level/PopupHardLevel.h"
+#include "ui/hud/Adlib.h"
+#include "ui/hud/UILevelInfo.h"
+#include "ui/pause/UIPauseGame.h"
 #include "ui/shell/UiController.h"
 
 using GameSound = SoundManager::GameSound;
@@ -49,23 +55,37 @@ void IngameAction::OnEnter() {
     EventBroker::Instance()->EmitEnterIngameState();
 }
 
-void IngameAction::ShowHud() {}
+void IngameAction::ShowHud() {
+    UiController& ui = *gameManager.uiController;
+    // The very first level is a lesson, with nothing to distract from it.
+    const bool isPastFirstLevel = StageData::DisplayStage() >= 2 || gameManager.levelPassInStage > 0;
+    ui.PauseButton->OnClick(this, &IngameAction::PauseGame);
+    ui.PauseButton->SetActive(isPastFirstLevel);
+    ui.LevelInfoDisplay->Show(true);
+}
 
 void IngameAction::OnUpdate() {
     if (!gameManager.IsPause) EventBroker::Instance()->EmitUpdateIngameState();
 }
 
 void IngameAction::OnExit() {
+    gameManager.uiController->PauseButton->SetActive(false);
+    gameManager.uiController->PauseButton->Clicked.Remove(this);
     SoundManager::Instance()->StopSound(GameSound::BGM);
     EventBroker::Instance()->EmitExitIngameState();
 }
 
 void IngameAction::PauseGame() {
     gameManager.Pause();
+    gameManager.uiController->UIPauseGame->Show(true);
 }
 
 void MidgameAction::OnEnter() {
     VibrationUti::Vibrate(120);
+    // Every banner before the last is a word of praise.
+    const int praise = Random::Range(0, static_cast<int>(Adlib::AdlibConstant::LEVEL_COMPLETE));
+    gameManager.uiController->Adlib->Play(static_cast<Adlib::AdlibConstant>(praise));
+    gameManager.uiController->LevelInfoDisplay->Show(false);
     SoundManager::Instance()->PlayAudioWinMidgame();
     currentTime = 0;
     isLoadingNextLevel = false;
@@ -88,6 +108,8 @@ void MidgameAction::BringInNextLevel() {
     gameManager.LoadLevel();
     gameManager.mainCamera->MoveInLevel();
     SoundManager::Instance()->PlaySoundBeginHardLevel();
+    using enum PopupHardLevel::LevelType;
+    gameManager.uiController->PopupHardLevel->Play(gameManager.levelPassInStage == 1 ? HARD : SUPER_HARD);
 }
 
-void MidgameAction::OnExit() {}
+void MidgameAction::OnExit() { gameManager.uiController->LevelInfoDisplay->Show(true); }

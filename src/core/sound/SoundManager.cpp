@@ -183,6 +183,8 @@ void SoundManager::StopFootStep() {
 }
 
 void SoundManager::PlaySoundButton() {
+    // A button clicks by itself, and its handler may ask for the same click again.
+    if (std::exchange(lastClickFrame_, Time::FrameCount()) == Time::FrameCount()) return;
     VibrationUti::Vibrate(kButtonVibrationMs);
     PlayFxSound(soundData->AudioClickBtn);
 }

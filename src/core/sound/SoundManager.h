@@ -102,4 +102,5 @@ private:
     Ref<AudioMixerGroup> FXVolume;
     float bgVol = 1;
     bool isPlayFootStep = false;
+    int64_t lastClickFrame_ = -1;
 };

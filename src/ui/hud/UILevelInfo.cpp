@@ -18,7 +18,7 @@ std::string IntroKey(TypeGift type) { return "type_gift_intro_" + EnumName(type)
 
 std::string LevelCaption(const GameManager& game) {
     if (game.GameMode == GameMode::Campain) return LocalizationHelper::LevelCaption(game.PlayedStage());
-    return LocalizationHelper::LocalizedString(game.GameMode == GameMode::Daily ? "Hud/Daily" : "Hud/Challenge");
+    return "CHALLENGE";
 }
 
 }  // namespace

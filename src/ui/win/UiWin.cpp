@@ -37,7 +37,7 @@ int WonStage() {
 
 // The store holds the best result, which a worse replay falls short of by the difference.
 int StarsOfThisPlay() {
-    const int best = ProfileHelper::GetLevelStar(WonStage());
+    const int best = ProfileHelper::GetLevelStar(Statistic::GetField(Statistic::ReplayLevelIndex) + 1);
     return best + std::min(0, Statistic::GetField(Statistic::StarDiff));
 }
 
