@@ -8,6 +8,8 @@
 #include "platform/Prefs.h"
 #include "ui/hud/StageProgress.h"
 #include "ui/localization/LocalizationHelper.h"
+#include "board/timer/StarProgress.h"
+#include "board/timer/TimerTween.h"
 
 namespace {
 
@@ -38,6 +40,23 @@ void UILevelInfo::Init() {
     levelTxt_->SetText(LevelCaption(game));
     StageProgress->Init();
     StageProgress->SetActive(game.CurrentStage.Levels.size() > 1);
+    StartRoutine(InitStarBar());
+}
+
+// A frame later, when the level's timer has fixed its limit. Only a stage's last level earns stars.
+Routine UILevelInfo::InitStarBar() {
+    co_await NextFrame();
+    const GameManager& game = *GameManager::Instance();
+    const bool isLastLevel = game.levelPassInStage == std::ssize(game.CurrentStage.Levels) - 1;
+    if (game.GameMode == GameMode::Campain && isLastLevel)
+        starProgress->Init();
+    else
+        starProgress->SetActive(false);
+}
+
+void UILevelInfo::PlayTweenTime(int timeBonus) {
+    timerTween->Init(timeBonus);
+    timerTween->PlayTween();
 }
 
 void UILevelInfo::UpdateTime(float timeLeft) {

@@ -7,7 +7,9 @@
 class Button;
 class Canvas;
 class StageProgress;
+class StarProgress;
 class Text;
+class TimerTween;
 
 class UILevelInfo : public Component {
 public:
@@ -15,6 +17,8 @@ public:
     bool IsShow() const;
     void Init();
     void UpdateTime(float timeLeft);
+    // Shows added seconds flying into the clock.
+    void PlayTweenTime(int timeBonus);
 
     // Whether that gift's one-time introduction was shown.
     static bool CheckIntroTypeGift(TypeGift type);
@@ -25,9 +29,12 @@ public:
 private:
     void Build() override;
     void Start() override;
+    Routine InitStarBar();
 
     Ref<Text> timeTxt;
     Ref<Text> levelTxt_;
     Ref<Canvas> canvas;
+    Ref<StarProgress> starProgress;
     Ref<::StageProgress> StageProgress;
+    Ref<TimerTween> timerTween;
 };

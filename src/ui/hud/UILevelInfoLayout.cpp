@@ -2,6 +2,8 @@
 #include "ui/hud/StageProgress.h"
 #include "ui/hud/UILevelInfo.h"
 #include "ui/kit/Kit.h"
+#include "board/timer/StarProgress.h"
+#include "board/timer/TimerTween.h"
 
 void UILevelInfo::Build() {
     constexpr float kRow = 240;
@@ -16,6 +18,8 @@ void UILevelInfo::Build() {
 
     levelTxt_ = hud.Text({}, {.size = 58, .width = 300}).TopLeft(186, kRow);
     StageProgress = hud.Add<::StageProgress>("StageProgress", {120, 30}).TopLeft(186, kRow + 56);
+    starProgress = hud.Add<StarProgress>("StarProgress", {360, 44}).Top(kRow, 26).Hidden();
     auto clock = hud.Timer({236, 78}).TopRight(160, kRow);
     timeTxt = clock;
+    timerTween = clock.Add<TimerTween>("TimerTween", {1, 1});
 }

@@ -3,6 +3,9 @@
 #include "core/flow/GameManager.h"
 #include "engine/ui/Button.h"
 #include "platform/Log.h"
+#include "core/config/Constants.h"
+#include "core/save/PlayerDataManager.h"
+#include "monetisation/ads/InterIngame.h"
 
 void UiLose::Start() {
     btnHome->OnClick(this, &UiLose::OnClickBtnHome);
@@ -17,10 +20,15 @@ void UiLose::Show(bool isShown, bool) {
         Log::Debug("Hide ui lose");
 }
 
+void UiLose::ShowInter() {
+    if (!PlayerDataManager::Instance()->IsNoAds() && Constants::SHOW_INTER_ENDGAME_TIMEOUT()) InterIngame::Instance()->ShowInter("endgame_lose");
+}
+
 void UiLose::OnClickBtnHome() {
     GameManager& game = *GameManager::Instance();
     game.GameMode = GameMode::Campain;
     OnBackPressed();
+    ShowInter();
     // Otherwise the lobby's Play would start the replayed stage again.
     if (game.IsReplay()) game.QuitReplay();
     game.SetIsAutoStart(false);
@@ -30,6 +38,7 @@ void UiLose::OnClickBtnHome() {
 
 void UiLose::OnClickBtnRetry() {
     OnBackPressed();
+    ShowInter();
     GameManager::Instance()->SetIsAutoStart(true);
     GameManager::Instance()->LoadStage();
 }

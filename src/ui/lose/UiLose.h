@@ -11,6 +11,7 @@ private:
     void Build() override;
     void Start() override;
 
+    static void ShowInter();
     void OnClickBtnHome();
     void OnClickBtnRetry();
 

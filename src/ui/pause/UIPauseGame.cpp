@@ -2,10 +2,25 @@
 
 #include "core/flow/GameManager.h"
 #include "engine/ui/Button.h"
+#include "board/physics/IPhysicMechanic.h"
+#include "core/flow/LevelManager.h"
+#include "core/flow/Statistic.h"
+#include "monetisation/ads/InterIngame.h"
+#include "monetisation/notifications/NotificationHelper.h"
+#include "progress/lives/LivesHelper.h"
+#include "ui/pause/StateQuitGame.h"
 
 namespace {
 
-void LeaveLevel() { GameManager::Instance()->QuitStage(); }
+bool IsLevelStuck() {
+    const auto level = GameManager::Instance()->CurrentLevelManager();
+    return level && level->physicMechanics && level->physicMechanics->IsLevelStuck();
+}
+
+void LeaveLevel() {
+    InterIngame::Instance()->ShowInter("quit_level");
+    GameManager::Instance()->QuitStage();
+}
 
 }  // namespace
 
@@ -18,6 +33,10 @@ void UIPauseGame::Start() {
 void UIPauseGame::Show(bool isShown, bool) {
     UICanvas::Show(isShown, false);
     if (!isShown) return;
+    if (Nimbrel::Lives::LivesHelper::IsUseLive()) {
+        const StateQuitGame state = IsLevelStuck() ? StateQuitGame::Stuck : StateQuitGame::Quit;
+        Statistic::SetField(Statistic::stateQuitLevel, static_cast<int>(state), Statistic::Mode::InStage);
+    }
     RetryBtn->SetActive(GameManager::Instance()->GameMode == GameMode::Campain);
 }
 
@@ -29,6 +48,7 @@ void UIPauseGame::OnClickBtnResume() {
 void UIPauseGame::OnClickHomeBtn() {
     OnBackPressed();
     GameManager::Instance()->IsGoHome = true;
+    NotificationHelper::SendReplayReminder();
     LeaveLevel();
 }
 

@@ -14,6 +14,7 @@
 #include "progress/catalog/DataTexture.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/shell/UiController.h"
+#include "monetisation/ads/NimbrelAdManager.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ std::string Title(const char* key) { return Strings::ToUpper(LocalizationHelper:
 
 void PopupRewardEndGame::Start() {
     btnClose->OnClick(this, &PopupRewardEndGame::OnClickBtnClose);
+    btnVideo->OnClick(this, &PopupRewardEndGame::OnClickBtnVideo);
+    btnExtraCoin->OnClick(this, &PopupRewardEndGame::OnClickBtnExtra);
     for (const Ref<Button>& button : {btnClaim, btnJustClaim}) button->OnClick(this, [this] { OnRewardedVideo(1); });
 }
 
@@ -111,6 +114,18 @@ void PopupRewardEndGame::OnRewardedVideo(int x) {
     if (type == TypeDialogReward::END_GAME && IsOwned())
         GameManager::Instance()->Profile().AddGold(_reward.NumberCoinReplace, kPlacement);
     OnBackPressed();
+}
+
+void PopupRewardEndGame::OnClickBtnVideo() {
+    NimbrelAdManager::ShowAdsReward({this, [this](int) { OnRewardedVideo(1); }}, kPlacement);
+}
+
+void PopupRewardEndGame::OnClickBtnExtra() {
+    const auto pay = [this](int) {
+        OnRewardedVideo(1);
+        GameManager::Instance()->Profile().AddGold(kExtraGold, kPlacement);
+    };
+    NimbrelAdManager::ShowAdsReward({this, pay}, kPlacement);
 }
 
 void PopupRewardEndGame::OnClickBtnClose() {

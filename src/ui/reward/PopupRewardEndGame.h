@@ -17,6 +17,8 @@ public:
     Event<> OnCloseEndgame;
 
 private:
+    static constexpr int kExtraGold = 1000;
+
     void Build() override;
     void Start() override;
 
@@ -27,6 +29,8 @@ private:
     static void ActiveReward();
 
     void OnRewardedVideo(int x);
+    void OnClickBtnVideo();
+    void OnClickBtnExtra();
     void OnClickBtnClose();
     static void SetupNextReward();
 

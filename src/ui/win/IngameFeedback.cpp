@@ -5,6 +5,7 @@
 #include "platform/services/ReportingServices.h"
 #include "platform/services/Services.h"
 #include "ui/kit/Kit.h"
+#include "monetisation/startup/GameService.h"
 
 namespace Nimbrel::IngameFeedback {
 
@@ -38,6 +39,8 @@ void IngameFeedback::CloseVote() {
 }
 
 void IngameFeedback::SendVote(int score) {
+    const auto services = GameService::Instance();
+    if (!services || !services->AnalyticsInitialized) return;
     Services::Analytics().LogEvent("rate_content", Json::Object({{"content_type", "campaign_level_win"},
                                                                  {"content_value", std::to_string(StageData::DisplayStage())},
                                                                  {"rate", score}}));

@@ -17,6 +17,9 @@
 #include "ui/win/ForceBar.h"
 #include "ui/win/StarsLevel.h"
 #include "ui/win/UiWin.h"
+#include "monetisation/ads/NimbrelAdManager.h"
+#include "progress/skins/MascotAnimation.h"
+#include "core/save/PlayerDataManager.h"
 
 namespace {
 
@@ -67,6 +70,7 @@ void UiWin::Init(int gold) {
     txtClaimed->SetActive(false);
     endgameTopList->SetActive(false);
     endgameStars->Init(StarsOfThisPlay());
+    mascot->Init(PlayerDataManager::Instance()->GetIdEquip(TypeEquipment::BOLT));
     ResetButtons();
     StartRoutine(Reveal());
     if (IsRatingDue()) StartRoutine(AskForRating());
@@ -115,6 +119,8 @@ void UiWin::Update() {
 void UiWin::OnClickBtnClaimMultiple() {
     // The player gets what the handle showed at the tap, however long the video runs.
     forceBar->StopRunning();
+    const RewardAdStatus status = NimbrelAdManager::ShowAdsReward({this, &UiWin::OnReceiveMultiple}, "end_game_multiple");
+    if (status == RewardAdStatus::NoInternet || status == RewardAdStatus::NoVideoNoInterstitialReward) forceBar->ResumeRunning();
 }
 
 void UiWin::OnReceiveMultiple(int) {

@@ -6,6 +6,7 @@
 
 class EndgameTopList;
 class ForceBar;
+class MascotAnimation;
 class ParticleSystem;
 class StarsLevel;
 class Text;
@@ -54,6 +55,7 @@ private:
     Ref<Node> buttonRect;
     // The claim button is its child, so that it pays once.
     Ref<ForceBar> forceBar;
+    Ref<MascotAnimation> mascot;
     Ref<Button> btnClaimMultiple;
     Ref<Text> txtClaimMultiple;
     Ref<Text> txtClaimed;

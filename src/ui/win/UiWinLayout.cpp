@@ -1,3 +1,5 @@
+#include "engine/render/ParticleSystem.h"
+#include "progress/skins/MascotAnimation.h"
 #include "ui/kit/Kit.h"
 #include "ui/win/EndgameTopList.h"
 #include "ui/win/ForceBar.h"
@@ -35,7 +37,9 @@ void UiWin::Build() {
     sectionCoinTopList_ = listCoins;
     txtCoinTopList = listCoins;
 
-    objAvaScrew = stage.Group("Mascot", {230, 260}).At(-410, -600);
+    auto avatar = stage.Add<MascotAnimation>("Mascot", {210, 280}).At(-420, -590);
+    objAvaScrew = avatar;
+    mascot = avatar;
     auto buttons = stage.Group("ButtonArea", {1080, 1}).At(0, -170).Row(30).At(0, -490);
     buttonRect = buttons;
     btnHome = buttons.IconButton("btnHome", "icons/home");
