@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "platform/Strings.h"
 #include "ui/dialogs/PopupInfo.h"
+#include "core/config/CorvaneRemoteConfig.h"
 
 namespace {
 
@@ -18,6 +19,10 @@ constexpr float kRaisedScale = 0.8f;
 constexpr float kShrinkSeconds = 0.18f;
 constexpr float kRaisedY = 660;
 constexpr float kRaiseSeconds = 0.4f;
+
+bool IsWinStreakOpen() {
+    return GameManager::Instance()->GameMode == GameMode::Campain && StageData::DisplayStage() >= CorvaneRemoteConfig::GetIntConfig("winstreak_min_level", 7);
+}
 
 Tween Pulse(Node& badge, int loops) { return Tweens::Scale(badge, 1.11f, 0.33f).Loops(loops, LoopType::Yoyo); }
 
@@ -44,7 +49,7 @@ void PopupHardLevel::Play(LevelType type, float) {
 
 void PopupHardLevel::ShowWinStreakSection() {
     Node& badge = icon->GetNode();
-    if (GameManager::Instance()->GameMode != GameMode::Campain) {
+    if (!IsWinStreakOpen()) {
         badge.SetLocalScale(1.f);
         Pulse(badge, 2).OnComplete({this, &PopupHardLevel::OnClickBtnContinue});
         return;
