@@ -28,8 +28,8 @@ struct Widgets : private TestDevice, WorldTest {
 };
 
 TEST_F(Widgets, ALongLabelStaysInsideItsButton) {
-    const Ref<kit::KitButton> button =
-        box.Button("Buy", {.text = "A label far too long for it", .size = {300, 150}, .price = "1,000", .currency = "icons/coin"});
+    const Ref<kit::KitButton> button = box.Button(
+        "Buy", {.text = "A label far too long for it", .size = {300, 150}, .price = "1,000", .currency = "icons/coin"});
     Frames(2);
     EXPECT_GT(CanvasRect(button->label->GetNode()).min.x, -150);
     EXPECT_LT(CanvasRect(button->price->GetNode()).max.x, 150);
@@ -38,10 +38,13 @@ TEST_F(Widgets, ALongLabelStaysInsideItsButton) {
 TEST_F(Widgets, TheBusyOverlayTimesOutUnlessItIsHiddenOrShownAgain) {
     std::string fired;
     WaitingCanvas& waiting = *WaitingCanvas::Instance();
-    waiting.Show("", [&] { fired += "hidden"; }, 1);
+    waiting.Show(
+        "", [&] { fired += "hidden"; }, 1);
     waiting.Hide();
-    waiting.Show("", [&] { fired += "replaced"; }, 1);
-    waiting.Show("", [&] { fired += "last"; }, 1.5f);
+    waiting.Show(
+        "", [&] { fired += "replaced"; }, 1);
+    waiting.Show(
+        "", [&] { fired += "last"; }, 1.5f);
     RunFor(2);
     EXPECT_EQ(fired, "last");
     EXPECT_FALSE(waiting.ActiveSelf());

@@ -8,8 +8,8 @@
 #include "core/sound/SoundManager.h"
 #include "core/sound/VibrationUti.h"
 #include "engine/tween/Tween.h"
-#include "monetisation/ads/NimbrelAdManager.h"
 #include "engine/ui/Button.h"
+#include "monetisation/ads/NimbrelAdManager.h"
 #include "platform/Random.h"
 #include "ui/hard_level/PopupHardLevel.h"
 #include "ui/hud/Adlib.h"
@@ -112,4 +112,6 @@ void MidgameAction::BringInNextLevel() {
     gameManager.uiController->PopupHardLevel->Play(gameManager.levelPassInStage == 1 ? HARD : SUPER_HARD);
 }
 
-void MidgameAction::OnExit() { gameManager.uiController->LevelInfoDisplay->Show(true); }
+void MidgameAction::OnExit() {
+    gameManager.uiController->LevelInfoDisplay->Show(true);
+}

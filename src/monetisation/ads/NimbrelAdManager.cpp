@@ -22,7 +22,8 @@ void ShowInterstitial(const std::string& placement) {
 
 RewardAdStatus ShowAdsReward(Callback<int> onRewarded, const std::string& placement, bool isAutoLog) {
     const RewardAdStatus status = AdManager::Instance()->ShowAdsReward(std::move(onRewarded), placement, isAutoLog);
-    if (status == RewardAdStatus::NoVideoNoInterstitialReward) PopupDialogCanvas::Instance()->Show(PopupDialogCanvas::kNoVideo);
+    if (status == RewardAdStatus::NoVideoNoInterstitialReward)
+        PopupDialogCanvas::Instance()->Show(PopupDialogCanvas::kNoVideo);
     if (status == RewardAdStatus::NoInternet) PopupDialogCanvas::Instance()->Show(PopupDialogCanvas::kNoInternet);
     return status;
 }

@@ -30,7 +30,8 @@ void PopupNoInternet::Build() {
     kit::Layer(*this);
     GetNode().Add<Canvas>(DialogOrder::kNoInternet);
     Node& overlay = GetNode().AddChild("Overlay", false);
-    auto column = kit::Popup(overlay.Add<Component>(), {.title = "Dialog/Offline", .height = 800, .width = 820}).Column(30);
+    auto column =
+        kit::Popup(overlay.Add<Component>(), {.title = "Dialog/Offline", .height = 800, .width = 820}).Column(30);
     column.Well({620, 340}).Icon("dialogs/no_internet", 290).Pulse();
     column.Label("Dialog/CheckConnection", {.size = 44, .lines = 3});
 }

@@ -16,4 +16,6 @@ void PopupInfo::Show(bool isShown, bool isHideMain) {
         GameManager::Instance()->Resume();
 }
 
-void PopupInfo::OnClickBtnExit() { OnBackPressed(); }
+void PopupInfo::OnClickBtnExit() {
+    OnBackPressed();
+}

@@ -10,7 +10,9 @@ constexpr float kOfflineInterval = 1;
 
 }  // namespace
 
-void PopupNoInternet::Start() { StartRoutine(Watch()); }
+void PopupNoInternet::Start() {
+    StartRoutine(Watch());
+}
 
 Routine PopupNoInternet::Watch() {
     timeToCheckInternet = interval;

@@ -1,5 +1,6 @@
 #include "ui/hard_level/PopupHardLevel.h"
 
+#include "core/config/CorvaneRemoteConfig.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/Statistic.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "platform/Strings.h"
 #include "ui/dialogs/PopupInfo.h"
-#include "core/config/CorvaneRemoteConfig.h"
 
 namespace {
 
@@ -21,10 +21,13 @@ constexpr float kRaisedY = 660;
 constexpr float kRaiseSeconds = 0.4f;
 
 bool IsWinStreakOpen() {
-    return GameManager::Instance()->GameMode == GameMode::Campain && StageData::DisplayStage() >= CorvaneRemoteConfig::GetIntConfig("winstreak_min_level", 7);
+    return GameManager::Instance()->GameMode == GameMode::Campain &&
+           StageData::DisplayStage() >= CorvaneRemoteConfig::GetIntConfig("winstreak_min_level", 7);
 }
 
-Tween Pulse(Node& badge, int loops) { return Tweens::Scale(badge, 1.11f, 0.33f).Loops(loops, LoopType::Yoyo); }
+Tween Pulse(Node& badge, int loops) {
+    return Tweens::Scale(badge, 1.11f, 0.33f).Loops(loops, LoopType::Yoyo);
+}
 
 }  // namespace
 
@@ -76,9 +79,13 @@ void PopupHardLevel::RefreshCurrencies() {
     semiTokens_->SetText(Strings::GroupThousands(wallet.GetSemiToken()));
 }
 
-void PopupHardLevel::OnClickBtnStreakInfo() { PopupWinStreakInfo->Show(true); }
+void PopupHardLevel::OnClickBtnStreakInfo() {
+    PopupWinStreakInfo->Show(true);
+}
 
-void PopupHardLevel::OnClickBtnContinue() { OnClosePopup(); }
+void PopupHardLevel::OnClickBtnContinue() {
+    OnClosePopup();
+}
 
 void PopupHardLevel::OnClosePopup() {
     OnBackPressed();

@@ -21,8 +21,9 @@ void PopupHardLevel::Build() {
     tokens_ = currencies.Counter("icons/token", {}, {220, 68});
     semiTokens_ = currencies.Counter("icons/semi_token", {}, {220, 68});
 
-    PopupWinStreakInfo =
-        GetNode().AddChild("PopupWinStreakInfo", false).Add<PopupInfo>("HardLevel/StreakTitle", "HardLevel/StreakInfo", "icons/trophy");
+    PopupWinStreakInfo = GetNode()
+                             .AddChild("PopupWinStreakInfo", false)
+                             .Add<PopupInfo>("HardLevel/StreakTitle", "HardLevel/StreakInfo", "icons/trophy");
 }
 
 void PopupHardLevel::Dress(LevelType type) {

@@ -13,7 +13,8 @@ namespace {
 // Both in the order of AdlibConstant. The words are texts, so that they can be translated.
 constexpr std::array adlibs{"Adlib/Awesome", "Adlib/GoodJob",  "Adlib/Incredible", "Adlib/Nice",
                             "Adlib/Perfect", "Adlib/WellDone", "Adlib/Wonderful",  "Adlib/LevelComplete"};
-constexpr std::array barAdlibs{kit::Orange, kit::Green, kit::Purple, kit::Blue, kit::Pink, kit::Teal, kit::Purple, kit::Red};
+constexpr std::array barAdlibs{kit::Orange, kit::Green, kit::Purple, kit::Blue,
+                               kit::Pink,   kit::Teal,  kit::Purple, kit::Red};
 
 constexpr float timeScaleBar = 0.35f, timeFadeBar = 0.15f;
 constexpr float timeDelayText = 0.1f, timeScaleText = 0.35f, timeFadeText = 0.25f;
@@ -48,13 +49,14 @@ void Adlib::Play(AdlibConstant adlib, float) {
         imgBar->SetAlpha(0);
         rectAdlibs->SetLocalScale(zoomIn);
         rectBar->SetLocalScale(zoomIn);
-        sequence_ = Tweens::Sequence(this)
-                        .Append(Tweens::Scale(*rectBar, 1.f, timeScaleBar).SetEase(easeBarScale))
-                        .Join(Tweens::Fade(*imgBar, 1, timeFadeBar))
-                        .Join(Tweens::Scale(*rectAdlibs, 1.f, timeScaleText).SetEase(easeTextScale).Delay(timeDelayText))
-                        .Join(Tweens::Fade(*imgAdlibs, 1, timeFadeText))
-                        .AppendInterval(timeWait)
-                        .OnComplete({this, &Adlib::PlayOutAdlib});
+        sequence_ =
+            Tweens::Sequence(this)
+                .Append(Tweens::Scale(*rectBar, 1.f, timeScaleBar).SetEase(easeBarScale))
+                .Join(Tweens::Fade(*imgBar, 1, timeFadeBar))
+                .Join(Tweens::Scale(*rectAdlibs, 1.f, timeScaleText).SetEase(easeTextScale).Delay(timeDelayText))
+                .Join(Tweens::Fade(*imgAdlibs, 1, timeFadeText))
+                .AppendInterval(timeWait)
+                .OnComplete({this, &Adlib::PlayOutAdlib});
     });
 }
 

@@ -13,7 +13,9 @@ constexpr float kLastSeconds = 5;
 
 }  // namespace
 
-void UiRemainTimeToPlay::Build() { txtTime = kit::Box(*this).Text({}, {.size = 64}); }
+void UiRemainTimeToPlay::Build() {
+    txtTime = kit::Box(*this).Text({}, {.size = 64});
+}
 
 void UiRemainTimeToPlay::ActiveUI(bool isActive) {
     SetActive(isActive);

@@ -15,10 +15,10 @@ void StageProgress::Build() {
     bar.Image({}).Tint(kit::Dark(kit::Navy)).Fill({0, 10, 0, 10});
     bg = bar;
     mileStonePfb = {"MileStone", [this](Node& dot) {
-        dot.SetSizeDelta(Vec2(kDotSide));
-        dot.Add<Image>(Sprite("kit/circle")).SetColour(kit::Dark(kit::Navy));
-        kit::Box(*this, dot).Icon(kit::Piece("round", kit::Green), kDotSide - 4).Hidden();
-    }};
+                        dot.SetSizeDelta(Vec2(kDotSide));
+                        dot.Add<Image>(Sprite("kit/circle")).SetColour(kit::Dark(kit::Navy));
+                        kit::Box(*this, dot).Icon(kit::Piece("round", kit::Green), kDotSide - 4).Hidden();
+                    }};
 }
 
 void StageProgress::Init() {

@@ -1,5 +1,7 @@
 #include "ui/hud/UILevelInfo.h"
 
+#include "board/timer/StarProgress.h"
+#include "board/timer/TimerTween.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
 #include "engine/ui/Canvas.h"
@@ -8,15 +10,15 @@
 #include "platform/Prefs.h"
 #include "ui/hud/StageProgress.h"
 #include "ui/localization/LocalizationHelper.h"
-#include "board/timer/StarProgress.h"
-#include "board/timer/TimerTween.h"
 
 namespace {
 
 // The clock is red from here down, and turns so during the second before.
 constexpr float kWarningSeconds = 10;
 
-std::string IntroKey(TypeGift type) { return "type_gift_intro_" + EnumName(type); }
+std::string IntroKey(TypeGift type) {
+    return "type_gift_intro_" + EnumName(type);
+}
 
 std::string LevelCaption(const GameManager& game) {
     if (game.GameMode == GameMode::Campain) return LocalizationHelper::LevelCaption(game.PlayedStage());
@@ -25,7 +27,9 @@ std::string LevelCaption(const GameManager& game) {
 
 }  // namespace
 
-void UILevelInfo::Start() { EventBroker::Instance()->OnUpdateLevelTimeLeft.Add(this, &UILevelInfo::UpdateTime); }
+void UILevelInfo::Start() {
+    EventBroker::Instance()->OnUpdateLevelTimeLeft.Add(this, &UILevelInfo::UpdateTime);
+}
 
 void UILevelInfo::Show(bool isShow) {
     if (isShow) Init();
@@ -33,7 +37,9 @@ void UILevelInfo::Show(bool isShow) {
     Log::Debug("Show UI Level {}", isShow);
 }
 
-bool UILevelInfo::IsShow() const { return canvas->Enabled(); }
+bool UILevelInfo::IsShow() const {
+    return canvas->Enabled();
+}
 
 void UILevelInfo::Init() {
     const GameManager& game = *GameManager::Instance();
@@ -67,6 +73,10 @@ void UILevelInfo::UpdateTime(float timeLeft) {
     timeTxt->SetColour({1, calm, calm, 1});
 }
 
-bool UILevelInfo::CheckIntroTypeGift(TypeGift type) { return Prefs::GetBool(IntroKey(type)); }
+bool UILevelInfo::CheckIntroTypeGift(TypeGift type) {
+    return Prefs::GetBool(IntroKey(type));
+}
 
-void UILevelInfo::SetIntroTypeGift(TypeGift type) { Prefs::SetBool(IntroKey(type), true); }
+void UILevelInfo::SetIntroTypeGift(TypeGift type) {
+    Prefs::SetBool(IntroKey(type), true);
+}

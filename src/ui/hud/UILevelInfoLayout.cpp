@@ -1,9 +1,9 @@
+#include "board/timer/StarProgress.h"
+#include "board/timer/TimerTween.h"
 #include "engine/ui/Canvas.h"
 #include "ui/hud/StageProgress.h"
 #include "ui/hud/UILevelInfo.h"
 #include "ui/kit/Kit.h"
-#include "board/timer/StarProgress.h"
-#include "board/timer/TimerTween.h"
 
 void UILevelInfo::Build() {
     constexpr float kRow = 240;

@@ -4,7 +4,9 @@
 
 namespace Nimbrel::Localization::LocalizationHelper {
 
-std::string LocalizedString(std::string_view key) { return StringTable::Lookup(key); }
+std::string LocalizedString(std::string_view key) {
+    return StringTable::Lookup(key);
+}
 
 std::string LevelCaption(int level) {
     return fmt::format("{} {}", Strings::ToUpper(LocalizedString("Lobby/Level")), level);

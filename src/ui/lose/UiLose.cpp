@@ -1,11 +1,11 @@
 #include "ui/lose/UiLose.h"
 
-#include "core/flow/GameManager.h"
-#include "engine/ui/Button.h"
-#include "platform/Log.h"
 #include "core/config/Constants.h"
+#include "core/flow/GameManager.h"
 #include "core/save/PlayerDataManager.h"
+#include "engine/ui/Button.h"
 #include "monetisation/ads/InterIngame.h"
+#include "platform/Log.h"
 
 void UiLose::Start() {
     btnHome->OnClick(this, &UiLose::OnClickBtnHome);
@@ -21,7 +21,8 @@ void UiLose::Show(bool isShown, bool) {
 }
 
 void UiLose::ShowInter() {
-    if (!PlayerDataManager::Instance()->IsNoAds() && Constants::SHOW_INTER_ENDGAME_TIMEOUT()) InterIngame::Instance()->ShowInter("endgame_lose");
+    if (!PlayerDataManager::Instance()->IsNoAds() && Constants::SHOW_INTER_ENDGAME_TIMEOUT())
+        InterIngame::Instance()->ShowInter("endgame_lose");
 }
 
 void UiLose::OnClickBtnHome() {

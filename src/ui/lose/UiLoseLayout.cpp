@@ -6,8 +6,11 @@ void UiLose::Build() {
     auto picture = column.Well({700, 400});
     picture.Icon("level/sad_screw", 380).Wiggle(5);
     column.Label("Lose/Hint", {.size = 46});
-    btnRevive = column.Button("btnRevive", {.label = "Lose/Revive", .size = {700, 170}, .icon = "icons/extra_time"}).Pulse(0.02f);
+    btnRevive = column.Button("btnRevive", {.label = "Lose/Revive", .size = {700, 170}, .icon = "icons/extra_time"})
+                    .Pulse(0.02f);
     auto row = column.Row(20);
-    btnHome = row.Button("btnHome", {.label = "Common/Home", .colour = kit::Blue, .size = {340, 145}, .icon = "icons/home"});
-    btnRetry = row.Button("btnRetry", {.label = "Common/Retry", .colour = kit::Orange, .size = {340, 145}, .icon = "icons/replay"});
+    btnHome =
+        row.Button("btnHome", {.label = "Common/Home", .colour = kit::Blue, .size = {340, 145}, .icon = "icons/home"});
+    btnRetry = row.Button("btnRetry",
+                          {.label = "Common/Retry", .colour = kit::Orange, .size = {340, 145}, .icon = "icons/replay"});
 }

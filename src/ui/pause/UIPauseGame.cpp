@@ -1,10 +1,10 @@
 #include "ui/pause/UIPauseGame.h"
 
-#include "core/flow/GameManager.h"
-#include "engine/ui/Button.h"
 #include "board/physics/IPhysicMechanic.h"
+#include "core/flow/GameManager.h"
 #include "core/flow/LevelManager.h"
 #include "core/flow/Statistic.h"
+#include "engine/ui/Button.h"
 #include "monetisation/ads/InterIngame.h"
 #include "monetisation/notifications/NotificationHelper.h"
 #include "progress/lives/LivesHelper.h"
@@ -58,4 +58,6 @@ void UIPauseGame::OnClickBtnRetry() {
     RetryLevel();
 }
 
-void UIPauseGame::RetryLevel() { LeaveLevel(); }
+void UIPauseGame::RetryLevel() {
+    LeaveLevel();
+}

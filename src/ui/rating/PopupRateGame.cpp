@@ -30,7 +30,9 @@ void PopupRateGame::Show() {
     btnNoThanks->SetActive(true);
 }
 
-void PopupRateGame::Hide() { SetActive(false); }
+void PopupRateGame::Hide() {
+    SetActive(false);
+}
 
 void PopupRateGame::OnClickStar(int index) {
     star = index;

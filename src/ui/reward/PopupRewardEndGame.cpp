@@ -11,10 +11,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "monetisation/ads/NimbrelAdManager.h"
 #include "progress/catalog/DataTexture.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/shell/UiController.h"
-#include "monetisation/ads/NimbrelAdManager.h"
 
 namespace {
 
@@ -34,7 +34,9 @@ bool IsCurrency(TypeEquipment kind) {
     return kind == TypeEquipment::COIN || kind == TypeEquipment::TOKEN || kind == TypeEquipment::SEMI_TOKEN;
 }
 
-std::string Title(const char* key) { return Strings::ToUpper(LocalizationHelper::LocalizedString(key)); }
+std::string Title(const char* key) {
+    return Strings::ToUpper(LocalizationHelper::LocalizedString(key));
+}
 
 }  // namespace
 
@@ -107,7 +109,9 @@ void PopupRewardEndGame::ShowButtons() {
     Tweens::Scale(freeClaim, 1.f, kFreeClaimSeconds).Delay(kFreeClaimDelay).Unscaled();
 }
 
-void PopupRewardEndGame::ActiveReward() { SoundManager::Instance()->PlaySoundReward(); }
+void PopupRewardEndGame::ActiveReward() {
+    SoundManager::Instance()->PlaySoundReward();
+}
 
 void PopupRewardEndGame::OnRewardedVideo(int x) {
     if (x <= 0 && !isShow) return;

@@ -18,7 +18,8 @@ void PopupRewardEndGame::Build() {
     auto buttons = stage.Group("Buttons", {800, 340}).At(0, -520).Column(24, Align::Start);
     btnClaim = buttons.Button("btnClaim", {.label = "Common/Claim"});
     btnVideo = buttons.Button("btnVideo", {.label = "Common/Claim", .video = true});
-    btnExtraCoin = buttons.Button("btnExtraCoin", {.video = true, .price = "+" + std::to_string(kExtraGold), .currency = "icons/coin"});
+    btnExtraCoin = buttons.Button("btnExtraCoin",
+                                  {.video = true, .price = "+" + std::to_string(kExtraGold), .currency = "icons/coin"});
     btnJustClaim = buttons.TextButton("btnJustClaim", "Common/Claim");
     btnClose = buttons.TextButton("btnClose", "Common/NoThanks");
 }

@@ -7,4 +7,6 @@ void ButtonClickSound::Build() {
     if (Button* button = GetNode().Get<Button>()) button->Activated.Add(this, &PlaySound);
 }
 
-void ButtonClickSound::PlaySound() { SoundManager::Instance()->PlaySoundButton(); }
+void ButtonClickSound::PlaySound() {
+    SoundManager::Instance()->PlaySoundButton();
+}

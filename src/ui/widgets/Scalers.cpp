@@ -21,7 +21,9 @@ void FitScreenScaler::Fit() {
     GetNode().SetLocalScale(scale);
 }
 
-void AutoResizeCamera::OnEnable() { _camera->fieldOfView = baseFieldOfView * kBaseAspect / Screen::Aspect(); }
+void AutoResizeCamera::OnEnable() {
+    _camera->fieldOfView = baseFieldOfView * kBaseAspect / Screen::Aspect();
+}
 
 namespace Nimbrel {
 
@@ -45,7 +47,9 @@ void ImageScaler::SetSprite(Sprite sprite, bool isScaleImmediately) {
 
 namespace Utilities {
 
-void PreserveScale::Start() { defaultScale = GetNode().WorldScale(); }
+void PreserveScale::Start() {
+    defaultScale = GetNode().WorldScale();
+}
 
 void PreserveScale::Update() {
     const Vec3 parentScale = GetNode().Parent()->WorldScale();

@@ -7,7 +7,9 @@ constexpr float kLapSeconds = 2;
 
 }  // namespace
 
-void TutHand::OnEnable() { StartRoutine(Travel()); }
+void TutHand::OnEnable() {
+    StartRoutine(Travel());
+}
 
 void TutHand::OnDisable() {
     tween.Rewind();

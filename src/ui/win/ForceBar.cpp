@@ -9,7 +9,9 @@ namespace {
 constexpr float kSegment = (ForceBar::MaxPosition - ForceBar::MinPosition) / ForceBar::values.size();
 constexpr float kSweepSeconds = 0.9f;
 
-kit::Hue HueOf(int multiplier) { return multiplier >= 5 ? kit::Red : (multiplier >= 3 ? kit::Orange : kit::Green); }
+kit::Hue HueOf(int multiplier) {
+    return multiplier >= 5 ? kit::Red : (multiplier >= 3 ? kit::Orange : kit::Green);
+}
 
 }  // namespace
 

@@ -1,11 +1,11 @@
 #include "ui/win/IngameFeedback.h"
 
 #include "core/flow/StageData.h"
+#include "monetisation/startup/GameService.h"
 #include "platform/Log.h"
 #include "platform/services/ReportingServices.h"
 #include "platform/services/Services.h"
 #include "ui/kit/Kit.h"
-#include "monetisation/startup/GameService.h"
 
 namespace Nimbrel::IngameFeedback {
 
@@ -41,9 +41,10 @@ void IngameFeedback::CloseVote() {
 void IngameFeedback::SendVote(int score) {
     const auto services = GameService::Instance();
     if (!services || !services->AnalyticsInitialized) return;
-    Services::Analytics().LogEvent("rate_content", Json::Object({{"content_type", "campaign_level_win"},
-                                                                 {"content_value", std::to_string(StageData::DisplayStage())},
-                                                                 {"rate", score}}));
+    Services::Analytics().LogEvent("rate_content",
+                                   Json::Object({{"content_type", "campaign_level_win"},
+                                                 {"content_value", std::to_string(StageData::DisplayStage())},
+                                                 {"rate", score}}));
     Log::Debug("Vote {}", score);
 }
 

@@ -12,7 +12,9 @@
 
 namespace {
 
-int PlayerRank() { return Statistic::GetField(Statistic::player_time_rank); }
+int PlayerRank() {
+    return Statistic::GetField(Statistic::player_time_rank);
+}
 
 // A place in a list of that length, scattered by the rank and the stage.
 int Scatter(int rank, int64_t rankFactor, int64_t stageFactor, int offset, size_t length) {

@@ -23,7 +23,8 @@ void StarsLevel::Build() {
     const float width = GetNode().Size().x;
     for (const Place& place : kPlaces) {
         const Vec2 centre = place.centre * width;
-        auto socket = kit::Box(*this).Icon("icons/star_empty", place.side * width).At(centre.x, centre.y).Rotate(place.tilt);
+        auto socket =
+            kit::Box(*this).Icon("icons/star_empty", place.side * width).At(centre.x, centre.y).Rotate(place.tilt);
         bursts_.push_back(socket.Burst());
         stars.push_back(socket.Icon("icons/star", place.side * width));
     }
@@ -42,7 +43,8 @@ void StarsLevel::Init(int starCount) {
             .Insert(start, Tweens::Scale(star, 1.f, interval).SetEase(Ease::InQuad))
             .InsertCallback(start + interval, [this, i] { bursts_[i]->Play(); });
     }
-    sound_ = Tweens::DelayedCall(this, 2 * interval, [this, count] { SoundManager::Instance()->PlayStarCollectedSound(count, interval); });
+    sound_ = Tweens::DelayedCall(this, 2 * interval,
+                                 [this, count] { SoundManager::Instance()->PlayStarCollectedSound(count, interval); });
 }
 
 void StarsLevel::InitMute(int starCount) {

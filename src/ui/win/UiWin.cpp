@@ -4,12 +4,15 @@
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/Statistic.h"
+#include "core/save/PlayerDataManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/sound/VibrationUti.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
+#include "monetisation/ads/NimbrelAdManager.h"
 #include "platform/Prefs.h"
 #include "progress/profile/ProfileHelper.h"
+#include "progress/skins/MascotAnimation.h"
 #include "ui/kit/Widgets.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/rating/PopupRateGame.h"
@@ -17,9 +20,6 @@
 #include "ui/win/ForceBar.h"
 #include "ui/win/StarsLevel.h"
 #include "ui/win/UiWin.h"
-#include "monetisation/ads/NimbrelAdManager.h"
-#include "progress/skins/MascotAnimation.h"
-#include "core/save/PlayerDataManager.h"
 
 namespace {
 
@@ -45,7 +45,8 @@ int StarsOfThisPlay() {
 }
 
 bool IsRatingDue() {
-    return !Prefs::GetBool(PopupRateGame::kRatedKey) && std::ranges::count(kRatingStages, StageData::DisplayStage()) > 0;
+    return !Prefs::GetBool(PopupRateGame::kRatedKey) &&
+           std::ranges::count(kRatingStages, StageData::DisplayStage()) > 0;
 }
 
 }  // namespace
@@ -119,8 +120,10 @@ void UiWin::Update() {
 void UiWin::OnClickBtnClaimMultiple() {
     // The player gets what the handle showed at the tap, however long the video runs.
     forceBar->StopRunning();
-    const RewardAdStatus status = NimbrelAdManager::ShowAdsReward({this, &UiWin::OnReceiveMultiple}, "end_game_multiple");
-    if (status == RewardAdStatus::NoInternet || status == RewardAdStatus::NoVideoNoInterstitialReward) forceBar->ResumeRunning();
+    const RewardAdStatus status =
+        NimbrelAdManager::ShowAdsReward({this, &UiWin::OnReceiveMultiple}, "end_game_multiple");
+    if (status == RewardAdStatus::NoInternet || status == RewardAdStatus::NoVideoNoInterstitialReward)
+        forceBar->ResumeRunning();
 }
 
 void UiWin::OnReceiveMultiple(int) {
@@ -137,11 +140,14 @@ void UiWin::OnReceiveMultiple(int) {
 
 void UiWin::PlayTextGold(int from) {
     tweenCoin.Kill();
-    tweenCoin = Tweens::Int(this, from, _gold, kCountUpSeconds, [this](int gold) { txtCoin->SetText(std::to_string(gold)); }).Unscaled();
+    tweenCoin = Tweens::Int(this, from, _gold, kCountUpSeconds, [this](int gold) {
+                    txtCoin->SetText(std::to_string(gold));
+                }).Unscaled();
 }
 
 void UiWin::BankGold() {
-    if (const int gold = std::exchange(_gold, 0); gold > 0) GameManager::Instance()->Profile().AddGold(gold, "end_game");
+    if (const int gold = std::exchange(_gold, 0); gold > 0)
+        GameManager::Instance()->Profile().AddGold(gold, "end_game");
     btnCollectGold->SetInteractable(false);
     btnReplay->SetInteractable(false);
     SoundManager::Instance()->PlaySoundReward();

@@ -14,7 +14,9 @@ constexpr float kInterstitialLead = 0.25f;
 
 }  // namespace
 
-void UiController::OpenUiLose() { UiLose->Show(true); }
+void UiController::OpenUiLose() {
+    UiLose->Show(true);
+}
 
 void UiController::OpenUiWin(int gold) {
     const auto open = [this, gold] {
