@@ -15,7 +15,10 @@
 #include "platform/Random.h"
 
 class Game;
+class Node;
+class WorldAPI;
 struct GameOptions;
+struct LevelData;
 
 struct PlayerOptions {
     // Empty: a temporary folder, removed with the player.
@@ -33,6 +36,8 @@ class Player {
 public:
     static constexpr float kFrame = 1.0f / 60;
     static constexpr float kPatience = 30;
+    // Seconds from one tap on the board to the next.
+    static constexpr float kBriskPace = 0.5f;
 
     explicit Player(PlayerOptions options = {});
     ~Player();
@@ -80,6 +85,25 @@ public:
     // Random taps, double taps, drags and waits.
     void Monkey(int actions);
 
+    // The screw board. Holes are numbered as in the level's data.
+    // The one short cut: launches if need be, and starts that level as a stage of its own.
+    void StartOnBoard(int levelId);
+    void StartOnBoard(LevelData level);
+    void Hole(int hole);
+    // Two taps, each as soon as the pace allows and it can succeed. Does nothing once the level is decided.
+    void MoveScrew(int from, int to, float pace = kBriskPace);
+    // Until the pieces are at rest, or the level is decided.
+    void Settle();
+    // Plays the running level's stored solution to the win.
+    void Solve(float pace = kBriskPace);
+    WorldAPI& Board() const;
+    int HoleNamed(const std::string& name) const;
+    Vec2 HolePoint(int hole) const;
+    bool HasScrew(int hole) const;
+    bool IsLifted(int hole) const;
+    bool IsFree(int hole) const;
+    int Pieces() const;
+
     // What is on the screen
     bool Sees(const std::string& text) const;
     bool Shows(const std::string& screenClass) const;
@@ -106,6 +130,11 @@ private:
     void WithDevice(const std::function<void()>& action);
     void CollectEvents();
     std::string Surroundings() const;
+    // 0 when no screw board is loaded.
+    int HoleCount() const;
+    Node& HoleNode(int hole) const;
+    void WaitForTheBoard();
+    void DescribeBoard(Json& state) const;
 
     PlayerOptions options_;
     bool ownsDataDir_;

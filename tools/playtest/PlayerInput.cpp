@@ -67,6 +67,10 @@ void Player::Type(const std::string& text) {
 
 void Player::Monkey(int actions) {
     const auto anywhere = [this] { return Vec2{whim_.Value() * options_.width, whim_.Value() * options_.height}; };
+    const auto onTheBoard = [&] {
+        const int holes = HoleCount();
+        return holes > 0 && whim_.Range(0, 4) > 0 ? HolePoint(whim_.Range(0, holes)) : anywhere();
+    };
     const auto someControl = [&] {
         const auto controls = Inspect::Controls();
         return (controls.empty() ? std::nullopt : Inspect::Reveal(*whim_.Pick(controls).control)).value_or(anywhere());
@@ -74,7 +78,7 @@ void Player::Monkey(int actions) {
     for (RunningGame(); actions > 0; --actions) {
         const int roll = whim_.Range(0, 100);
         if (roll < 70) {
-            const Vec2 point = roll < 35 ? someControl() : anywhere();
+            const Vec2 point = roll < 35 ? someControl() : onTheBoard();
             TapAt(point);
             if (whim_.Range(0, 5) == 0) TapAt(point);
         } else if (roll < 78) {

@@ -95,6 +95,7 @@ Json Player::State() {
         }
         state.Set("screens", Json::From(Screens())).Set("controls", DescribeControls());
         state.Set("texts", Json::From(Texts()));
+        DescribeBoard(state);
     }
     state.Set("prefs", AllPrefs()).Set("events", Json::From(TakeEvents()));
     return state.Set("faults", Json::From(Faults::Take()));

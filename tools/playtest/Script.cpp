@@ -77,6 +77,16 @@ void Drag(Player& player, Arguments& args) {
     player.Drag(from, to, args.Seconds());
 }
 
+// By its number, or by its name in the level's file.
+int HoleOf(const Player& player, Arguments& args) {
+    return args.NextIsNumber() ? args.Integer() : player.HoleNamed(args.Word());
+}
+
+void Move(Player& player, Arguments& args) {
+    const int from = HoleOf(player, args);
+    player.MoveScrew(from, HoleOf(player, args));
+}
+
 const std::map<std::string, Command> kCommands = {
     {"pref", Setting(&Player::SetPref)},
     {"remote", Setting(&Player::SetRemote)},
@@ -92,6 +102,11 @@ const std::map<std::string, Command> kCommands = {
     {"press", [](Player& p, Arguments& args) { p.WaitAndTap(args.Word()); }},
     {"drag", Drag},
     {"type", [](Player& p, Arguments& args) { p.Type(args.Rest()); }},
+    {"board", [](Player& p, Arguments& args) { p.StartOnBoard(args.Integer()); }},
+    {"hole", [](Player& p, Arguments& args) { p.Hole(HoleOf(p, args)); }},
+    {"move", Move},
+    {"settle", [](Player& p, Arguments&) { p.Settle(); }},
+    {"solve", [](Player& p, Arguments& args) { p.Solve(args.Empty() ? Player::kBriskPace : args.Seconds()); }},
     {"monkey", [](Player& p, Arguments& args) { p.Monkey(args.Integer()); }},
     {"shot", [](Player& p, Arguments& args) { p.Shot(args.Rest()); }},
 };

@@ -1,0 +1,198 @@
+// The player at the screw board.
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "board/commands/CommandStack.h"
+#include "board/input/PlayerController.h"
+#include "board/input/TouchBoltInteractor.h"
+#include "board/level/BoardMetrics.h"
+#include "board/level/LevelData.h"
+#include "board/physics/Physic2DMechanics.h"
+#include "board/physics/PieceMotion.h"
+#include "board/world/WorldAPI.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/LevelManager.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Inspect.h"
+#include "playtest/Player.h"
+
+namespace {
+
+// For a swing to end, or a lock to open.
+constexpr float kBoardPatience = 15;
+// For the curtain to leave, or the camera to slide in.
+constexpr float kArrivalSeconds = 1.5f;
+// A moving piece this near a hole may be over it by the time the screw lands.
+constexpr float kSweepRadius = 0.4f;
+constexpr int kSubstituteId = 9999;
+
+Ref<WorldAPI> CurrentBoard() {
+    const auto game = GameManager::Instance();
+    return game && game->CurrentLevelManager() ? game->CurrentLevelManager()->worldAPI : nullptr;
+}
+
+bool IsDecided() {
+    const auto level = GameManager::Instance()->CurrentLevelManager();
+    return !level || level->Result() != LevelResult::NotDecided;
+}
+
+bool IsBusy() {
+    return CommandStack::Instance()->IsBusy() || PlayerController::Instance()->IsRewinding();
+}
+
+bool HoldsAScrew(const Node& hole) {
+    const Collider2D* bolt = Physics2D::OverlapPoint(hole.Position(), MaskOf(BoardLayer::Bolt));
+    return bolt && bolt->GetNode().Tag() == BoardTag::kBolt;
+}
+
+bool CanGive(const Node& hole) {
+    constexpr LayerMask kBlockers = MaskOf(BoardLayer::Lock) | MaskOf(BoardLayer::SpecialScrew);
+    return HoldsAScrew(hole) && !Physics2D::OverlapPoint(hole.Position(), kBlockers);
+}
+
+bool CanTake(const Node& hole) {
+    const auto isStill = [](const Collider2D* link) { return link->GetNode().GetInParent<PieceMotion>()->IsAtRest(); };
+    return !Physic2DMechanics::IsHoleStuck(hole) &&
+           std::ranges::all_of(Physics2D::OverlapCircleAll(hole.Position(), kSweepRadius, PhysicHelper::GetLinkMask()),
+                               isStill);
+}
+
+Ref<Node> HoleInHand() {
+    const auto* touch = PlayerController::Instance()->PlayerInteractor[0]->Get<TouchBoltInteractor>();
+    return touch->currentBolt ? touch->currentHole : nullptr;
+}
+
+}  // namespace
+
+WorldAPI& Player::Board() const {
+    RunningGame();
+    if (!CurrentBoard()) throw std::runtime_error("no screw board is loaded");
+    return *CurrentBoard();
+}
+
+void Player::StartOnBoard(int levelId) {
+    if (!IsRunning()) Launch();
+    Until([] { return GameManager::Instance() && GameManager::Instance()->CurrentLevelManager(); }, "the first level");
+    GameManager& game = *GameManager::Instance();
+    game.SetIsAutoStart(true);
+    game.LoadStage(Stage{{levelId}});
+    Until([] { return static_cast<bool>(CurrentBoard()); }, fmt::format("level {}", levelId), kBoardPatience);
+    Run(kArrivalSeconds);
+}
+
+void Player::StartOnBoard(LevelData level) {
+    if (!IsRunning()) Launch();
+    LevelData::Substitute(kSubstituteId, std::move(level));
+    StartOnBoard(kSubstituteId);
+}
+
+int Player::HoleNamed(const std::string& name) const {
+    const int hole = Board().level->FindHole(name);
+    if (hole < 0) throw std::runtime_error("there is no hole named " + name);
+    return hole;
+}
+
+int Player::HoleCount() const {
+    return CurrentBoard() ? static_cast<int>(Board().holes.size()) : 0;
+}
+
+Node& Player::HoleNode(int hole) const {
+    const auto& holes = Board().holes;
+    if (hole < 0 || hole >= std::ssize(holes)) throw std::runtime_error(fmt::format("there is no hole {}", hole));
+    return *holes[hole];
+}
+
+Vec2 Player::HolePoint(int hole) const {
+    return Screen::ToWindow(Camera::Main()->WorldToScreenPoint(HoleNode(hole).Position()));
+}
+
+bool Player::HasScrew(int hole) const {
+    return HoldsAScrew(HoleNode(hole));
+}
+
+bool Player::IsFree(int hole) const {
+    return !Physic2DMechanics::IsHoleStuck(HoleNode(hole));
+}
+
+bool Player::IsLifted(int hole) const {
+    return HoleInHand() == &HoleNode(hole);
+}
+
+int Player::Pieces() const {
+    return static_cast<int>(Board().AllAvailableChains.size());
+}
+
+void Player::DescribeBoard(Json& state) const {
+    Json holes = Json::Array();
+    for (int hole = 0; hole < HoleCount(); ++hole) {
+        const Vec2 point = HolePoint(hole);
+        holes.Push(Json::Object({{"x", RoundToInt(point.x)},
+                                 {"y", RoundToInt(point.y)},
+                                 {"screw", HasScrew(hole)},
+                                 {"free", IsFree(hole)}}));
+    }
+    state.Set("holes", holes).Set("pieces", CurrentBoard() ? Pieces() : 0);
+}
+
+void Player::Hole(int hole) {
+    TapAt(HolePoint(hole));
+}
+
+void Player::Settle() {
+    const auto isAtRest = [](const Ref<Node>& piece) { return piece->Get<PieceMotion>()->IsAtRest(); };
+    Until([] { return IsDecided() || !IsBusy(); }, "the move to end");
+    // A released piece needs a few steps to show that it moves.
+    Run(5 * Time::kFixedStep);
+    Until([&] { return IsDecided() || std::ranges::all_of(Board().AllAvailableChains, isAtRest); },
+          "the pieces to come to rest", kBoardPatience);
+}
+
+void Player::MoveScrew(int from, int to, float pace) {
+    const auto name = [this](int hole) { return HoleNode(hole).Name(); };
+    const auto tap = [&](int hole) {
+        Hole(hole);
+        Run(std::max(0.0f, pace - 2 * kFrame));
+    };
+    Until([&] { return IsDecided() || (!IsBusy() && CanGive(HoleNode(from))); }, "a screw to take from " + name(from),
+          kBoardPatience);
+    if (IsDecided()) return;
+    if (!IsLifted(from)) tap(from);
+    if (IsDecided()) return;
+    if (!IsLifted(from))
+        throw std::runtime_error(fmt::format("a tap did not reach {}; {}", name(from), Surroundings()));
+    Until([&] { return IsDecided() || CanTake(HoleNode(to)); }, name(to) + " to be free", kBoardPatience);
+    if (!IsDecided()) tap(to);
+}
+
+void Player::Solve(float pace) {
+    Until([this] { return GameStateName() == "IN_GAME" && CurrentBoard(); }, "a running level");
+    const std::shared_ptr<const LevelData> level = Board().level;
+    const Ref<LevelManager> manager = GameManager::Instance()->CurrentLevelManager();
+    if (level->solution.empty()) throw std::runtime_error("the level has no stored solution");
+    WaitForTheBoard();
+    for (const SolutionMove& move : level->solution) {
+        if (IsDecided()) break;
+        MoveScrew(move.from, move.to, pace);
+        if (move.settle) Settle();
+        if (!IsDecided()) Run(move.wait);
+    }
+    Until(IsDecided, "the level to be decided", kBoardPatience);
+    if (manager && manager->Result() == LevelResult::Lose)
+        throw std::runtime_error("the stored solution lost the level");
+}
+
+void Player::WaitForTheBoard() {
+    const Ref<Node> surface = PlayerController::Instance()->PlayerInteractor[0];
+    Vec2 last{-1, -1};
+    Until(
+        [&] {
+            const Vec2 point = HolePoint(0);
+            const Node* hit = Inspect::NodeAt(point);
+            return std::exchange(last, point) == point && hit == surface.Get();
+        },
+        "the board to stand still and uncovered");
+}
