@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include "core/config/CorvaneRemoteConfig.h"
+#include "core/events/EventBroker.h"
+#include "monetisation/ReportedEvents.h"
+#include "monetisation/ads/AdManager.h"
+#include "monetisation/notifications/NotificationHelper.h"
+#include "platform/services/local/StandIns.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+TEST(Consent, EveryAnswerReachesTheGameAndIsRemembered) {
+    for (const bool accept : {true, false}) {
+        Player player;
+        player.SetService("consent", "ask");
+        player.Launch();
+        player.WaitAndTap(accept ? "Consent.accept" : "Consent.refuse");
+        player.Until("IN_GAME");
+        player.Relaunch();
+        EXPECT_EQ(player.GameStateName(), "IN_GAME");
+        EXPECT_EQ(AdManager::Instance()->IsReady(), accept);
+        EXPECT_EQ(player.Sees("Test Ad"), accept);
+    }
+}
+
+TEST(Consent, AFailureDoesNotStallTheSplash) {
+    for (const char* failure : {"error", "form_error"}) {
+        Player player;
+        player.SetService("consent", failure);
+        player.Launch();
+        EXPECT_EQ(player.GameStateName(), "IN_GAME") << failure;
+    }
+}
+
+TEST(StartUp, TheStartingBoostersAreReportedOnce) {
+    Player player;
+    player.Launch();
+    EXPECT_THAT(TakeReports(player, "earn"),
+                ElementsAre(HasSubstr("BoosterAddHole"), HasSubstr("BoosterRemovePin"), HasSubstr("BoosterBreakOff"),
+                            HasSubstr("BoosterUndo"), HasSubstr("BoosterReplay")));
+    player.Relaunch();
+    EXPECT_THAT(TakeReports(player, "earn"), IsEmpty());
+}
+
+TEST(StartUp, WithoutAnalyticsTheGameRunsOnDefaultsAndConversionDataWaits) {
+    Player player;
+    player.SetRemote("answer", 42);
+    player.SetService("analytics", false);
+    player.SetService("conversion_data", Json::Object({{"source", "poster"}, {"first", true}}));
+    player.Launch();
+    EXPECT_EQ(CorvaneRemoteConfig::GetIntConfig("answer", 7), 7);
+    EXPECT_THAT(TakeEventNames(player), testing::Each("ad_revenue"));
+    EXPECT_EQ(player.Pref<int>("conversion_data"), 1);
+    player.Quit();
+
+    std::filesystem::remove(player.DataDir() / "services.json");
+    player.Launch();
+    EXPECT_EQ(CorvaneRemoteConfig::GetIntConfig("answer", 7), 42);
+    EXPECT_THAT(TakeReports(player, "conversion_data"), ElementsAre(R"({"cd_source":"poster","cd_first":"true"})"));
+    EXPECT_EQ(player.Pref<int>("conversion_data"), 0);
+}
+
+TEST(DeepLinks, OnlyTheExactWordSkipsTheLobby) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"timberfall://open?ingame?x", "IN_GAME"}, {"timberfall://open?Ingame", "LOBBY"}, {"ingame", "LOBBY"}};
+    for (const auto& [link, state] : cases) {
+        Player player;
+        player.SetPref("DisplayStage", 3);
+        player.Launch(link);
+        EXPECT_EQ(player.GameStateName(), state) << link;
+    }
+}
+
+TEST(DeepLinks, ASeasonalLinkOpensTheEventAfterHalfASecond) {
+    Player player;
+    player.Launch();
+    int opened = 0;
+    EventBroker::Instance()->RegisterDynamicEvent<>("thanks_giving_2024_1_open_ui_event", Owner::Run(), [&] { ++opened; });
+    platform::StandIns::Current().links.Activate("timberfall://open?event_xmas");
+    player.Run(0.4f);
+    EXPECT_EQ(opened, 0);
+    player.Run(0.2f);
+    EXPECT_EQ(opened, 1);
+}
+
+TEST(Notifications, TheLaterRequestReplacesTheEarlierAndShowsWhenDue) {
+    Player player;
+    player.SetPref("DisplayStage", 2);
+    player.Launch();
+    player.Relaunch();
+    const auto& pending = platform::StandIns::Current().notifications.Pending();
+    EXPECT_EQ(pending.size(), 3) << "the three reminders of a start, once";
+
+    NotificationHelper::SendNotificationMessage(Message::REPLAY, DateTime::Now().AddMinutes(1), {"9", "9"});
+    NotificationHelper::SendReplayReminder();
+    player.Run(0.1f);
+    EXPECT_EQ(pending.size(), 4);
+    player.Skip(15 * 60);
+    player.Run(0.5f);
+    EXPECT_TRUE(player.Sees("Only 33% of players clear level 2!"));
+    EXPECT_EQ(pending.size(), 3);
+}
+
+}  // namespace
