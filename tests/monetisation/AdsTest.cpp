@@ -70,14 +70,17 @@ TEST_F(Ads, ThePlayerIsToldWhyNothingShows) {
     LaunchAt(2);
     player.SetService("online", false);
     EXPECT_EQ(AskForVideo(), RewardAdStatus::NoInternet);
-    EXPECT_THAT(TakeEventNames(player), ElementsAre("Monetize_reward_no_internet", "Monetize_interstitial_no_internet"));
+    EXPECT_TRUE(player.Sees("No Internet!"));
+    EXPECT_THAT(TakeEventNames(player),
+                ElementsAre("Monetize_reward_no_internet", "Monetize_interstitial_no_internet"));
 
     player.SetService("online", true);
     player.SetService("rewarded", false);
     player.SetService("interstitial", false);
     EXPECT_EQ(AskForVideo(), RewardAdStatus::NoVideoNoInterstitialReward);
-    EXPECT_THAT(TakeEventNames(player), ElementsAre("Monetize_no_reward", "Monetize_no_interstitial_is",
-                                                    "Monetize_no_reward_no_interstitial"));
+    EXPECT_TRUE(player.Sees("No Video!"));
+    EXPECT_THAT(TakeEventNames(player),
+                ElementsAre("Monetize_no_reward", "Monetize_no_interstitial_is", "Monetize_no_reward_no_interstitial"));
     EXPECT_EQ(paid, 0);
 }
 

@@ -69,10 +69,12 @@ TEST(AdRevenue, TheServerGetsAnEscapedForm) {
     Player player;
     player.SetService("settings", Json::Object({{"revenue_server_url", server.Url()}}));
     player.Launch();
-    AnalyticsRevenueAds::SendEventServer({.NetworkName = "a&b", .Revenue = 0.25, .AdFormat = "banner"}, AdFormat::banner);
+    AnalyticsRevenueAds::SendEventServer({.NetworkName = "a&b", .Revenue = 0.25, .AdFormat = "banner"},
+                                         AdFormat::banner);
     player.Until([&] { return server.HasAnswered(); }, "the request");
     EXPECT_THAT(server.Request(), testing::StartsWith("POST / "));
-    EXPECT_THAT(server.Request(), HasSubstr("&ad_source=a%26b&ad_unit_name=&ad_format=banner&currency=USD&value=0.25&"));
+    EXPECT_THAT(server.Request(),
+                HasSubstr("&ad_source=a%26b&ad_unit_name=&ad_format=banner&currency=USD&value=0.25&"));
 }
 
 TEST(ServiceKit, TheFirstRegistrationWinsAndTheDemoSparesTheSave) {
@@ -109,7 +111,8 @@ TEST(ServiceKit, APromotionIsCappedAndItsLinkEscaped) {
     EXPECT_TRUE(IsReceivedReward("c") && !IsReceivedReward("a"));
 
     OpenGame("", "file:///http&x");
-    EXPECT_THAT(*Files::Read(Files::DataPath("events.jsonl")), HasSubstr("market://details?id=file%3A%2F%2F%2Fhttp%26x"));
+    EXPECT_THAT(*Files::Read(Files::DataPath("events.jsonl")),
+                HasSubstr("market://details?id=file%3A%2F%2F%2Fhttp%26x"));
 }
 
 }  // namespace

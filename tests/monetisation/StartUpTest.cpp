@@ -79,7 +79,8 @@ TEST(DeepLinks, ASeasonalLinkOpensTheEventAfterHalfASecond) {
     Player player;
     player.Launch();
     int opened = 0;
-    EventBroker::Instance()->RegisterDynamicEvent<>("thanks_giving_2024_1_open_ui_event", Owner::Run(), [&] { ++opened; });
+    EventBroker::Instance()->RegisterDynamicEvent<>("thanks_giving_2024_1_open_ui_event", Owner::Run(),
+                                                    [&] { ++opened; });
     platform::StandIns::Current().links.Activate("timberfall://open?event_xmas");
     player.Run(0.4f);
     EXPECT_EQ(opened, 0);

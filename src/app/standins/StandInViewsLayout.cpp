@@ -10,7 +10,7 @@ using platform::StandIns;
 
 // The small ads lie over the game but under the splash; the sheets lie over everything.
 constexpr int kSmallAdsOrder = 50;
-constexpr int kSheetsOrder = 200;
+constexpr int kSheetsOrder = 10000;
 constexpr float kBannerHeight = 175;
 constexpr int kMostStars = 5;
 
@@ -54,7 +54,7 @@ Node& AddAudioIcon(const kit::Box& screen) {
 }  // namespace
 
 void Ad::Build() {
-    const auto page = kit::Page(*this, {.title = "StandIn/TestAd", .header = kit::Navy});
+    const auto page = kit::Page(*this, {.title = "StandIn/TestAd", .colour = kit::Blue, .header = kit::Navy});
     page.Rays(1150).At(0, 300);
     const auto picture = page.BareButton("picture", {620, 620}).At(0, 300);
     picture.Icon("standins/billboard", 620).Bob();
@@ -112,7 +112,7 @@ void Store::Build() {
 void NotificationBanner::Build() {
     const auto card = kit::Layer(*this).Group("Place", {1020, 210}).Top(135).Card({1020, 210});
     card_ = card;
-    card.Icon("icons/screw", 140).Left(110, 6);
+    card.Icon("icons/screwdriver", 140).Left(110, 6);
     title_ = card.Text({}, {.size = 46, .width = 770, .align = HAlign::Left}).At(80, 38);
     body_ = card.Text({}, {.size = 36, .width = 770, .align = HAlign::Left, .colour = kit::kSoftInk}).At(80, -24);
 }
