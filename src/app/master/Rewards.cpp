@@ -1,4 +1,24 @@
 // Recurring rewards.
 #include "app/master/MasterScene.h"
+#include "core/events/EventBroker.h"
+#include "liveops/rewards/piggy_bank/PiggyDataController.h"
+#include "liveops/rewards/piggy_bank/UIPiggyEarn.h"
+#include "liveops/rewards/piggy_bank/UiBreakPiggyBank.h"
+#include "liveops/rewards/piggy_bank/UiPiggyBank.h"
 
-void AssembleRewards(MasterScene&) {}
+namespace {
+
+void AddPiggyBank(MasterScene& scene) {
+    scene.AddManager<Nimbrel::Reward::PiggyBank::PiggyDataController>();
+    UiPiggyBank& bank = scene.AddScreen<UiPiggyBank>(scene.popups);
+    bank.uiBreakPiggyBank = scene.AddScreen<UiBreakPiggyBank>(scene.popups);
+    bank.Listen(*scene.root.GetInChildren<EventBroker>(true));
+    scene.ui.UiPiggyBank = bank;
+    scene.ui.UiPiggyEarn = scene.AddScreen<UIPiggyEarn>(scene.popups);
+}
+
+}  // namespace
+
+void AssembleRewards(MasterScene& scene) {
+    AddPiggyBank(scene);
+}

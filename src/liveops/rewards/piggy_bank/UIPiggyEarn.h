@@ -1,0 +1,42 @@
+// Shows the bank filling. Every campaign win passes through it on the way to the win screen, unseen while the bank
+// is locked or full.
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "ui/shell/UICanvas.h"
+
+class Animator;
+class Image;
+class Text;
+
+// The events of the pig's animation.
+class PiggyAnimCallback : public Component {
+public:
+    Ref<Node> coin;
+    Ref<Node> light;
+
+    void OnIdle();
+    void OnEarn();
+    void ShowLight();
+};
+
+class UIPiggyEarn : public UICanvas {
+public:
+    // Before the store adds the amount.
+    void Init(int earned);
+    void Show(bool isShown, bool isHideMain = true) override;
+
+private:
+    void Build() override;
+    void ChangeToUIWin();
+    void AutoHide();
+
+    Ref<Image> imgProgress;
+    Ref<Text> txtProgress;
+    Ref<Text> txtAmount_;
+    Ref<Animator> piggyAnim;
+    int amount = 0;
+    bool showUiWin = false;
+    float oldBalance = 0;
+    Tween closing_;
+};

@@ -1,0 +1,23 @@
+// Opens the screens of the recurring rewards.
+#include "core/config/Constants.h"
+#include "core/flow/Statistic.h"
+#include "engine/scene/Faults.h"
+#include "liveops/rewards/piggy_bank/UIPiggyEarn.h"
+#include "liveops/rewards/piggy_bank/UiPiggyBank.h"
+#include "ui/shell/UiController.h"
+
+void UiController::OpenPiggyBank() {
+    UiPiggyBank->Init();
+    UiPiggyBank->Show(true);
+}
+
+void UiController::OpenUIPiggyEarn(int amount) {
+    const bool isOpen = Faults::Guard("OpenUIPiggyEarn", [&] {
+        UiPiggyEarn->Init(amount);
+        UiPiggyEarn->Show(true);
+    });
+    // The bank must never keep a player from the win screen.
+    if (isOpen || Statistic::GetField(Statistic::ShowUIWin) != 1) return;
+    Statistic::SetField(Statistic::open_piggy_bank, 0, Statistic::Mode::Global);
+    OpenUiWin(Constants::GOLD_WIN);
+}
