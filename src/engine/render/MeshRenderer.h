@@ -26,6 +26,8 @@ struct Material {
     Color dissolveEdge = Color::Hex(0xffb030);
 
     bool operator==(const Material&) const = default;
+    // Slides a repeating texture.
+    Vec2 textureOffset;
 };
 
 class MeshRenderer : public Drawable {
