@@ -1,0 +1,214 @@
+#include <gmock/gmock.h>
+
+#include "app/GameScenes.h"
+#include "board/level/LevelBuilder.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/LevelManager.h"
+#include "core/flow/Statistic.h"
+#include "engine/scene/Scenes.h"
+#include "platform/Files.h"
+#include "playtest/Player.h"
+#include "progress/lives/LivesHelper.h"
+#include "progress/profile/ProfileHelper.h"
+#include "ui/loading/AnimationLoading.h"
+#include "ui/shell/UiController.h"
+
+namespace {
+
+GameManager& Game() { return *GameManager::Instance(); }
+
+bool CurtainIsUp() { return Game().uiController->LoadingAnimation->IsCovering(); }
+
+void LaunchAt(Player& player, int stage) {
+    player.SetPref("DisplayStage", stage);
+    player.SetPref("StagePass", stage - 1);
+    player.Launch();
+}
+
+void WaitForLevel(Player& player) {
+    player.Until([] { return !Game().IsLevelLoading() && !CurtainIsUp(); }, "the level");
+}
+
+void PlayStage(Player& player) {
+    Game().SetIsAutoStart(true);
+    Game().LoadStage();
+    WaitForLevel(player);
+}
+
+void Decide(LevelResult result) { LevelManager::Instance()->EndGame(result); }
+
+std::vector<Json> EventsNamed(Player& player, const std::string& name) {
+    std::vector<Json> events = player.TakeEvents();
+    std::erase_if(events, [&](const Json& event) { return event["name"].AsString() != name; });
+    return events;
+}
+
+}  // namespace
+
+TEST(GameFlow, AFreshInstallPlaysAtOnceAndItsWinIsKept) {
+    Player player;
+    player.Launch();
+    EXPECT_EQ(player.GameStateName(), "IN_GAME");
+    EXPECT_TRUE(player.Sees("LEVEL 1"));
+    EXPECT_THAT(player.Controls(), testing::IsEmpty());
+    for (const auto& bar : {Game().uiController->UICoin, Game().uiController->UIToken, Game().uiController->UISemiToken})
+        EXPECT_FALSE(bar->ActiveInHierarchy());
+
+    player.Solve();
+    player.Until("UiWin");
+    EXPECT_EQ(EventsNamed(player, "level_complete_1").size(), 1u);
+    player.Relaunch();
+    EXPECT_TRUE(player.Shows("UiMainLobby"));
+    EXPECT_EQ(player.Pref<int>("DisplayStage"), 2);
+}
+
+TEST(GameFlow, AStageOfThreeLevelsAdvancesOnceAndLeavesTheCurtainWorking) {
+    Player player;
+    LaunchAt(player, 2);
+    Game().SetStageData({.Stages = {{{1}}, {{1, 2, 3}}, {{2}}}});
+    PlayStage(player);
+    for (int next : {2, 3}) {
+        Decide(LevelResult::Win);
+        EXPECT_EQ(player.GameStateName(), "MID_GAME");
+        player.WaitAndTap("PopupHardLevel.btnContinue");
+        player.Until("IN_GAME");
+        EXPECT_EQ(Game().CurrentLevel(), next);
+        EXPECT_EQ(player.Pref<int>("DisplayStage"), 2);
+    }
+    Decide(LevelResult::Win);
+    Decide(LevelResult::Lose);
+    player.Until("UiWin");
+    EXPECT_EQ(player.Pref<int>("DisplayStage"), 3);
+    EXPECT_EQ(EventsNamed(player, "half_level_win").size(), 2u);
+
+    Game().LoadStage();
+    EXPECT_TRUE(CurtainIsUp());
+    WaitForLevel(player);
+}
+
+TEST(GameFlow, PastTheLastStageTheLoopHoldsAndAReplayShowsThePickedNumber) {
+    Player player;
+    LaunchAt(player, 3);
+    Game().SetStageData({.Stages = {{{1}}, {{2}}, {{3}}}, .StartLoopLevel = 2});
+    for (int level : {3, 2, 3, 2}) {
+        PlayStage(player);
+        EXPECT_EQ(Game().CurrentLevel(), level);
+        Decide(LevelResult::Win);
+        player.Run(0.1f);
+    }
+    EXPECT_EQ(player.Pref<int>("DisplayStage"), 7);
+
+    for (const auto& [picked, level] : {std::pair{1, 1}, {4, 2}}) {
+        Game().SetIsReplay(true);
+        Game().SetCurrentStage(picked);
+        PlayStage(player);
+        EXPECT_EQ(Game().CurrentLevel(), level);
+        EXPECT_TRUE(player.Sees("LEVEL " + std::to_string(picked)));
+    }
+    Game().QuitStage();
+    WaitForLevel(player);
+    EXPECT_EQ(player.GameStateName(), "LOBBY");
+    EXPECT_EQ(Game().CurrentLevel(), 3);
+}
+
+TEST(GameFlow, AttemptsCountUntilTheWinAndAReplayNeverLowersStars) {
+    Player player;
+    LaunchAt(player, 2);
+    PlayStage(player);
+    Game().QuitStage();
+    PlayStage(player);
+    Decide(LevelResult::Lose);
+    player.Until("PopupTimeOut");
+    EXPECT_EQ(player.Pref<int>("NumberLoseLevel"), 2);
+
+    const auto winWith = [](int stars) {
+        Statistic::SetField(Statistic::StarInStage, stars, Statistic::Mode::InStage);
+        Decide(LevelResult::Win);
+    };
+    const int scoreBefore = ProfileHelper::GetOverallScore();
+    LevelManager::Instance()->Revive();
+    winWith(2);
+    EXPECT_NEAR(EventsNamed(player, "level_win").at(0)["params"]["first_winrate"].AsFloat(), 1 / 3.0, 1e-4);
+    EXPECT_EQ(player.Pref<int>("NumberLoseLevel"), 0);
+
+    for (const auto& [stars, kept] : {std::pair{1, 2}, {3, 3}}) {
+        Game().SetIsReplay(true);
+        Game().SetCurrentStage(2);
+        PlayStage(player);
+        winWith(stars);
+        EXPECT_EQ(ProfileHelper::GetLevelStar(2), kept);
+        EXPECT_EQ(ProfileHelper::GetOverallScore(), scoreBefore + kept);
+    }
+    EXPECT_EQ(player.Pref<int>("DisplayStage"), 3);
+}
+
+TEST(GameFlow, AKillInALevelCostsOneLifeAndEndsTheReplay) {
+    Player player;
+    player.SetRemote("live_dictionary", R"({"level_active_live": 1})");
+    LaunchAt(player, 3);
+    const int lives = LivesHelper::Lives();
+    Game().SetIsReplay(true);
+    Game().SetCurrentStage(1);
+    PlayStage(player);
+
+    player.Relaunch();
+    player.Relaunch();
+    EXPECT_EQ(LivesHelper::Lives(), lives - 1);
+    EXPECT_EQ(player.Pref<int>("StagePass"), 2);
+    EXPECT_FALSE(Game().IsReplay());
+}
+
+TEST(GameFlow, OverlappingLoadsLeaveOneLevelThatStarts) {
+    Player player;
+    LaunchAt(player, 2);
+    Game().SetIsAutoStart(true);
+    for (int i = 0; i < 4; ++i) {
+        Game().LoadStage();
+        player.Run(Player::kFrame);
+        if (!Game().IsLevelLoading()) Game().SetIsAutoStart(true);
+    }
+    WaitForLevel(player);
+    EXPECT_EQ(Scenes::FindAll<LevelManager>(true).size(), 1u);
+    EXPECT_EQ(player.GameStateName(), "IN_GAME");
+}
+
+TEST(GameFlow, ALevelThatFailsToLoadCanBeTriedAgain) {
+    bool isBroken = true;
+    Player player({.registerScenes = [&] {
+        Scenes::Register("Splash", BuildSplashScene);
+        Scenes::Register("Master", BuildMasterScene);
+        Scenes::RegisterFamily("Level", [&](Node& root) {
+            if (isBroken) throw std::runtime_error("unreadable");
+            BuildLevel(root, 1);
+        });
+    }});
+    player.Launch();
+    player.WaitAndTap("PopupLoadFailed.btnRetry");
+    player.Until([] { return !CurtainIsUp(); }, "the curtain to leave");
+    isBroken = false;
+    player.WaitAndTap("PopupLoadFailed.btnRetry");
+    player.Until("IN_GAME");
+    EXPECT_FALSE(player.Shows("PopupLoadFailed"));
+}
+
+TEST(GameFlow, GarbageInTheSaveOrTheRemoteValuesCostsNothingElse) {
+    for (const Json& garbage : {Json("{not json"), Json(-7), Json(INT32_MAX)}) {
+        SCOPED_TRACE(garbage.Dump());
+        Player player;
+        player.SetPref("GOLD", 740);
+        player.SetPref("DisplayStage", 3);
+        for (const char* key : {"DataLevel", "Stats", "StagePass", "IsReplay", "PlayTimes", "NumberLoseLevel", "ExpireAD",
+                                "ExpireTimeBonus", "time_bonus_data", "auto_break_off_bonus_data", "DailyExtra",
+                                "CONFIG_CACHED", "TimeLogin", "DataEquipSkinBG", "DataEquipSkinBOLT", "PigLevel"})
+            player.SetPref(key, garbage);
+        for (const char* key : {"config_level_so_064", "default_bg", "default_bolt", "default_panel", "default_bar_theme"})
+            player.SetRemote(key, garbage);
+        Files::Replace(player.DataDir() / "Preferences.json", garbage.Dump());
+
+        player.Launch();
+        EXPECT_EQ(player.GameStateName(), "LOBBY");
+        EXPECT_EQ(player.Pref<int>("StagePass"), 2);
+        EXPECT_EQ(player.Pref<int>("GOLD"), 740);
+        EXPECT_EQ(Files::Read(player.DataDir() / "Preferences.json.damaged"), garbage.Dump());
+    }
+}

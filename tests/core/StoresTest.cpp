@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+
+#include "core/Helper.h"
+#include "core/config/Constants.h"
+#include "core/config/PlayerSegmentation.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/Statistic.h"
+#include "core/save/PlayerDataManager.h"
+#include "core/save/PrefsManager.h"
+#include "playtest/Player.h"
+
+TEST(SaveStore, KeepsItsStoredFormsAndMigratesTheOldTimeBonus) {
+    Player player;
+    player.SetPref("ExpireTimeBonus", "01/02/2027 10:00:00");
+    player.Launch();
+    PlayerDataManager& store = *PlayerDataManager::Instance();
+    EXPECT_EQ(player.Pref<std::string>("DataLevel"),
+              R"({"level":1,"levelType":1,"levelCountToBonus":-1,"bonusStepInterstitialIndex":-1,"bonusLevelIndex":0,)"
+              R"("displayLevel":1,"isKeyCollected":false})");
+
+    EXPECT_TRUE(store.IsTimeBonus());
+    EXPECT_EQ(store.GetTimeBonusData().Amount, 30);
+    EXPECT_FALSE(player.AllPrefs().Has("ExpireTimeBonus"));
+
+    store.SetBuyPack(IdPack::STARTER_PACK_BEGIN);
+    store.SetBuyPack(IdPack::VALENTINE_PACK);
+    EXPECT_TRUE(store.GetBuyPack(IdPack::STARTER_PACK));
+    EXPECT_EQ(player.Pref<int>("PackIAP64VALENTINE_PACK"), 1);
+
+    EXPECT_THAT(store.GetAvailableSkin(TypeEquipment::BAR_THEME), testing::ElementsAre(1));
+    store.SetUnlockSkin(TypeEquipment::BAR_THEME, 1);
+    EXPECT_THAT(store.GetAvailableSkin(TypeEquipment::BAR_THEME), testing::IsEmpty());
+
+    Profile& wallet = GameManager::Instance()->Profile();
+    wallet.AddGold(740, "test");
+    wallet.AddToken(-3, "test");
+    EXPECT_EQ(wallet.GetCurrency(), R"({"Token_Gold":-3,"Semi_Token":0,"Gold":740})");
+}
+
+TEST(PreferencesFile, ADeferredWriteGoesOutWithTheNextSave) {
+    Player player;
+    player.Launch();
+    PrefsManager::SetVector3Prefs({1, 2, 3}, "key", true);
+    PrefsManager::SetIntPrefs(5, "key");
+    PrefsManager::SetIntPrefs(7, "key");
+    PrefsManager::SetFloatPrefs(1.5f, "lost", true);
+    player.Relaunch();
+    EXPECT_EQ(PrefsManager::GetVector3Prefs("key", {}), Vec3(1, 2, 3));
+    EXPECT_EQ(PrefsManager::GetIntPrefs("key", 0), 7);
+    EXPECT_EQ(PrefsManager::GetStringPrefs("key", "none"), "none");
+    EXPECT_EQ(PrefsManager::GetFloatPrefs("lost", 0), 0);
+}
+
+TEST(Segmentation, FollowsProgressVideosAndPurchasesAndPacesTheAds) {
+    using namespace PlayerSegmentation;
+    Player player;
+    player.SetRemote("country_tier", 1);
+    player.SetRemote("potential_buyer_video_bound", 2);
+    player.SetRemote("capping_time_buyer", "soon");
+    player.Launch();
+    StageData::SetDisplayStage(20);
+    EXPECT_EQ(GetPlayerType(), PlayerType::WATCHER);
+    StageData::SetDisplayStage(21);
+    EXPECT_EQ(GetPlayerType(), PlayerType::NON_WATCHER);
+    LogPlayerWatchVideo();
+    EXPECT_EQ(GetPlayerType(), PlayerType::WATCHER);
+    player.SkipDays(8);
+    LogPlayerWatchVideo();
+    EXPECT_EQ(GetPlayerType(), PlayerType::POTENTIAL_BUYER);
+    EXPECT_EQ(GetCountRecentEvent("watch_video_timestamp", 30), 1);
+    EXPECT_EQ(Constants::CappingSale(), 150);
+
+    PlayerDataManager::Instance()->SetPlayerPurchaseIap(true);
+    EXPECT_EQ(Constants::CappingTime(), 180);
+    StageData::SetDisplayStage(30);
+    EXPECT_EQ(Constants::CappingTime(), 300);
+}
+
+TEST(Statistic, AKeyIsForgottenWithTheTableThatItWasLastWrittenTo) {
+    Player player;
+    player.Launch();
+    Statistic::SetField("moved", 5, Statistic::Mode::Global);
+    Statistic::SetField("moved", 7, Statistic::Mode::InStage);
+    Statistic::SetField("kept", 3, Statistic::Mode::InScene);
+    Statistic::ResetAll();
+    EXPECT_EQ(Statistic::GetField("moved"), 0);
+    EXPECT_EQ(Statistic::GetField("kept"), 3);
+}
+
+TEST(Helper, WritesTimesAndPrices) {
+    using namespace Helper;
+    const std::pair<std::string, const char*> cases[] = {
+        {FormatTime(4, 9, true), "04M 09S"},
+        {FormatTime(1, 2, 3, false), "01:02:03"},
+        {GetTimeString(59), "59s"},
+        {GetTimeString(60), "01m 00s"},
+        {GetTimeString(3661), "01h 01m 01s"},
+        {GetTimeString(TimeSpan::FromMinutes(24 * 60 + 5)), "1d"},
+        {GetTimeString(TimeSpan::FromMinutes(123)), "2h 3m"},
+        {GetTimeStringFull(TimeSpan::FromSeconds(187)), "00h 03m 07s"},
+        {ChangeTimeReward(0.5f), "12h"},
+        {ChangeTimeReward(0.0208333f), "29m"},
+        {GetFakePrice("$4.99", 4.99f, 50), "$9.98"},
+        {GetFakePrice("22.000 ₫", 22000, 30), "31,000 ₫"},
+        {GetFakePrice("free", 0, 50), "?"},
+        {GetFakePrice("$1.00", 1, 100), "?"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
