@@ -6,6 +6,10 @@
 #include "platform/Json.h"
 #include "ui/loading/AnimationLoading.h"
 #include "ui/loading/PopupLoadFailed.h"
+#include "minigames/leaderboard/DataRewardLeaderBoard.h"
+#include "board/look/Effects.h"
+#include "core/behaviours/Despawners.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace {
 
@@ -18,11 +22,23 @@ void AddCurtain(MasterScene& scene) {
     scene.ui.LoadingAnimation = scene.AddActive<AnimationLoading>(scene.overlay);
 }
 
+// It plays each time it is activated.
+Prefab EffectPrefab(std::string name, look::Effect effect) {
+    return {std::move(name), [effect](Node& node) {
+        look::AddEffect(node, effect).settings.playOnEnable = true;
+        node.Add<DespawnFx>();
+    }};
+}
+
 }  // namespace
 
 void AssembleCore(MasterScene& scene) {
     for (const Json& set : Json::LoadAsset("tables/stages.json").Items())
         scene.game.stageData.push_back(StageData::FromJson(set));
+    scene.store.DataRewardLeaderBoard = &PerRun<DataRewardLeaderBoard>();
+    scene.prefabs.fxDisappear = EffectPrefab("fxDisappear", look::Effect::Disappear);
+    scene.prefabs.fxCoinSplash = EffectPrefab("fxCoinSplash", look::Effect::CoinSplash);
+    scene.game.fxWinPrefab = scene.prefabs.fxCoinSplash;
     scene.game.mainCamera = scene.AddManager<CameraController>();
     scene.AddManager<SoundManager>();
     AddCurtain(scene);

@@ -1,0 +1,12 @@
+#include "minigames/character/NameUtil.h"
+
+#include "platform/Prefs.h"
+#include "progress/profile/ProfileHelper.h"
+
+namespace NameUtil {
+
+std::string GetPlayerName() { return Prefs::GetString("_PlayerName", "You"); }
+
+void SetPlayerName(const std::string& name) { ProfileHelper::SetPlayerName(name); }
+
+}  // namespace NameUtil
