@@ -15,9 +15,9 @@
 
 namespace {
 
-GameManager& Game() { return *GameManager::Instance(); }
+GameManager& Manager() { return *GameManager::Instance(); }
 
-bool CurtainIsUp() { return Game().uiController->LoadingAnimation->IsCovering(); }
+bool CurtainIsUp() { return Manager().uiController->LoadingAnimation->IsCovering(); }
 
 void LaunchAt(Player& player, int stage) {
     player.SetPref("DisplayStage", stage);
@@ -26,12 +26,12 @@ void LaunchAt(Player& player, int stage) {
 }
 
 void WaitForLevel(Player& player) {
-    player.Until([] { return !Game().IsLevelLoading() && !CurtainIsUp(); }, "the level");
+    player.Until([] { return !Manager().IsLevelLoading() && !CurtainIsUp(); }, "the level");
 }
 
 void PlayStage(Player& player) {
-    Game().SetIsAutoStart(true);
-    Game().LoadStage();
+    Manager().SetIsAutoStart(true);
+    Manager().LoadStage();
     WaitForLevel(player);
 }
 
@@ -51,7 +51,7 @@ TEST(GameFlow, AFreshInstallPlaysAtOnceAndItsWinIsKept) {
     EXPECT_EQ(player.GameStateName(), "IN_GAME");
     EXPECT_TRUE(player.Sees("LEVEL 1"));
     EXPECT_THAT(player.Controls(), testing::IsEmpty());
-    for (const auto& bar : {Game().uiController->UICoin, Game().uiController->UIToken, Game().uiController->UISemiToken})
+    for (const auto& bar : {Manager().uiController->UICoin, Manager().uiController->UIToken, Manager().uiController->UISemiToken})
         EXPECT_FALSE(bar->ActiveInHierarchy());
 
     player.Solve();
@@ -65,14 +65,14 @@ TEST(GameFlow, AFreshInstallPlaysAtOnceAndItsWinIsKept) {
 TEST(GameFlow, AStageOfThreeLevelsAdvancesOnceAndLeavesTheCurtainWorking) {
     Player player;
     LaunchAt(player, 2);
-    Game().SetStageData({.Stages = {{{1}}, {{1, 2, 3}}, {{2}}}});
+    Manager().SetStageData({.Stages = {{{1}}, {{1, 2, 3}}, {{2}}}});
     PlayStage(player);
     for (int next : {2, 3}) {
         Decide(LevelResult::Win);
         EXPECT_EQ(player.GameStateName(), "MID_GAME");
         player.WaitAndTap("PopupHardLevel.btnContinue");
         player.Until("IN_GAME");
-        EXPECT_EQ(Game().CurrentLevel(), next);
+        EXPECT_EQ(Manager().CurrentLevel(), next);
         EXPECT_EQ(player.Pref<int>("DisplayStage"), 2);
     }
     Decide(LevelResult::Win);
@@ -81,7 +81,7 @@ TEST(GameFlow, AStageOfThreeLevelsAdvancesOnceAndLeavesTheCurtainWorking) {
     EXPECT_EQ(player.Pref<int>("DisplayStage"), 3);
     EXPECT_EQ(EventsNamed(player, "half_level_win").size(), 2u);
 
-    Game().LoadStage();
+    Manager().LoadStage();
     EXPECT_TRUE(CurtainIsUp());
     WaitForLevel(player);
 }
@@ -89,33 +89,33 @@ TEST(GameFlow, AStageOfThreeLevelsAdvancesOnceAndLeavesTheCurtainWorking) {
 TEST(GameFlow, PastTheLastStageTheLoopHoldsAndAReplayShowsThePickedNumber) {
     Player player;
     LaunchAt(player, 3);
-    Game().SetStageData({.Stages = {{{1}}, {{2}}, {{3}}}, .StartLoopLevel = 2});
+    Manager().SetStageData({.Stages = {{{1}}, {{2}}, {{3}}}, .StartLoopLevel = 2});
     for (int level : {3, 2, 3, 2}) {
         PlayStage(player);
-        EXPECT_EQ(Game().CurrentLevel(), level);
+        EXPECT_EQ(Manager().CurrentLevel(), level);
         Decide(LevelResult::Win);
         player.Run(0.1f);
     }
     EXPECT_EQ(player.Pref<int>("DisplayStage"), 7);
 
     for (const auto& [picked, level] : {std::pair{1, 1}, {4, 2}}) {
-        Game().SetIsReplay(true);
-        Game().SetCurrentStage(picked);
+        Manager().SetIsReplay(true);
+        Manager().SetCurrentStage(picked);
         PlayStage(player);
-        EXPECT_EQ(Game().CurrentLevel(), level);
+        EXPECT_EQ(Manager().CurrentLevel(), level);
         EXPECT_TRUE(player.Sees("LEVEL " + std::to_string(picked)));
     }
-    Game().QuitStage();
+    Manager().QuitStage();
     WaitForLevel(player);
     EXPECT_EQ(player.GameStateName(), "LOBBY");
-    EXPECT_EQ(Game().CurrentLevel(), 3);
+    EXPECT_EQ(Manager().CurrentLevel(), 3);
 }
 
 TEST(GameFlow, AttemptsCountUntilTheWinAndAReplayNeverLowersStars) {
     Player player;
     LaunchAt(player, 2);
     PlayStage(player);
-    Game().QuitStage();
+    Manager().QuitStage();
     PlayStage(player);
     Decide(LevelResult::Lose);
     player.Until("PopupTimeOut");
@@ -132,8 +132,8 @@ TEST(GameFlow, AttemptsCountUntilTheWinAndAReplayNeverLowersStars) {
     EXPECT_EQ(player.Pref<int>("NumberLoseLevel"), 0);
 
     for (const auto& [stars, kept] : {std::pair{1, 2}, {3, 3}}) {
-        Game().SetIsReplay(true);
-        Game().SetCurrentStage(2);
+        Manager().SetIsReplay(true);
+        Manager().SetCurrentStage(2);
         PlayStage(player);
         winWith(stars);
         EXPECT_EQ(ProfileHelper::GetLevelStar(2), kept);
@@ -147,25 +147,25 @@ TEST(GameFlow, AKillInALevelCostsOneLifeAndEndsTheReplay) {
     player.SetRemote("live_dictionary", R"({"level_active_live": 1})");
     LaunchAt(player, 3);
     const int lives = LivesHelper::Lives();
-    Game().SetIsReplay(true);
-    Game().SetCurrentStage(1);
+    Manager().SetIsReplay(true);
+    Manager().SetCurrentStage(1);
     PlayStage(player);
 
     player.Relaunch();
     player.Relaunch();
     EXPECT_EQ(LivesHelper::Lives(), lives - 1);
     EXPECT_EQ(player.Pref<int>("StagePass"), 2);
-    EXPECT_FALSE(Game().IsReplay());
+    EXPECT_FALSE(Manager().IsReplay());
 }
 
 TEST(GameFlow, OverlappingLoadsLeaveOneLevelThatStarts) {
     Player player;
     LaunchAt(player, 2);
-    Game().SetIsAutoStart(true);
+    Manager().SetIsAutoStart(true);
     for (int i = 0; i < 4; ++i) {
-        Game().LoadStage();
+        Manager().LoadStage();
         player.Run(Player::kFrame);
-        if (!Game().IsLevelLoading()) Game().SetIsAutoStart(true);
+        if (!Manager().IsLevelLoading()) Manager().SetIsAutoStart(true);
     }
     WaitForLevel(player);
     EXPECT_EQ(Scenes::FindAll<LevelManager>(true).size(), 1u);
