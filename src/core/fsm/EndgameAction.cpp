@@ -66,5 +66,8 @@ void EndgameAction::CountCampaignWin() {
 }
 
 void EndgameAction::OpenWinScreen() {
-    if (gameMode == GameMode::Campain) gameManager.uiController->OpenUiWin(Constants::GOLD_WIN);
+    if (gameMode != GameMode::Campain) return;
+    if (gameManager.IsReplay()) return gameManager.uiController->OpenUiWin(Constants::GOLD_WIN);
+    // It leads on to the win screen.
+    gameManager.uiController->OpenUIPiggyEarn(1);
 }

@@ -24,10 +24,10 @@ struct Material {
     // From 0, whole, to 1, burnt away.
     float dissolve = 0;
     Color dissolveEdge = Color::Hex(0xffb030);
-
-    bool operator==(const Material&) const = default;
     // Slides a repeating texture.
     Vec2 textureOffset;
+
+    bool operator==(const Material&) const = default;
 };
 
 class MeshRenderer : public Drawable {

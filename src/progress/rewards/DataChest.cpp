@@ -17,6 +17,7 @@
 #include "progress/profile/ProfileHelper.h"
 #include "progress/rewards/EnumUti.h"
 #include "progress/rewards/RandomSkin.h"
+#include "liveops/rewards/piggy_bank/PiggyDataController.h"
 
 namespace {
 
@@ -93,6 +94,13 @@ void GrantLivesPeriod(const DataElementGift& gift) {
     }
 }
 
+void GrantPiggyEarn(int amount) {
+    using Nimbrel::Reward::PiggyBank::PiggyDataController;
+    if (!PiggyDataController::IsAvailable()) return;
+    PiggyDataController::Instance()->AddBankValue(static_cast<float>(amount));
+    Statistic::SetField(Statistic::piggy_earn_in_streak, 1, Statistic::Mode::InScene);
+}
+
 void Grant(const DataElementGift& gift, const std::string& placement);
 
 void GrantChest(int index, const std::string& placement) {
@@ -114,6 +122,7 @@ void Grant(const DataElementGift& gift, const std::string& placement) {
             return Save().SetExpireTimeBonusDate(Extended(Save().GetExpireTimeBonusDate(), gift), gift.amount);
         case TypeGift::TIME_BONUS_SECOND: return GrantBonusSeconds(gift.amount);
         case TypeGift::AUTO_BREAK_OFF: return GrantAutoBreakOff(gift);
+        case TypeGift::PIGGY_EARN: return GrantPiggyEarn(gift.amount);
         case TypeGift::AVA_FRAME:
             ProfileHelper::SetPlayerAvatarFrame(gift.amount);
             return EventBroker::Instance()->EmitPlayerEquipSkin();

@@ -10,11 +10,13 @@
 #include "platform/Prefs.h"
 #include "ui/hud/StageProgress.h"
 #include "ui/localization/LocalizationHelper.h"
+#include "liveops/rewards/piggy_bank/ButtonPiggyBank.h"
 
 namespace {
 
 // The clock is red from here down, and turns so during the second before.
 constexpr float kWarningSeconds = 10;
+constexpr int kFirstPiggyStage = 5;
 
 std::string IntroKey(TypeGift type) {
     return "type_gift_intro_" + EnumName(type);
@@ -44,6 +46,8 @@ bool UILevelInfo::IsShow() const {
 void UILevelInfo::Init() {
     const GameManager& game = *GameManager::Instance();
     levelTxt_->SetText(LevelCaption(game));
+    btnPiggyBank->SetActive(game.GameMode == GameMode::Campain && StageData::DisplayStage() >= kFirstPiggyStage);
+    if (btnPiggyBank->ActiveSelf()) btnPiggyBank->Init();
     StageProgress->Init();
     StageProgress->SetActive(game.CurrentStage.Levels.size() > 1);
     StartRoutine(InitStarBar());

@@ -5,6 +5,7 @@
 #include "progress/rewards/TypeGift.h"
 
 class Button;
+class ButtonPiggyBank;
 class Canvas;
 class StageProgress;
 class StarProgress;
@@ -33,6 +34,7 @@ private:
 
     Ref<Text> timeTxt;
     Ref<Text> levelTxt_;
+    Ref<ButtonPiggyBank> btnPiggyBank;
     Ref<Canvas> canvas;
     Ref<StarProgress> starProgress;
     Ref<::StageProgress> StageProgress;
