@@ -9,12 +9,15 @@
 namespace ListUlti {
 
 template <class T>
-T GetRandom(const std::vector<T>& list) { return Random::Pick(list); }
+T GetRandom(const std::vector<T>& list) {
+    return Random::Pick(list);
+}
 
 // At most `amount` of them, in their order.
 template <class T>
 std::vector<T> GetRandom(std::vector<T> list, int amount) {
-    while (!list.empty() && std::ssize(list) > amount) list.erase(list.begin() + Random::Range(0, static_cast<int>(list.size())));
+    while (!list.empty() && std::ssize(list) > amount)
+        list.erase(list.begin() + Random::Range(0, static_cast<int>(list.size())));
     return list;
 }
 

@@ -8,7 +8,9 @@
 
 namespace VectorUlti {
 
-inline Vec3 GetVectorFromAngle(float angle) { return {std::cos(glm::radians(angle)), 0, std::sin(glm::radians(angle))}; }
+inline Vec3 GetVectorFromAngle(float angle) {
+    return {std::cos(glm::radians(angle)), 0, std::sin(glm::radians(angle))};
+}
 
 // In [0, 360); 0 for a vector too short to have a direction.
 inline float GetAngleFromVector(Vec3 dir) {
@@ -24,8 +26,14 @@ inline Vec2 Set(Vec2 vector, std::optional<float> x = {}, std::optional<float> y
     return {x.value_or(vector.x), y.value_or(vector.y)};
 }
 
-inline Vec3 Move(Vec3 vector, Vec3 direction) { return vector + direction; }
-inline Vec2 ToVectorXZ(Vec3 vector) { return {vector.x, vector.z}; }
-inline Vec3 ToVectorXZ(Vec2 vector) { return {vector.x, 0, vector.y}; }
+inline Vec3 Move(Vec3 vector, Vec3 direction) {
+    return vector + direction;
+}
+inline Vec2 ToVectorXZ(Vec3 vector) {
+    return {vector.x, vector.z};
+}
+inline Vec3 ToVectorXZ(Vec2 vector) {
+    return {vector.x, 0, vector.y};
+}
 
 }  // namespace VectorUlti

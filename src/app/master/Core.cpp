@@ -1,15 +1,15 @@
 // The camera, sound, the stage sets and the curtain.
 #include "app/master/MasterScene.h"
+#include "board/look/Effects.h"
+#include "core/behaviours/Despawners.h"
 #include "core/scene/CameraController.h"
 #include "core/sound/SoundManager.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
+#include "minigames/leaderboard/DataRewardLeaderBoard.h"
 #include "platform/Json.h"
 #include "ui/loading/AnimationLoading.h"
 #include "ui/loading/PopupLoadFailed.h"
-#include "minigames/leaderboard/DataRewardLeaderBoard.h"
-#include "board/look/Effects.h"
-#include "core/behaviours/Despawners.h"
-#include "engine/render/ParticleSystem.h"
 
 namespace {
 
@@ -25,9 +25,9 @@ void AddCurtain(MasterScene& scene) {
 // It plays each time it is activated.
 Prefab EffectPrefab(std::string name, look::Effect effect) {
     return {std::move(name), [effect](Node& node) {
-        look::AddEffect(node, effect).settings.playOnEnable = true;
-        node.Add<DespawnFx>();
-    }};
+                look::AddEffect(node, effect).settings.playOnEnable = true;
+                node.Add<DespawnFx>();
+            }};
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Varies an animation: part of the way through each clip it draws a number for its node's Animator, and fires a trigger.
+// Varies an animation: part of the way through each clip it draws a number for its node's Animator, and fires a
+// trigger.
 #pragma once
 
 #include <string>

@@ -9,7 +9,9 @@ void AutoDestructor::OnEnable() {
     countdown_ = Tweens::DelayedCall(this, timeDestroy, [this] { AutoDestroy(); }).Unscaled(false);
 }
 
-void AutoDestructor::OnDisable() { countdown_.Kill(); }
+void AutoDestructor::OnDisable() {
+    countdown_.Kill();
+}
 
 void AutoDestructor::AutoDestroy() {
     switch (isPutToPool ? TypeDestroy::PutToPool : typeDestroy) {

@@ -6,7 +6,9 @@
 
 namespace {
 
-Material& MaterialOf(const Component& component) { return Ref<MeshRenderer>(component.GetNode().Get<MeshRenderer>())->material; }
+Material& MaterialOf(const Component& component) {
+    return Ref<MeshRenderer>(component.GetNode().Get<MeshRenderer>())->material;
+}
 
 Color Pastel(float hue) {
     constexpr float kSaturation = 0.25f;
@@ -20,7 +22,9 @@ Color Pastel(float hue) {
 
 }  // namespace
 
-void MaterialModifier::OnCreate() { MaterialOf(*this).colour = isRandom ? Pastel(Random::Value()) : mainColor; }
+void MaterialModifier::OnCreate() {
+    MaterialOf(*this).colour = isRandom ? Pastel(Random::Value()) : mainColor;
+}
 
 void AutoScrollUV::Update() {
     Vec2& offset = MaterialOf(*this).textureOffset;

@@ -3,9 +3,13 @@
 #include "core/events/EventBroker.h"
 #include "engine/render/Camera.h"
 
-void Spinner::Update() { GetNode().SetLocalRotation(glm::normalize(GetNode().LocalRotation() * Euler(rotationSpeed * Time::Delta()))); }
+void Spinner::Update() {
+    GetNode().SetLocalRotation(glm::normalize(GetNode().LocalRotation() * Euler(rotationSpeed * Time::Delta())));
+}
 
-void QuaternionIdentity::Update() { GetNode().SetRotation(quaternion); }
+void QuaternionIdentity::Update() {
+    GetNode().SetRotation(quaternion);
+}
 
 void LookAtCamera::Start() {
     if (const Camera* camera = Camera::Main()) cameraTransform = camera->GetNode();
@@ -29,4 +33,6 @@ void Jumper::OnEnable() {
         .Insert(time, Tweens::Scale(*shadow, 1, time).SetEase(Ease::InCubic));
 }
 
-void Jumper::OnDisable() { hop_.Pause(); }
+void Jumper::OnDisable() {
+    hop_.Pause();
+}

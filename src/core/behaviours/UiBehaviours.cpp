@@ -6,9 +6,13 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 
-void BonusText::Update() { label->SetEnabled(GameManager::Instance()->CurrentGameState() == GameState::IN_GAME); }
+void BonusText::Update() {
+    label->SetEnabled(GameManager::Instance()->CurrentGameState() == GameState::IN_GAME);
+}
 
-void ButtonCooldown::StartCooldown() { StartRoutine(Cooldown()); }
+void ButtonCooldown::StartCooldown() {
+    StartRoutine(Cooldown());
+}
 
 Routine ButtonCooldown::Cooldown() {
     // The press that began it is still being handled.
@@ -23,7 +27,9 @@ void ButtonCooldown::OnDisable() {
     if (button) button->SetInteractable(true);
 }
 
-void TweenFillAmount::Tween(float duration) { StartRoutine(Fill(duration)); }
+void TweenFillAmount::Tween(float duration) {
+    StartRoutine(Fill(duration));
+}
 
 Routine TweenFillAmount::Fill(float duration) {
     for (float elapsed = 0; elapsed < duration;) {
@@ -48,7 +54,8 @@ void SwipeManager::Update() {
         fingerDown = Input::Position();
         fingerDownTime = Time::UnscaledNow();
     }
-    if (Input::PointerUp() && Time::UnscaledNow() - fingerDownTime <= timeThreshold) CheckSwipe(Input::Position() - fingerDown);
+    if (Input::PointerUp() && Time::UnscaledNow() - fingerDownTime <= timeThreshold)
+        CheckSwipe(Input::Position() - fingerDown);
 }
 
 void SwipeManager::CheckSwipe(Vec2 way) const {

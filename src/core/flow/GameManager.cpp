@@ -121,8 +121,9 @@ void GameManager::LoadLevel() {
     EventBroker::Instance()->RemoveAllListeners();
     EventBroker::Instance()->EmitLoadNewLevelEvent();
     Statistic::ResetInScene();
-    currentSceneHandler->Replace(fmt::format("Level{}", CurrentLevel()), {},
-                                 [this](const std::string& error) { OfferRetry(error, [this] { LoadLevel(); }); });
+    currentSceneHandler->Replace(fmt::format("Level{}", CurrentLevel()), {}, [this](const std::string& error) {
+        OfferRetry(error, [this] { LoadStage(CurrentStage); });
+    });
 }
 
 void GameManager::LoadScene(const std::string& sceneKey) {
@@ -161,6 +162,8 @@ void GameManager::OnLevelFinishedLoading(LevelManager& levelManager) {
 }
 
 void GameManager::StartCurrentLevel() {
+    // The hard-level popup closes by itself, also over a level that failed to load.
+    if (!currentLevelManager) return;
     Log::Info("Start current level");
     currentLevelManager->StartLevel();
     if (GameMode == ::GameMode::Campain) LivesHelper::SetIsReliable(false);

@@ -73,8 +73,9 @@ void ListMesh(const MeshRenderer& renderer, Vec3 forward, TextureAtlas& atlas, D
     LitVertex* out = list.AddMesh(state, mesh.vertices.size(), mesh.indices, volume < 0).data();
     for (const MeshVertex& vertex : mesh.vertices) {
         const Color colour = vertex.colour * material.colour;
-        *out++ = {turn * vertex.position + shift, forNormals * vertex.normal, region.Uv(vertex.uv + material.textureOffset),
-                  {Rgb(colour), colour.a},        Rgb(material.emission),     surface};
+        *out++ = {
+            turn * vertex.position + shift, forNormals * vertex.normal, region.Uv(vertex.uv + material.textureOffset),
+            {Rgb(colour), colour.a},        Rgb(material.emission),     surface};
     }
     if (renderer.outlineWidth > 0) ListOutline(renderer, volume < 0, forward, atlas, list);
 }

@@ -5,8 +5,12 @@
 
 namespace NameUtil {
 
-std::string GetPlayerName() { return Prefs::GetString("_PlayerName", "You"); }
+std::string GetPlayerName() {
+    return Prefs::GetString("_PlayerName", "You");
+}
 
-void SetPlayerName(const std::string& name) { ProfileHelper::SetPlayerName(name); }
+void SetPlayerName(const std::string& name) {
+    ProfileHelper::SetPlayerName(name);
+}
 
 }  // namespace NameUtil

@@ -8,6 +8,7 @@
 #include "core/flow/Statistic.h"
 #include "core/save/PlayerDataManager.h"
 #include "core/sound/SoundManager.h"
+#include "liveops/rewards/piggy_bank/PiggyDataController.h"
 #include "monetisation/ads/AdManager.h"
 #include "monetisation/ads/NimbrelAdManager.h"
 #include "monetisation/analytics/Analytics.h"
@@ -17,7 +18,6 @@
 #include "progress/profile/ProfileHelper.h"
 #include "progress/rewards/EnumUti.h"
 #include "progress/rewards/RandomSkin.h"
-#include "liveops/rewards/piggy_bank/PiggyDataController.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "progress/rewards/GiftViews.h"
 
 #include "core/Helper.h"
+#include "liveops/rewards/piggy_bank/PiggyDataController.h"
 #include "progress/catalog/DataTexture.h"
 #include "progress/lives/LivesHelper.h"
 #include "progress/rewards/DataChest.h"
@@ -8,7 +9,6 @@
 #include "progress/rewards/RandomSkin.h"
 #include "ui/kit/Kit.h"
 #include "ui/localization/LocalizationHelper.h"
-#include "liveops/rewards/piggy_bank/PiggyDataController.h"
 
 using LocalizationHelper::Format;
 using LocalizationHelper::LocalizedString;
@@ -121,7 +121,8 @@ void ItemChallengePrize::Build() {
 }
 
 void ItemChallengePrize::Init(const DataElementGift& gift) {
-    if (gift.type == TypeGift::PIGGY_EARN && !Nimbrel::Reward::PiggyBank::PiggyDataController::IsAvailable()) return SetActive(false);
+    if (gift.type == TypeGift::PIGGY_EARN && !Nimbrel::Reward::PiggyBank::PiggyDataController::IsAvailable())
+        return SetActive(false);
     const DataTexture& icons = DataTexture::Get();
     const auto kind = EnumUti::GiftToSkin(gift.type);
     const bool isSecret = kind && gift.amount < 0;

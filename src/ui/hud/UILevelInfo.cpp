@@ -6,11 +6,11 @@
 #include "core/flow/GameManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "liveops/rewards/piggy_bank/ButtonPiggyBank.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "ui/hud/StageProgress.h"
 #include "ui/localization/LocalizationHelper.h"
-#include "liveops/rewards/piggy_bank/ButtonPiggyBank.h"
 
 namespace {
 

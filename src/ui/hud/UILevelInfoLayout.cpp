@@ -1,10 +1,10 @@
 #include "board/timer/StarProgress.h"
 #include "board/timer/TimerTween.h"
 #include "engine/ui/Canvas.h"
+#include "liveops/rewards/piggy_bank/ButtonPiggyBank.h"
 #include "ui/hud/StageProgress.h"
 #include "ui/hud/UILevelInfo.h"
 #include "ui/kit/Kit.h"
-#include "liveops/rewards/piggy_bank/ButtonPiggyBank.h"
 
 void UILevelInfo::Build() {
     constexpr float kRow = 240;

@@ -16,9 +16,12 @@ void LaunchWithBank(Player& player, int stage, float value, int pigLevel = 1) {
     player.SetService("interstitial", false);
     // No lobby popup gets in the way of a game that was opened by a link into its level.
     player.Launch("timberfall://open?ingame");
+    player.StartOnBoard(1);
 }
 
-float Bank(Player& player) { return player.Pref<float>("Data_Coin_Piggy"); }
+float Bank(Player& player) {
+    return player.Pref<float>("Data_Coin_Piggy");
+}
 
 }  // namespace
 
@@ -52,10 +55,10 @@ TEST(PiggyBank, AVideoFillsItAndAFullLargerPigExpires) {
     EXPECT_EQ(Bank(player), 60);
     EXPECT_FALSE(player.CanTap("BtnVideoAddGold.btnVideoAddGold"));
 
-    player.Skip(71 * 3600);
+    player.Skip(70 * 3600);
     player.Run(1);
-    EXPECT_TRUE(player.Sees("59m"));
-    player.Skip(3600);
+    EXPECT_TRUE(player.Sees("1h 59m"));
+    player.Skip(2 * 3600);
     player.Run(1);
     EXPECT_TRUE(player.Sees("0/30"));
     EXPECT_EQ(player.Pref<int>("PigLevel"), 1);

@@ -18,9 +18,13 @@ constexpr char kPig[] = "rewards/piggy";
 const Vec3 kScreenCentre(0);
 }  // namespace
 
-void FXEarnPiggyBank::Build() { ticket = kit::Box(*this).Icon("icons/token", 120).Hidden(); }
+void FXEarnPiggyBank::Build() {
+    ticket = kit::Box(*this).Icon("icons/token", 120).Hidden();
+}
 
-void FXEarnPiggyBank::Start() { EventBroker::Instance()->OnPiggyBankEarn.Add(this, &FXEarnPiggyBank::Fly); }
+void FXEarnPiggyBank::Start() {
+    EventBroker::Instance()->OnPiggyBankEarn.Add(this, &FXEarnPiggyBank::Fly);
+}
 
 void FXEarnPiggyBank::Fly() {
     SoundManager::Instance()->PlayFxSound(Sounds::kTicketEarn);
@@ -67,7 +71,9 @@ void ButtonPiggyBank::OnClick() {
     Analytics::LogEventTabButton("piggy_bank");
 }
 
-void ButtonPiggyBank::SetLock(bool isLock) { bar_->SetActive(!isLock); }
+void ButtonPiggyBank::SetLock(bool isLock) {
+    bar_->SetActive(!isLock);
+}
 
 void ButtonPiggyBank::PlayTween() {
     SetLock(true);

@@ -24,21 +24,43 @@ void D_PiggyBank::Fields(JsonFields& f) {
     f("tweenFillTime", tweenFillTime);
 }
 
-int PiggyDataController::MIN_LEVEL() { return CorvaneRemoteConfig::GetIntConfig("min_level_piggy_bank", 20); }
-int PiggyDataController::MAX_PIG_LEVEL() { return CorvaneRemoteConfig::GetIntConfig("max_pig_level", 3); }
-int PiggyDataController::PIG_RESET_LEVEL_TIME() { return CorvaneRemoteConfig::GetIntConfig("pig_reset_level_time", 3); }
-bool PiggyDataController::IsAvailable() { return StageData::DisplayStage() >= MIN_LEVEL(); }
+int PiggyDataController::MIN_LEVEL() {
+    return CorvaneRemoteConfig::GetIntConfig("min_level_piggy_bank", 20);
+}
+int PiggyDataController::MAX_PIG_LEVEL() {
+    return CorvaneRemoteConfig::GetIntConfig("max_pig_level", 3);
+}
+int PiggyDataController::PIG_RESET_LEVEL_TIME() {
+    return CorvaneRemoteConfig::GetIntConfig("pig_reset_level_time", 3);
+}
+bool PiggyDataController::IsAvailable() {
+    return StageData::DisplayStage() >= MIN_LEVEL();
+}
 
-int PiggyDataController::GetPigLevel() { return std::clamp(Prefs::GetInt("PigLevel", 1), 1, INT32_MAX - 1); }
-void PiggyDataController::SetPigLevel(int level) { Prefs::SetInt("PigLevel", level); }
-void PiggyDataController::IncreasePigLevel() { SetPigLevel(std::min(GetPigLevel() + 1, MAX_PIG_LEVEL())); }
+int PiggyDataController::GetPigLevel() {
+    return std::clamp(Prefs::GetInt("PigLevel", 1), 1, INT32_MAX - 1);
+}
+void PiggyDataController::SetPigLevel(int level) {
+    Prefs::SetInt("PigLevel", level);
+}
+void PiggyDataController::IncreasePigLevel() {
+    SetPigLevel(std::min(GetPigLevel() + 1, MAX_PIG_LEVEL()));
+}
 
-float PiggyDataController::GetCurrentBankValue() { return std::max(0.0f, Prefs::GetFloat(DataCoinPiggy)); }
-void PiggyDataController::SetCurrentBankValue(float amount) { Prefs::SetFloat(DataCoinPiggy, amount); }
+float PiggyDataController::GetCurrentBankValue() {
+    return std::max(0.0f, Prefs::GetFloat(DataCoinPiggy));
+}
+void PiggyDataController::SetCurrentBankValue(float amount) {
+    Prefs::SetFloat(DataCoinPiggy, amount);
+}
 
-void PiggyDataController::Build() { Json::LoadAsset("tables/piggy_bank.json").ReadInto(datas); }
+void PiggyDataController::Build() {
+    Json::LoadAsset("tables/piggy_bank.json").ReadInto(datas);
+}
 
-void PiggyDataController::OnCreate() { ClaimInstance(); }
+void PiggyDataController::OnCreate() {
+    ClaimInstance();
+}
 
 void PiggyDataController::Start() {
     CheckOldData();
@@ -53,15 +75,25 @@ void PiggyDataController::CheckOldData() {
     Prefs::SetBool(kMigrated, true);
 }
 
-const D_PiggyBank& PiggyDataController::data() const { return datas[std::min<size_t>(GetPigLevel(), datas.size()) - 1]; }
+const D_PiggyBank& PiggyDataController::data() const {
+    return datas[std::min<size_t>(GetPigLevel(), datas.size()) - 1];
+}
 
-bool PiggyDataController::IsFull() const { return GetCurrentBankValue() >= data().bankCapacity; }
+bool PiggyDataController::IsFull() const {
+    return GetCurrentBankValue() >= data().bankCapacity;
+}
 
-bool PiggyDataController::IsBreakable() const { return GetCurrentBankValue() >= data().bankMiddleCheckpoint.front(); }
+bool PiggyDataController::IsBreakable() const {
+    return GetCurrentBankValue() >= data().bankMiddleCheckpoint.front();
+}
 
-bool PiggyDataController::IsExpiring() const { return IsFull() && GetPigLevel() > 1; }
+bool PiggyDataController::IsExpiring() const {
+    return IsFull() && GetPigLevel() > 1;
+}
 
-float PiggyDataController::Share(float value) const { return Clamp01(value / data().bankCapacity); }
+float PiggyDataController::Share(float value) const {
+    return Clamp01(value / data().bankCapacity);
+}
 
 void PiggyDataController::AddBankValue(float amount) {
     if (IsFull()) return;
@@ -73,7 +105,8 @@ void PiggyDataController::AddBankValue(float amount) {
 
 void PiggyDataController::PlayerWinHandler(GameMode mode) {
     // The display stage is already that of the next level.
-    if (mode == GameMode::Campain && !GameManager::Instance()->IsReplay() && StageData::DisplayStage() > MIN_LEVEL()) AddBankValue(1);
+    if (mode == GameMode::Campain && !GameManager::Instance()->IsReplay() && StageData::DisplayStage() > MIN_LEVEL())
+        AddBankValue(1);
 }
 
 void PiggyDataController::Update() {

@@ -19,7 +19,9 @@ namespace {
 constexpr float kShowSeconds = 2.75f;
 }
 
-void PiggyAnimCallback::OnIdle() { coin->SetActive(false); }
+void PiggyAnimCallback::OnIdle() {
+    coin->SetActive(false);
+}
 
 void PiggyAnimCallback::OnEarn() {
     coin->SetActive(true);
@@ -61,7 +63,8 @@ void UIPiggyEarn::Show(bool isShown, bool isHideMain) {
 
 void UIPiggyEarn::ChangeToUIWin() {
     const float capacity = PiggyDataController::Instance()->data().bankCapacity;
-    if (oldBalance < capacity && capacity <= oldBalance + amount) Statistic::SetField(Statistic::open_piggy_bank, 1, Statistic::Mode::Global);
+    if (oldBalance < capacity && capacity <= oldBalance + amount)
+        Statistic::SetField(Statistic::open_piggy_bank, 1, Statistic::Mode::Global);
     Faults::Guard("UIPiggyEarn", [] { GameManager::Instance()->uiController->OpenUiWin(Constants::GOLD_WIN); });
     AutoHide();
 }

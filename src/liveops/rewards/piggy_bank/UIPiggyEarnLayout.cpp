@@ -24,7 +24,7 @@ Animator& AnimatePig(Node& pig, PiggyAnimCallback& events) {
 }  // namespace
 
 void UIPiggyEarn::Build() {
-    auto stage = kit::Overlay(*this);
+    auto stage = kit::Overlay(*this, {.darkness = 0.98f});
     stage.Ribbon("PiggyBank/Title", 860, kit::Pink).At(0, 680).PopIn();
     stage.Rays(1100).At(0, 60);
 

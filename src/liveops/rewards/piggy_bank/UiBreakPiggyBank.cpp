@@ -20,7 +20,8 @@ void UiBreakPiggyBank::Init(float coinToDisplay) {
     initGo->SetActive(true);
     txtTap->SetActive(true);
     txtResult->SetText(LocalizationHelper::Format("PiggyBank/YouReceiveTickets", RoundToInt(coinToDisplay)));
-    for (Node* later : {resultGo.Get(), hammer.Get(), &txtResult->GetNode(), &btnClaim->GetNode()}) later->SetActive(false);
+    for (Node* later : {resultGo.Get(), hammer.Get(), &txtResult->GetNode(), &btnClaim->GetNode()})
+        later->SetActive(false);
     Tweens::Kill(pigIcon, true);
     Show(true);
 }
@@ -55,4 +56,6 @@ void UiBreakPiggyBank::SwingHammer() {
         .Append(Tweens::LocalRotate(handle, {0, 0, 55}, breakAnimTime * 0.3f).SetEase(Ease::InCubic));
 }
 
-void UiBreakPiggyBank::ShakeIcon() { Tweens::PunchScale(*pigIcon, {0, -0.12f, 0}, 2.4f).Unscaled(); }
+void UiBreakPiggyBank::ShakeIcon() {
+    Tweens::PunchScale(*pigIcon, {0, -0.12f, 0}, 2.4f).Unscaled();
+}

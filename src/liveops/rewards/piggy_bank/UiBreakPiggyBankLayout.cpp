@@ -3,7 +3,7 @@
 #include "ui/kit/Kit.h"
 
 void UiBreakPiggyBank::Build() {
-    auto stage = kit::Overlay(*this, {.darkness = 0.94f});
+    auto stage = kit::Overlay(*this, {.darkness = 0.98f});
     stage.Ribbon("PiggyBank/Title", 860, kit::Pink).At(0, 660);
     stage.Rays(1200).At(0, 100);
 
@@ -20,6 +20,7 @@ void UiBreakPiggyBank::Build() {
     touch.Group("Handle", {1, 1}).At(300, 0).Icon("icons/hammer", 380).At(-90, 130);
 
     txtTap = stage.Label("PiggyBank/TapToBreak", {.size = 68, .width = 900}).At(0, -440).Pulse();
-    txtResult = stage.Text("", {.size = 68, .width = 940, .colour = kit::kGoldInk, .outline = kit::Wood}).At(0, -420).PopIn();
+    txtResult =
+        stage.Text("", {.size = 68, .width = 940, .colour = kit::kGoldInk, .outline = kit::Wood}).At(0, -420).PopIn();
     btnClaim = stage.Button("btnClaim", {.label = "Common/Claim"}).At(0, -640).PopIn();
 }

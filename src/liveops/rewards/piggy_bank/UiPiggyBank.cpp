@@ -19,7 +19,9 @@ void ItemPiggyCheckPoint::Init(float amount) {
     ToggleReach(amount <= PiggyDataController::GetCurrentBankValue());
 }
 
-void ItemPiggyCheckPoint::ToggleReach(bool isToggle) { imgBorder->SetSprite(isToggle ? "piggy_bank/mark_green" : "piggy_bank/mark_grey"); }
+void ItemPiggyCheckPoint::ToggleReach(bool isToggle) {
+    imgBorder->SetSprite(isToggle ? "piggy_bank/mark_green" : "piggy_bank/mark_grey");
+}
 
 void BtnVideoAddGold::Start() {
     btnVideoAddGold->OnClick(this, [this] {
@@ -48,7 +50,9 @@ void UiPiggyBank::Listen(EventBroker& events) {
     events.OnPlayerSaveToken.Add(this, &UiPiggyBank::Refresh);
 }
 
-void UiPiggyBank::Start() { btnHome->OnClick(this, &UiPiggyBank::OnClickHome); }
+void UiPiggyBank::Start() {
+    btnHome->OnClick(this, &UiPiggyBank::OnClickHome);
+}
 
 void UiPiggyBank::Init() {
     PlaceCheckpoints();
@@ -99,7 +103,8 @@ void UiPiggyBank::UpgradeVisual(float share) {
 void UiPiggyBank::Update() {
     const PiggyDataController& bank = *PiggyDataController::Instance();
     if (!bank.IsExpiring()) return;
-    const TimeSpan left = TimeSpan::FromDays(PiggyDataController::PIG_RESET_LEVEL_TIME()) - TimeSpan::FromSeconds(bank.timeSecondLeft);
+    const TimeSpan left =
+        TimeSpan::FromDays(PiggyDataController::PIG_RESET_LEVEL_TIME()) - TimeSpan::FromSeconds(bank.timeSecondLeft);
     // In hours also beyond a day.
     const int hours = left.WholeSeconds() / 3600;
     txtTimeLimit->SetText(hours > 0 ? fmt::format("{0}h {1}m", hours, left.Minutes()) : Helper::GetTimeString(left));

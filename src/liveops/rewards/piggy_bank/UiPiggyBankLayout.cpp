@@ -12,13 +12,15 @@ void ItemPiggyCheckPoint::Build() {
 }
 
 void BtnVideoAddGold::Build() {
-    auto button = kit::Box(*this).Button("btnVideoAddGold", {.text = "+0", .colour = kit::Blue, .size = kVideoButtonSize, .video = true});
+    auto button = kit::Box(*this).Button("btnVideoAddGold",
+                                         {.text = "+0", .colour = kit::Blue, .size = kVideoButtonSize, .video = true});
     btnVideoAddGold = button;
     txtAddCoin = button->label;
 }
 
 void UiPiggyBank::Build() {
-    auto popup = kit::Popup(*this, {.title = "PiggyBank/Title", .height = 1440, .width = 940, .ribbon = kit::Pink, .close = "btnHome"});
+    auto popup = kit::Popup(
+        *this, {.title = "PiggyBank/Title", .height = 1440, .width = 940, .ribbon = kit::Pink, .close = "btnHome"});
     btnHome = popup.close;
     auto column = popup.Column(24);
 
