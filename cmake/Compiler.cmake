@@ -12,6 +12,10 @@ option(TIMBERFALL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSan
 # Fused multiply-add would make a replayed run differ between machines.
 # Option records are filled by designated initialisers that leave most fields at their defaults.
 add_compile_options(-g1 -ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    # A precompiled header that ccache hands to another checkout must not lean on the files it was made from.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp" "SHELL:-Xclang -fmodules-embed-all-files")
+endif()
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 
 if(TIMBERFALL_SANITIZE)
@@ -22,6 +26,7 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        "CCACHE_IGNOREOPTIONS=${PROJECT_BINARY_DIR}/CMakeFiles/* ${PROJECT_BINARY_DIR}/tests/CMakeFiles/*"
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 find_program(MOLD mold)
