@@ -211,7 +211,7 @@ TEST_F(Physics, TheSameTapsGiveTheSameBoardWhateverWasPlayedBefore) {
         return Poses(player.Board());
     };
     const auto first = play();
-    EXPECT_LT(FurthestShift(first, play()), 0.01f);
+    EXPECT_EQ(first, play());
 }
 
 TEST_F(Physics, RandomTapsLeaveNoBarInsideAScrewAndNoPinnedBarAdrift) {

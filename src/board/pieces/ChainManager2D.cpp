@@ -16,7 +16,7 @@ void ChainManager2D::Start() {
         chainRb.push_back(part);
     }
     EventBroker::Instance()->OnStartInvokeCommand.Add(this, &ChainManager2D::HandleInvokeCommand);
-    EventBroker::Instance()->OnUndoCommand.Add(this, [this](const std::shared_ptr<MoveCommand>&) { Undo(); });
+    EventBroker::Instance()->OnUndoCommand.Add(this, &ChainManager2D::UndoHandler);
 }
 
 void ChainManager2D::HandleInvokeCommand(std::shared_ptr<ICommand> cmd) {

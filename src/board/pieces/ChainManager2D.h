@@ -9,6 +9,7 @@
 
 class Collider2D;
 class ICommand;
+class MoveCommand;
 
 // One entry for each part.
 struct ChainPosition {
@@ -25,6 +26,7 @@ private:
     void Start() override;
 
     void HandleInvokeCommand(std::shared_ptr<ICommand> cmd);
+    void UndoHandler(const std::shared_ptr<MoveCommand>&) { Undo(); }
     void Push();
     void Land(const ChainPosition& saved);
 

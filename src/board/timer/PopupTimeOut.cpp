@@ -114,4 +114,5 @@ void PopupTimeOut::ActivateAddTime() {
 
 void PopupTimeOut::OnClickBtnClose() {
     OnBackPressed();
+    GameManager::Instance()->uiController->OpenUiLose();
 }

@@ -62,14 +62,17 @@ bool FallBackPlane::HasFallen(const Ref<Node>& piece) const {
 void FallBackPlane::CountFall(Collider2D& part) {
     Node* piece = PhysicHelper::PieceOf(part.GetNode());
     const Ref<WorldAPI> board = CurrentBoard();
-    // A long piece can reach the plane while it still hangs on a screw.
-    if (!piece || !board || HasFallen(piece) || piece->Get<PieceMotion>()->IsPinned()) return;
+    if (!piece || !board || HasFallen(piece)) return;
+    // A long piece can reach the plane while it still hangs on a screw, or leans on one.
+    const Vec2 where = part.Body().Position();
+    const float zoom = board->level->zoom;
+    if (piece->Get<PieceMotion>()->IsPinned() || std::abs(where.y) < zoom * BoardMetrics::kPanelSize.y / 2) return;
     falledChains.push_back(piece);
     EventBroker::Instance()->EmitDynamicEvent(BoardEvents::kPieceFell);
     std::erase(board->AllAvailableChains, piece);
     CheckEndgameWin();
     if (LevelManager::Instance()->Result() == LevelResult::NotDecided)
-        Splash(part.Body().Position(), board->level->zoom);
+        Splash(where, zoom);
 }
 
 void FallBackPlane::Splash(Vec2 where, float zoom) {
