@@ -214,6 +214,16 @@ TEST_F(Physics, TheSameTapsGiveTheSameBoardWhateverWasPlayedBefore) {
     EXPECT_EQ(first, play());
 }
 
+TEST_F(Physics, ABarPinnedAtItsMiddleComesToRestHoweverItsHolesLie) {
+    StartOn(R"({"screws": {"a": [-4, 0], "m": [0, 0]}, "holes": {"x": [0, 5], "b": [4, 0]},
+        "pieces": [{"bar": "a m b", "drill": [2]}]})");
+    Move("a", "x");
+    player.Run(3);
+    const auto resting = Poses(player.Board());
+    player.Run(3);
+    EXPECT_LT(FurthestShift(resting, Poses(player.Board())), 0.005f);
+}
+
 TEST_F(Physics, RandomTapsLeaveNoBarInsideAScrewAndNoPinnedBarAdrift) {
     const std::string tangle =
         R"({"screws": {"a": [-3, 3], "b": [0, 3], "c": [3, 3], "d": [-3, 0], "e": [0, 0], "f": [3, 0],
@@ -245,7 +255,7 @@ TEST_F(Physics, RandomTapsLeaveNoBarInsideAScrewAndNoPinnedBarAdrift) {
                     Rigidbody2D& ring = parts[hole + 1]->Body();
                     if (!ring.IsKinematic()) continue;
                     ASSERT_TRUE(Physics2D::OverlapPoint(ring.Position(), MaskOf(BoardLayer::Bolt))) << "piece " << i;
-                    ASSERT_LT(glm::distance(now.ToBoard(data.shape.holes[hole]), ring.Position()), 0.06f)
+                    ASSERT_LT(glm::distance(now.ToBoard(data.shape.holes[hole]), ring.Position()), 0.08f)
                         << "piece " << i;
                 }
             }

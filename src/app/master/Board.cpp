@@ -2,6 +2,8 @@
 #include "app/master/MasterScene.h"
 #include "board/commands/CommandStack.h"
 #include "board/input/PlayerController.h"
+#include "board/look/BGController.h"
+#include "board/look/RenderController.h"
 #include "board/physics/Hole2DWarning.h"
 #include "board/physics/Physic2DMechanics.h"
 #include "board/specials/Tools.h"
@@ -23,6 +25,8 @@ void AddPrefabs(PrefabStorage& prefabs) {
 
 void AssembleBoard(MasterScene& scene) {
     AddPrefabs(scene.prefabs);
+    scene.ui.BGControl = scene.AddManager<BGController>();
+    scene.AddManager<RenderController>();
     scene.AddManager<CommandStack>();
     scene.AddManager<BlackBoardAPI>();
     scene.AddManager<FallBackPlane>();

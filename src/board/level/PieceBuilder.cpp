@@ -22,7 +22,9 @@ using namespace BoardMetrics;
 constexpr float kBarMass = 1;
 constexpr float kWeightMass = 3;
 constexpr float kChainLinkMass = 0.3f;
-constexpr float kRingMass = 0.1f;
+// Together they keep a bar that is pinned at its middle from creeping round for ever, however its holes lie.
+constexpr float kRingMass = 0.002f;
+constexpr float kPinFriction = 0.04f;
 constexpr float kFriction = 0.2f;
 constexpr float kBounciness = 0.1f;
 
@@ -42,7 +44,7 @@ Node& AddRing(Node& piece, Rigidbody2D& link, Vec2 position) {
     Node& ring = AddPart(piece, "Ring", BoardLayer::Ring, position, 0);
     ring.Add<Rigidbody2D>(BodyType::Dynamic, kRingMass);
     ring.Add<CircleCollider2D>(kHoleRadius).SetContactMask(0);
-    ring.Add<HingeJoint2D>(link, position);
+    ring.Add<HingeJoint2D>(link, position, kPinFriction);
     return ring;
 }
 
@@ -70,7 +72,7 @@ Node& AddBadge(Node& link, const BarShape& shape) {
 }
 
 float MassOf(const PieceData& bar) {
-    if (bar.antiGravity) return AntiGravity::kMirroringMass - kRingMass * bar.shape.holes.size();
+    if (bar.antiGravity) return AntiGravity::kMirroringMass;
     return bar.weight ? kWeightMass : kBarMass;
 }
 

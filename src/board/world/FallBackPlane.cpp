@@ -71,8 +71,7 @@ void FallBackPlane::CountFall(Collider2D& part) {
     EventBroker::Instance()->EmitDynamicEvent(BoardEvents::kPieceFell);
     std::erase(board->AllAvailableChains, piece);
     CheckEndgameWin();
-    if (LevelManager::Instance()->Result() == LevelResult::NotDecided)
-        Splash(where, zoom);
+    if (LevelManager::Instance()->Result() == LevelResult::NotDecided) Splash(where, zoom);
 }
 
 void FallBackPlane::Splash(Vec2 where, float zoom) {

@@ -233,6 +233,8 @@ void HingeJoint2D::Connect() {
     definition.bodyB = own_->body_;
     definition.localAnchorA = ToBox2D(connectedAnchor_);
     definition.localAnchorB = ToBox2D(anchor_);
+    definition.enableMotor = friction_ > 0;
+    definition.maxMotorTorque = friction_;
     definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
     joint_ = PhysicsWorld2D::Get().Box2D().CreateJoint(&definition);
 }

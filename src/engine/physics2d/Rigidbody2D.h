@@ -80,8 +80,9 @@ private:
 // Lets its node's body turn about a point of another body. The two do not collide.
 class HingeJoint2D : public Component {
 public:
-    // The anchor is a world point, with both bodies where they stand now.
-    HingeJoint2D(Rigidbody2D& connected, Vec2 anchor) : connected_(connected), anchor_(anchor) {}
+    // The anchor is a world point, with both bodies where they stand now. It takes a torque above `friction` to turn.
+    HingeJoint2D(Rigidbody2D& connected, Vec2 anchor, float friction = 0)
+        : connected_(connected), anchor_(anchor), friction_(friction) {}
 
 protected:
     void Build() override;
@@ -97,5 +98,6 @@ private:
     Ref<Rigidbody2D> connected_;
     Vec2 anchor_;
     Vec2 connectedAnchor_;
+    float friction_;
     b2Joint* joint_ = nullptr;
 };
