@@ -32,6 +32,8 @@ auto Is(const char* clip, float gain, float pitch = 1) {
 TEST_F(SoundManagerTest, SoundOffSilencesEveryEffect) {
     for (const bool isOn : {false, true}) {
         sound.SettingFxSound(isOn);
+        Frames(1);
+        sound.PlaySoundButton();
         sound.PlaySoundButton();
         sound.PlaySoundFewTimeLeft();
         sound.PlayFxSound(GameSound::Footstep);
