@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "platform/services/local/StandIns.h"
 #include "ui/localization/LocalizationHelper.h"
+#include "ui/kit/Kit.h"
 
 namespace standins {
 namespace {
@@ -98,6 +99,7 @@ void StandInViews::RefreshSmallAds() {
     audio.Play(Time::UnscaledDelta());
     banner_->SetActive(outside.mediatedAds.IsShowing(AdKind::Banner) || outside.directAds.IsShowing(AdKind::Banner) ||
                        audio.IsShowing(AdKind::AudioBanner) || audio.IsShowing(AdKind::RewardedAudioBanner));
+    kit::SetCoveredHeight(banner_->ActiveSelf() ? banner_->Size().y : 0);
     rectangle_->SetActive(outside.mediatedAds.IsShowing(AdKind::Rectangle));
     audioIcon_->SetActive(audio.IsShowing(AdKind::AudioIcon) || audio.IsShowing(AdKind::RewardedAudioIcon));
     if (!audioIcon_->ActiveSelf()) return;

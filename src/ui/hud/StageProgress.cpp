@@ -16,8 +16,8 @@ void StageProgress::Build() {
     bg = bar;
     mileStonePfb = {"MileStone", [this](Node& dot) {
                         dot.SetSizeDelta(Vec2(kDotSide));
-                        dot.Add<Image>(Sprite("kit/circle")).SetColour(kit::Dark(kit::Navy));
-                        kit::Box(*this, dot).Icon(kit::Piece("round", kit::Green), kDotSide - 4).Hidden();
+                        dot.Add<Image>(kit::Piece("round", kit::Grey));
+                        kit::Box(*this, dot).Icon(kit::Piece("round", kit::Green), kDotSide + 4).Hidden();
                     }};
 }
 

@@ -7,7 +7,7 @@
 #include "ui/kit/Kit.h"
 
 void UILevelInfo::Build() {
-    constexpr float kRow = 240;
+    constexpr float kRow = 226;
     auto hud = kit::Layer(*this);
     canvas = GetNode().Add<Canvas>();
     canvas->SetOverrideSorting(false);
@@ -19,7 +19,7 @@ void UILevelInfo::Build() {
 
     btnPiggyBank = hud.Add<ButtonPiggyBank>("Piggy", {170, 200}).TopRight(256, 116).Scale(0.76f).Hidden();
     levelTxt_ = hud.Text({}, {.size = 58, .width = 300}).TopLeft(186, kRow);
-    StageProgress = hud.Add<::StageProgress>("StageProgress", {120, 30}).TopLeft(186, kRow + 56);
+    StageProgress = hud.Add<::StageProgress>("StageProgress", {120, 30}).TopLeft(186, kRow + 54);
     starProgress = hud.Add<StarProgress>("StarProgress", {360, 44}).Top(kRow, 26).Hidden();
     auto clock = hud.Timer({236, 78}).TopRight(160, kRow);
     timeTxt = clock;

@@ -190,4 +190,7 @@ Sheet Overlay(Component& owner, const OverlayStyle& style = {});
 // Only stretches the owner's node: for bars and HUDs, which let taps through.
 Box Layer(Component& owner);
 
+// Tells every sheet how much of the screen's bottom an ad covers. They keep their content above it.
+void SetCoveredHeight(float height);
+
 }  // namespace kit

@@ -80,6 +80,8 @@ struct PageStyle {
 struct OverlayStyle {
     float darkness = 0.86f;
     std::string dim;
+    // Covers the screen in place of the veil.
+    Sprite backdrop;
 };
 
 }  // namespace kit

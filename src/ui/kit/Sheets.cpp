@@ -1,18 +1,65 @@
 // The kit's whole screens.
+#include "engine/scene/PerRun.h"
 #include "engine/ui/Canvas.h"
 #include "ui/kit/Kit.h"
 
 namespace kit {
 namespace {
 
-constexpr Color kVeil = Color::Hex(0x081c2c);
-constexpr float kPopupDarkness = 0.76f;
+constexpr Color kVeil = Color::Hex(0x04183a);
+constexpr float kPopupDarkness = 0.8f;
 constexpr float kPopupFromScale = 0.7f;
 constexpr Insets kPopupRoom{65, 115, 65, 75};
 constexpr float kRibbonOverhang = 130;
+constexpr float kRibbonRise = 110;
+// What a title gives up of its width to the close button.
+constexpr float kCloseRoom = 70;
 constexpr float kHeaderHeight = 220;
 // The header's lip and shadow, which overlap the content.
 constexpr float kHeaderLip = 30;
+
+struct Covered {
+    float height = 0;
+};
+
+// Keeps its node's lower edge above whatever covers the screen's bottom.
+class SafeArea : public Component {
+public:
+    explicit SafeArea(Insets insets = {}) : insets_(insets) {}
+
+    // Scales a child down when the area is lower than it needs.
+    void Fit(Node& child, float height) {
+        fitted_ = child;
+        neededHeight_ = height;
+    }
+
+private:
+    void Build() override { Stretch(GetNode(), insets_); }
+    void OnEnable() override { Update(); }
+
+    void Update() override {
+        Insets insets = insets_;
+        insets.bottom = std::max(insets.bottom, PerRun<Covered>().height);
+        if (std::exchange(bottom_, insets.bottom) != insets.bottom) Stretch(GetNode(), insets);
+        if (!fitted_) return;
+        const float scale = std::min(1.f, GetNode().Size().y / neededHeight_);
+        if (std::exchange(scale_, scale) != scale) fitted_->SetLocalScale(scale);
+    }
+
+    Insets insets_;
+    Ref<Node> fitted_;
+    float neededHeight_ = 0;
+    float bottom_ = -1;
+    float scale_ = 1;
+};
+
+// A reference-sized stage in the middle of the uncovered screen, shrunk if that much of its height does not fit.
+Item<Node> AddStage(const Box& screen, float neededHeight) {
+    const Item<SafeArea> area = screen.Add<SafeArea>("SafeArea");
+    const Item<Node> stage = area.Group("Stage", {Canvas::kReferenceWidth, Canvas::kReferenceHeight});
+    area->Fit(*stage, neededHeight);
+    return stage;
+}
 
 // Returns the veil's button, if it is to have one.
 Ref<Button> AddVeil(Component& owner, const Box& screen, float darkness, const std::string& field) {
@@ -34,6 +81,8 @@ void Entitle(Text& title, const std::string& key, const std::string& text) {
 
 }  // namespace
 
+void SetCoveredHeight(float height) { PerRun<Covered>().height = height; }
+
 Box Layer(Component& owner) {
     Stretch(owner.GetNode());
     return Box(owner);
@@ -42,7 +91,8 @@ Box Layer(Component& owner) {
 Sheet Popup(Component& owner, const PopupStyle& style) {
     const Box screen = Layer(owner);
     const Ref<Button> dim = AddVeil(owner, screen, kPopupDarkness, style.dim);
-    const Item<Image> frame = screen.Frame({style.width, style.height}, style.frame).At(0, style.y);
+    const Box stage = AddStage(screen, style.height + 2 * (std::abs(style.y) + kRibbonRise));
+    const Item<Image> frame = stage.Frame({style.width, style.height}, style.frame).At(0, style.y);
     frame.GetNode().Add<PopInMotion>(0.f, kPopupFromScale);
 
     const bool titled = !style.title.empty() || !style.text.empty();
@@ -51,11 +101,13 @@ Sheet Popup(Component& owner, const PopupStyle& style) {
     Sheet sheet{frame.Group("Content").Fill(room), screen, frame, {}, {}, dim};
     if (titled) {
         const float width =
-            std::min(style.width + (style.close.empty() ? kRibbonOverhang : 0), Canvas::kReferenceWidth);
+            std::min(style.width + kRibbonOverhang, Canvas::kReferenceWidth);
         sheet.title = frame.Ribbon({}, width, style.ribbon).Top(10);
+        Node& title = sheet.title->GetNode();
+        if (!style.close.empty()) title.SetSizeDelta(title.SizeDelta() - Vec2(kCloseRoom, 0));
         Entitle(*sheet.title, style.title, style.text);
     }
-    if (!style.close.empty()) sheet.close = frame.CloseButton(style.close).TopRight(22, titled ? 10 : 26);
+    if (!style.close.empty()) sheet.close = frame.CloseButton(style.close).TopRight(24, titled ? -48 : 26);
     return sheet;
 }
 
@@ -66,8 +118,8 @@ Sheet Page(Component& owner, const PageStyle& style) {
     const bool titled = !style.title.empty() || !style.text.empty();
     const float headerHeight = style.top + (titled ? kHeaderHeight : 0);
     const float roomTop = titled ? headerHeight - kHeaderLip / 2 : headerHeight;
-    const Item<Node> content = screen.Group("Content").Fill({0, roomTop, 0, style.bottom});
-    content->Add<FadeInMotion>();
+    const Box content = screen.Add<SafeArea>("Content", {}, Insets{0, roomTop, 0, style.bottom});
+    content.GetNode().Add<FadeInMotion>();
 
     const Item<Node> header = screen.Group("Header", {1, kHeaderHeight}).Surface(style.header);
     header->SetAnchors({0, 1}, {1, 1});
@@ -87,7 +139,8 @@ Sheet Page(Component& owner, const PageStyle& style) {
 Sheet Overlay(Component& owner, const OverlayStyle& style) {
     const Box screen = Layer(owner);
     const Ref<Button> dim = AddVeil(owner, screen, style.darkness, style.dim);
-    const Item<Node> stage = screen.Group("Stage", {Canvas::kReferenceWidth, Canvas::kReferenceHeight});
+    if (style.backdrop) screen.Image(style.backdrop).Fill().GetNode().Add<FadeInMotion>();
+    const Item<Node> stage = AddStage(screen, Canvas::kReferenceHeight);
     stage->Add<FadeInMotion>();
     return {stage, screen, stage, {}, {}, dim};
 }

@@ -8,9 +8,9 @@
 #include "ui/win/UiWin.h"
 
 void UiWin::Build() {
-    auto stage = kit::Page(*this, {}).Group("Stage", {1080, 1920});
-    stage.Rays(1500, kit::Light(kit::Gold).WithAlpha(0.3f)).At(0, 480);
-    stage.Glow(900, kit::Light(kit::Gold).WithAlpha(0.45f)).At(0, 500);
+    auto stage = kit::Overlay(*this, {.backdrop = kit::Piece("backdrop", kit::Blue)});
+    stage.Rays(1700, kit::Light(kit::Blue).WithAlpha(0.5f)).At(0, 480);
+    stage.Glow(900, kit::Light(kit::Gold).WithAlpha(0.6f)).At(0, 500);
     stage.Sparkles({960, 520}).At(0, 560);
     endgameStars = stage.Add<StarsLevel>("Stars", {760, 360}).At(0, 560);
 
@@ -37,7 +37,7 @@ void UiWin::Build() {
     sectionCoinTopList_ = listCoins;
     txtCoinTopList = listCoins;
 
-    auto avatar = stage.Add<MascotAnimation>("Mascot", {210, 280}).At(-420, -590);
+    auto avatar = stage.Add<MascotAnimation>("Mascot", {210, 280}).At(-440, -560);
     objAvaScrew = avatar;
     mascot = avatar;
     auto buttons = stage.Group("ButtonArea", {1080, 1}).At(0, -170).Row(30).At(0, -490);
@@ -46,6 +46,6 @@ void UiWin::Build() {
     btnCollectGold = buttons.TextButton("btnCollectGold", "Common/NoThanks", {400, 130});
     btnReplay = buttons.IconButton("btnReplay", "icons/replay", kit::Orange);
 
-    stage.Add<Nimbrel::IngameFeedback::IngameFeedback>("Feedback", {980, 100}).At(0, -810);
+    stage.Add<Nimbrel::IngameFeedback::IngameFeedback>("Feedback", {980, 100}).At(0, -840);
     winFX = stage.Confetti().At(0, 380);
 }
