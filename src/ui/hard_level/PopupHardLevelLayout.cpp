@@ -7,13 +7,13 @@ void PopupHardLevel::Build() {
     auto stage = kit::Overlay(*this, {.darkness = 0.9f});
     auto badge = stage.Icon({}, 440);
     icon = badge;
-    ribbon_ = badge.Image(kit::Piece("ribbon", kit::Red), {860, 190}).At(0, -220);
-    title_ = badge.Text({}, {.size = 80, .width = 630}).At(0, -199);
+    ribbon_ = badge.Image(kit::Piece("ribbon", kit::Red), {860, 190}).At(0, -250);
+    title_ = badge.Text({}, {.size = 80, .width = 630}).At(0, -229);
     badge.Sparkles({760, 420});
 
-    // The room from y 400 down to y -600 is for the win streak and its sale.
-    btnStreakInfo = stage.RoundButton("btnStreakInfo", "icons/info", kit::Blue).At(450, 490);
-    btnContinue = stage.Button("btnContinue", {.label = "Common/Play", .size = {600, 180}}).At(0, -740).PopIn();
+    // The room from y 380 down to y -640 is for the win streak and its sale.
+    btnStreakInfo = stage.RoundButton("btnStreakInfo", "icons/info", kit::Blue).At(450, 476);
+    btnContinue = stage.Button("btnContinue", {.label = "Common/Play", .size = {600, 180}}).At(0, -790).PopIn();
 
     auto currencies = stage.screen.Row(60).Top(70);
     Currencies = currencies;

@@ -1,0 +1,219 @@
+#include <gmock/gmock.h>
+
+#include "core/flow/GameManager.h"
+#include "core/flow/Statistic.h"
+#include "playtest/Player.h"
+#include "progress/profile/ProfileHelper.h"
+#include "progress/rewards/RewardEndGame.h"
+#include "ui/shell/UiController.h"
+#include "core/flow/LevelManager.h"
+
+namespace {
+
+constexpr int kShortLevel = 1;
+
+struct LevelScreens : testing::Test {
+    static GameManager& Game() { return *GameManager::Instance(); }
+
+    void LaunchAt(int stage) {
+        player.SetPref("DisplayStage", stage);
+        player.SetPref("StagePass", stage - 1);
+        player.SetService("interstitial", false);
+        player.Launch();
+        player.Run(0.5f);
+    }
+    // The campaign's stage, or the one being replayed, with short boards in place of its own.
+    void Play(int levels = 1) {
+        Game().SetIsAutoStart(true);
+        Game().LoadStage(Stage{std::vector(levels, kShortLevel)});
+        player.Until("IN_GAME");
+        player.Run(2);
+    }
+    void Replay(int stage) {
+        Game().SetIsReplay(true);
+        Game().SetCurrentStage(stage);
+        Play();
+    }
+    void Win() {
+        player.Solve();
+        player.Until("UiWin");
+        player.Run(1);
+    }
+    void RunOutOfTime() {
+        LevelManager::Instance()->EndGame(LevelResult::Lose);
+        player.WaitAndTap("PopupTimeOut.btnClose");
+        player.Until("UiLose");
+    }
+    // The one that the screen confirms.
+    int Multiplier() const {
+        for (int times : {2, 3, 5})
+            if (player.Sees(fmt::format("You got x{}!", times))) return times;
+        return 0;
+    }
+    int Gold() { return player.Pref<int>("GOLD"); }
+
+    Player player;
+};
+
+TEST_F(LevelScreens, AWinPaysOnceOnLeavingAndDoubleOnAHardStage) {
+    LaunchAt(15);
+    Play();
+    Win();
+    EXPECT_TRUE(player.Sees("LEVEL 15"));
+    EXPECT_TRUE(player.Sees("+180"));
+    EXPECT_FALSE(player.CanTap("UiWin.btnHome"));
+    EXPECT_EQ(Gold(), 0);
+    player.WaitAndTap("UiWin.btnCollectGold");
+    EXPECT_EQ(Gold(), 180);
+    player.Until("LOBBY");
+}
+
+TEST_F(LevelScreens, OnlyAFinishedVideoMultipliesTheGoldAndOnlyOnce) {
+    LaunchAt(12);
+    Play();
+    Win();
+    player.SetService("rewarded", false);
+    player.Run(0.2f);
+    player.Tap("UiWin.btnClaimMultiple");
+    player.Run(0.5f);
+    EXPECT_TRUE(player.Sees("No Video!"));
+    player.WaitAndTap("PopupDialogCanvas.btnClose");
+
+    player.SetService("rewarded", true);
+    player.Run(10);
+    player.Tap("UiWin.btnClaimMultiple");
+    player.WaitAndTap("Ad.close");
+    player.Run(1);
+    const int multiplier = Multiplier();
+    ASSERT_NE(multiplier, 0);
+    EXPECT_FALSE(player.CanTap("UiWin.btnClaimMultiple"));
+    player.WaitAndTap("UiWin.btnCollectGold");
+    EXPECT_EQ(Gold(), 90 * multiplier);
+}
+
+TEST_F(LevelScreens, AReplayPaysForItsNewStarsAtItsOwnStagesRateAndLeavesTheMapAlone) {
+    LaunchAt(12);
+    ProfileHelper::SetLevelStar(5, 1);
+    Replay(5);
+    EXPECT_TRUE(player.Sees("LEVEL 5"));
+    Win();
+    EXPECT_TRUE(player.Sees("+120"));
+    player.WaitAndTap("UiWin.btnHome");
+    EXPECT_EQ(Statistic::GetField(Statistic::showLobbyAnimationNextLevel), 0);
+    EXPECT_FALSE(Game().IsReplay());
+    EXPECT_EQ(Gold(), 120);
+    EXPECT_EQ(player.Pref<int>("DisplayStage"), 12);
+}
+
+TEST_F(LevelScreens, AWorseReplayPaysNothingEvenWithAVideo) {
+    LaunchAt(12);
+    Replay(5);
+    Statistic::SetField(Statistic::StarDiff, -2, Statistic::Mode::Global);
+    Game().uiController->OpenUiWin(30);
+    player.Run(1);
+    player.Tap("UiWin.btnClaimMultiple");
+    player.WaitAndTap("Ad.close");
+    player.WaitAndTap("UiWin.btnCollectGold");
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_FALSE(Game().IsReplay());
+}
+
+TEST_F(LevelScreens, PauseStopsTheClockAndRetryKeepsAReplayWhileHomeEndsIt) {
+    LaunchAt(12);
+    Replay(3);
+    player.Tap("UiController.PauseButton");
+    player.Run(0.5f);
+    const auto texts = player.Texts();
+    player.Run(2);
+    EXPECT_EQ(player.Texts(), texts);
+    player.WaitAndTap("UIPauseGame.RetryBtn");
+    player.Run(2);
+    EXPECT_EQ(player.GameStateName(), "IN_GAME");
+    EXPECT_TRUE(player.Sees("LEVEL 3"));
+
+    player.WaitAndTap("UiController.PauseButton");
+    player.WaitAndTap("UIPauseGame.HomeBtn");
+    player.Until("LOBBY");
+    EXPECT_FALSE(Game().IsReplay());
+}
+
+TEST_F(LevelScreens, AfterALossRetryKeepsAReplayAndHomeEndsIt) {
+    LaunchAt(12);
+    Replay(3);
+    RunOutOfTime();
+    player.WaitAndTap("UiLose.btnRetry");
+    player.Until("IN_GAME");
+    player.Run(2);
+    EXPECT_TRUE(player.Sees("LEVEL 3"));
+
+    RunOutOfTime();
+    player.WaitAndTap("UiLose.btnHome");
+    player.Until("LOBBY");
+    EXPECT_FALSE(Game().IsReplay());
+    EXPECT_EQ(StageData::GetCurrentStageIndex(), 11);
+}
+
+TEST_F(LevelScreens, AHardLevelStartsByItselfEarlyOnAndWaitsOnceStreaksCount) {
+    for (const int stage : {5, 12}) {
+        LaunchAt(stage);
+        Play(2);
+        player.Solve();
+        player.Until("PopupHardLevel");
+        player.Run(3);
+        EXPECT_EQ(player.Shows("PopupHardLevel"), stage == 12);
+        if (stage == 12) player.WaitAndTap("PopupHardLevel.btnContinue");
+        player.Until("IN_GAME");
+        player.Quit();
+    }
+}
+
+TEST_F(LevelScreens, TheThirdWinAsksForARatingAndFiveStarsOpenTheStoresForm) {
+    LaunchAt(3);
+    Play();
+    Win();
+    player.WaitAndTap("PopupRateGame.listBtnStar#4");
+    EXPECT_FALSE(player.CanTap("PopupRateGame.btnNoThanks"));
+    player.WaitAndTap("PopupRateGame.btnConfirm");
+    EXPECT_EQ(player.Pref<int>("showRate"), 1);
+    player.WaitAndTap("Review.close");
+    player.Until("UiWin.btnCollectGold", 2);
+}
+
+TEST_F(LevelScreens, ComingBackOnlineLiftsTheFreezeButKeepsAPause) {
+    LaunchAt(12);
+    Play();
+    for (const bool paused : {false, true}) {
+        if (paused) player.Tap("UiController.PauseButton");
+        player.SetService("online", false);
+        player.Until([this] { return player.Sees("OFFLINE"); }, "the offline notice", 11);
+        EXPECT_EQ(Time::Scale(), 0);
+        player.SetService("online", true);
+        player.Run(1.2f);
+        EXPECT_FALSE(player.Sees("OFFLINE"));
+        EXPECT_EQ(Time::Scale(), paused ? 0 : 1);
+    }
+}
+
+TEST_F(LevelScreens, TheRewardPopupPaysOnlyAtTheEndOfALevel) {
+    LaunchAt(12);
+    const RewardEndGame coins{.Type = TypeEquipment::COIN, .NumberCoinReplace = 300};
+    Game().uiController->OpenPopupReward(coins, TypeDialogReward::LUCKY_WHEEL);
+    player.WaitAndTap("PopupRewardEndGame.btnClaim");
+    EXPECT_EQ(Gold(), 0);
+    Game().uiController->OpenPopupReward(coins, TypeDialogReward::END_GAME);
+    player.WaitAndTap("PopupRewardEndGame.btnExtraCoin");
+    player.WaitAndTap("Ad.close");
+    player.Run(0.5f);
+    EXPECT_EQ(Gold(), 1300);
+}
+
+TEST_F(LevelScreens, AStoredLanguageOutOfRangeGivesTheDefault) {
+    player.SetPref("Language", 17);
+    player.SetRemote("default_language", 2);
+    LaunchAt(12);
+    Play();
+    EXPECT_TRUE(player.Sees("NÍVEL 12"));
+    EXPECT_EQ(player.Pref<int>("Language"), 2);
+}
+
+}  // namespace
