@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "core/flow/GameManager.h"
+#include "core/flow/LevelManager.h"
 #include "core/flow/Statistic.h"
 #include "playtest/Player.h"
 #include "progress/profile/ProfileHelper.h"
 #include "progress/rewards/RewardEndGame.h"
 #include "ui/shell/UiController.h"
-#include "core/flow/LevelManager.h"
 
 namespace {
 
@@ -175,7 +175,7 @@ TEST_F(LevelScreens, TheThirdWinAsksForARatingAndFiveStarsOpenTheStoresForm) {
     EXPECT_FALSE(player.CanTap("PopupRateGame.btnNoThanks"));
     player.WaitAndTap("PopupRateGame.btnConfirm");
     EXPECT_EQ(player.Pref<int>("showRate"), 1);
-    player.WaitAndTap("Review.close");
+    player.WaitAndTap("Review.later");
     player.Until("UiWin.btnCollectGold", 2);
 }
 

@@ -10,8 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/services/local/StandIns.h"
-#include "ui/localization/LocalizationHelper.h"
 #include "ui/kit/Kit.h"
+#include "ui/localization/LocalizationHelper.h"
 
 namespace standins {
 namespace {

@@ -81,7 +81,9 @@ void Entitle(Text& title, const std::string& key, const std::string& text) {
 
 }  // namespace
 
-void SetCoveredHeight(float height) { PerRun<Covered>().height = height; }
+void SetCoveredHeight(float height) {
+    PerRun<Covered>().height = height;
+}
 
 Box Layer(Component& owner) {
     Stretch(owner.GetNode());
@@ -100,8 +102,7 @@ Sheet Popup(Component& owner, const PopupStyle& style) {
     if (!titled) room.top = room.bottom;
     Sheet sheet{frame.Group("Content").Fill(room), screen, frame, {}, {}, dim};
     if (titled) {
-        const float width =
-            std::min(style.width + kRibbonOverhang, Canvas::kReferenceWidth);
+        const float width = std::min(style.width + kRibbonOverhang, Canvas::kReferenceWidth);
         sheet.title = frame.Ribbon({}, width, style.ribbon).Top(10);
         Node& title = sheet.title->GetNode();
         if (!style.close.empty()) title.SetSizeDelta(title.SizeDelta() - Vec2(kCloseRoom, 0));
