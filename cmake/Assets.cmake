@@ -3,7 +3,8 @@
 set(TIMBERFALL_SHARE ${PROJECT_BINARY_DIR}/share/timberfall)
 file(MAKE_DIRECTORY ${TIMBERFALL_SHARE})
 foreach(folder levels tables locales shaders)
-    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/${folder} ${TIMBERFALL_SHARE}/${folder} SYMBOLIC)
+    file(RELATIVE_PATH source ${TIMBERFALL_SHARE} ${PROJECT_SOURCE_DIR}/assets/${folder})
+    file(CREATE_LINK ${source} ${TIMBERFALL_SHARE}/${folder} SYMBOLIC)
 endforeach()
 
 add_custom_target(assets ALL)

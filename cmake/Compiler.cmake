@@ -13,8 +13,8 @@ option(TIMBERFALL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSan
 # Option records are filled by designated initialisers that leave most fields at their defaults.
 add_compile_options(-g1 -ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
-    # A precompiled header that ccache hands to another checkout must not lean on the files it was made from.
-    add_compile_options("SHELL:-Xclang -fno-pch-timestamp" "SHELL:-Xclang -fmodules-embed-all-files")
+    # A time stamp would make each precompiled header new to ccache.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 
@@ -25,8 +25,7 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        "CCACHE_IGNOREOPTIONS=${PROJECT_BINARY_DIR}/CMakeFiles/* ${PROJECT_BINARY_DIR}/tests/CMakeFiles/*"
+    set(CMAKE_CXX_COMPILER_LAUNCHER env
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 find_program(MOLD mold)
@@ -34,10 +33,14 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-# Only headers from outside the project are precompiled, so that no edit invalidates them.
+# The headers that nearly every file reads, and that seldom change.
 set(TIMBERFALL_PRECOMPILED
-    <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <set> <span>
-    <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+    <algorithm> <array> <cmath> <deque> <filesystem> <functional> <map> <memory> <optional> <random> <set> <span>
+    <string> <unordered_map> <variant> <vector> <fmt/format.h>)
+set(TIMBERFALL_PRECOMPILED_ENGINE <engine/scene/Component.h> <engine/scene/Scenes.h> <platform/Log.h>)
+set(TIMBERFALL_PRECOMPILED_GAME ${TIMBERFALL_PRECOMPILED_ENGINE}
+    <engine/tween/Tween.h> <engine/ui/Button.h> <engine/ui/Image.h> <engine/ui/Layout.h> <engine/ui/ScrollView.h>
+    <engine/ui/Text.h> <platform/Json.h> <platform/Prefs.h> <platform/Random.h> <platform/Strings.h>)
 
 # Every .cpp below the given folders, except the programs' main.cpp.
 function(timberfall_sources result)
