@@ -11,11 +11,17 @@
 #include "platform/Device.h"
 #include "platform/PreferenceStore.h"
 #include "playtest/Player.h"
+#include "ui/hud/UILevelInfo.h"
 #include "ui/shell/UICanvas.h"
 
 namespace {
 
-int SortingOrderOf(const UICanvas* screen) {
+// The HUD is the one screen that is not a UICanvas.
+bool IsScreen(const Component* component) {
+    return dynamic_cast<const UICanvas*>(component) || dynamic_cast<const UILevelInfo*>(component);
+}
+
+int SortingOrderOf(const Component* screen) {
     const Canvas* canvas = screen->GetNode().GetInParent<Canvas>();
     return canvas ? canvas->SortingOrder() : 0;
 }
@@ -43,10 +49,11 @@ Json Player::AllPrefs() {
 
 std::vector<std::string> Player::Screens() const {
     RunningGame();
-    std::vector<UICanvas*> screens = Scenes::FindAll<UICanvas>();
+    std::vector<Component*> screens = Scenes::FindAll<Component>();
+    std::erase_if(screens, std::not_fn(IsScreen));
     std::ranges::stable_sort(screens, {}, SortingOrderOf);
     std::vector<std::string> names;
-    for (const UICanvas* screen : screens) names.push_back(screen->ClassName());
+    for (const Component* screen : screens) names.push_back(screen->ClassName());
     return names;
 }
 

@@ -21,7 +21,7 @@ bool IsLivesGift(const DataElementGift& gift) {
     return gift.type == TypeGift::TIME_IMMORTAL || gift.type == TypeGift::LIVE_PREMIUM;
 }
 
-void Fill(UiChestItem& slot, const DataElementGift& gift) {
+void FillSlot(UiChestItem& slot, const DataElementGift& gift) {
     slot.SetActive(true);
     slot.Init(gift);
 }
@@ -55,13 +55,13 @@ void PopupOpenChest::SetLayout(const InfoPackage& data) {
     const int split = (shown - 1) / 2;
     for (int i = 0; i < count; ++i) {
         const Slots& row = shown <= kMostInOneRow ? itemsMid : i <= split ? itemsTop : itemsBot;
-        Fill(*row[i], gifts[i]);
+        FillSlot(*row[i], gifts[i]);
     }
     FitRows();
 }
 
 void PopupOpenChest::ShowBonus(const DataElementGift& gift) {
-    Fill(*itemsBot[indexSplit + 1], gift);
+    FillSlot(*itemsBot[indexSplit + 1], gift);
     FitRows();
 }
 
