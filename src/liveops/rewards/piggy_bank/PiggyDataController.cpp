@@ -12,6 +12,11 @@ constexpr char DataCoinPiggy[] = "Data_Coin_Piggy";
 constexpr char kFullSince[] = "PiggyFullTimeStamp";
 constexpr int kFramesBetweenChecks = 30;
 
+TimeSpan TimeSinceFull() {
+    const DateTime now = DateTime::Now();
+    return now - Prefs::GetDate(kFullSince, now);
+}
+
 }  // namespace
 
 void D_PiggyBank::Fields(JsonFields& f) {
@@ -111,10 +116,13 @@ void PiggyDataController::PlayerWinHandler(GameMode mode) {
 
 void PiggyDataController::Update() {
     if (Time::FrameCount() % kFramesBetweenChecks != 0 || !IsExpiring()) return;
-    const DateTime now = DateTime::Now();
-    const TimeSpan fullFor = now - Prefs::GetDate(kFullSince, now);
+    const TimeSpan fullFor = TimeSinceFull();
     timeSecondLeft = fullFor.WholeSeconds();
     if (fullFor.TotalDays() >= PIG_RESET_LEVEL_TIME()) ResetPiggyLevel();
+}
+
+void PiggyDataController::CheckTimeStamp() {
+    if (IsExpiring() && TimeSinceFull().TotalDays() >= 1) ResetPiggyLevel();
 }
 
 void PiggyDataController::ResetPiggyLevel() {

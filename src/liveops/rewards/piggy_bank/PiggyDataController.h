@@ -52,6 +52,8 @@ public:
     float Share(float value) const;
     void AddBankValue(float amount);
     void ResetPiggyLevel();
+    // Expires it after a single day.
+    void CheckTimeStamp();
 
 private:
     void Build() override;

@@ -115,6 +115,15 @@ void UiPiggyBank::OnClickHome() {
     OnBackPressed();
 }
 
+void UiPiggyBank::OnRewardVideo() {
+    PiggyDataController& bank = *PiggyDataController::Instance();
+    const float amount = bank.data().coinVideoReward;
+    Statistic::SetField(Statistic::piggy_reward, 1, Statistic::Mode::InStage);
+    bank.AddBankValue(amount);
+    GameManager::Instance()->Profile().AddGold(static_cast<int>(amount), "piggy_bank_add_gold");
+    Refresh();
+}
+
 void UiPiggyBank::OnRewardIAP(TypeGift type) {
     if (type == TypeGift::PIGGY_BANK) OnBankBroke();
 }

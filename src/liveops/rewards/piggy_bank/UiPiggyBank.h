@@ -44,6 +44,8 @@ public:
     void Init();
     void Show(bool isShown, bool isHideMain = true) override;
     void Refresh();
+    // A richer reward than the video button's: it also pays the amount in gold.
+    void OnRewardVideo();
 
 private:
     void Build() override;
