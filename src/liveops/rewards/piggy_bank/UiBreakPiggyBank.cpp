@@ -49,11 +49,11 @@ void UiBreakPiggyBank::SwingHammer() {
     hammer->SetActive(true);
     hammer->SetPosition({Canvas::FromScreen(Input::Position()), 0});
     Node& handle = hammer->Child(0);
-    handle.SetLocalEuler(Vec3(0));
+    handle.SetLocalEuler({0, 0, 40});
     Tweens::Sequence(this)
         .Unscaled()
-        .Append(Tweens::LocalRotate(handle, {0, 0, -45}, breakAnimTime * 0.7f))
-        .Append(Tweens::LocalRotate(handle, {0, 0, 55}, breakAnimTime * 0.3f).SetEase(Ease::InCubic));
+        .Append(Tweens::LocalRotate(handle, Vec3(0), breakAnimTime * 0.7f))
+        .Append(Tweens::LocalRotate(handle, {0, 0, 110}, breakAnimTime * 0.3f).SetEase(Ease::InCubic));
 }
 
 void UiBreakPiggyBank::ShakeIcon() {

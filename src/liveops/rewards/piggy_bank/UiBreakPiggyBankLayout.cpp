@@ -17,7 +17,7 @@ void UiBreakPiggyBank::Build() {
     // It swings about the end of its handle, and its head comes down on the touch.
     auto touch = stage.Group("Hammer", {1, 1});
     hammer = touch;
-    touch.Group("Handle", {1, 1}).At(300, 0).Icon("icons/hammer", 380).At(-90, 130);
+    touch.Group("Handle", {1, 1}).At(300, 0).Icon("icons/hammer", 380).At(85, 147);
 
     txtTap = stage.Label("PiggyBank/TapToBreak", {.size = 68, .width = 900}).At(0, -440).Pulse();
     txtResult =
