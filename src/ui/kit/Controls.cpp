@@ -4,6 +4,7 @@
 #include "engine/ui/InputField.h"
 #include "ui/kit/Fitting.h"
 #include "ui/kit/Kit.h"
+#include "ui/widgets/ButtonClickSound.h"
 
 namespace kit {
 namespace {
@@ -99,6 +100,7 @@ Item<Toggle> Box::Switch(std::string field) const {
     lit->SetSliceScale(lit.GetNode().Size().y / lit->GetSprite().Size().y);
     const Item<::Image> knob = toggle.Image(Piece("round", Cream), {100, 105}).At(-kKnobTravel, 0);
     toggle->SetFaces(lit, {});
+    toggle->Pressed.Add(*toggle, &ButtonClickSound::PlaySound);
     toggle->Shown.Add(knob.GetNode(), [&node = knob.GetNode()](bool on) {
         Tweens::Kill(node);
         const float x = on ? kKnobTravel : -kKnobTravel;
@@ -135,6 +137,7 @@ Item<Dropdown> Box::Dropdown(std::string field, Vec2 size) const {
                                   }};
     const Item<::Dropdown> dropdown = Add<::Dropdown>(field, size, style).Surface(Blue);
     dropdown->Identify(owner, field);
+    dropdown->Pressed.Add(*dropdown, &ButtonClickSound::PlaySound);
     dropdown.Image(Piece("button", Blue)).Fill()->SetSliceScale(SlabScale(size));
     const float lift = kSlabLift * SlabScale(size);
     dropdown.Icon("icons/down", size.y * 0.46f).Right(size.y * 0.5f, lift);

@@ -12,7 +12,7 @@ void UiWin::Build() {
     stage.Rays(1700, kit::Light(kit::Blue).WithAlpha(0.5f)).At(0, 480);
     stage.Glow(900, kit::Light(kit::Gold).WithAlpha(0.6f)).At(0, 500);
     stage.Sparkles({960, 520}).At(0, 560);
-    endgameStars = stage.Add<StarsLevel>("Stars", {760, 360}).At(0, 560);
+    endgameStars = stage.Add<StarsLevel>("Stars", {760, 360}).At(0, 600);
 
     auto frame = stage.Frame({880, 900}).At(0, -110).PopIn();
     txtLevel = frame.Ribbon({}, 1020).Top(10);
