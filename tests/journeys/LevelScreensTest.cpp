@@ -207,6 +207,18 @@ TEST_F(LevelScreens, TheRewardPopupPaysOnlyAtTheEndOfALevel) {
     EXPECT_EQ(Gold(), 1300);
 }
 
+TEST_F(LevelScreens, TheFastestPlayersReplaceTheMultiplierWhenSwitchedOn) {
+    player.SetRemote("enable_top_chart_endgame", true);
+    LaunchAt(12);
+    Play();
+    Win();
+    EXPECT_FALSE(player.CanTap("UiWin.btnClaimMultiple"));
+    EXPECT_TRUE(player.Sees(ProfileHelper::GetPlayerName()));
+    // Under 15 seconds, and 13 stages take 39 off the 128 places.
+    EXPECT_THAT(Statistic::GetField(Statistic::player_time_rank),
+                testing::AllOf(testing::Ge(89 + 4), testing::Le(89 + 9)));
+}
+
 TEST_F(LevelScreens, AStoredLanguageOutOfRangeGivesTheDefault) {
     player.SetPref("Language", 17);
     player.SetRemote("default_language", 2);
