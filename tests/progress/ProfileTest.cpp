@@ -61,8 +61,9 @@ TEST(Profile, TheWeekScoreEndsWithTheWeek) {
 }
 
 TEST(Names, ASeedAlwaysGivesTheSameName) {
-    const std::pair<int, const char*> cases[] = {{0, "SwiftTiger100"}, {63, "SwiftViper100"}, {64, "BraveTiger100"},
-        {4095, "SneakyViper100"}, {4096, "SwiftTiger101"}, {90'000'000, "SlickTiger568"}};
+    const std::pair<int, const char*> cases[] = {{0, "SwiftTiger100"},    {63, "SwiftViper100"},
+                                                 {64, "BraveTiger100"},   {4095, "SneakyViper100"},
+                                                 {4096, "SwiftTiger101"}, {90'000'000, "SlickTiger568"}};
     for (const auto& [seed, name] : cases) EXPECT_EQ(NameGenerator::GetNameRace(seed), name);
 }
 
@@ -71,7 +72,8 @@ TEST(Rankings, TheGlobalBoardIsFixedByTheDayOfTheLaunch) {
     PlayerOnDay player(1000);
     EXPECT_EQ(UserCount(), 13577);
     player.SkipDays(2);
-    const std::pair<int, int> scores[] = {{1, 5'500'000}, {2, 5'099'384}, {10, 4'169'184}, {100, 2'838'369}, {1000, 1'507'553}, {13577, 0}};
+    const std::pair<int, int> scores[] = {{1, 5'500'000},   {2, 5'099'384},    {10, 4'169'184},
+                                          {100, 2'838'369}, {1000, 1'507'553}, {13577, 0}};
     for (const auto& [rank, score] : scores) EXPECT_EQ(CalculateRankScore(rank), score);
     const std::pair<int, int> ranks[] = {{300, 13570}, {100'000, 11420}, {0, 13577}};
     for (const auto& [score, rank] : ranks) EXPECT_EQ(CalculatePlayerRank(score), rank);

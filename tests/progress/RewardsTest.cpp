@@ -16,13 +16,20 @@ namespace {
 
 using enum TypeGift;
 
-InfoPackage Bundle(const char* json) { return InfoPackage::FromJson(Json::Parse(json)); }
-PlayerDataManager& Save() { return *PlayerDataManager::Instance(); }
-UiController& Ui() { return *GameManager::Instance()->UiController(); }
+InfoPackage Bundle(const char* json) {
+    return InfoPackage::FromJson(Json::Parse(json));
+}
+PlayerDataManager& Save() {
+    return *PlayerDataManager::Instance();
+}
+UiController& Ui() {
+    return *GameManager::Instance()->UiController();
+}
 
 TEST(Bundles, AddingMergesCountsButNeverIds) {
-    EXPECT_EQ(Bundle(R"({"GOLD": 10, "BOLT": 3, "CHEST": 1})") + Bundle(R"({"GOLD": 5, "BOLT": 5, "CHEST": 1, "TOKEN": 2})"),
-              InfoPackage::Of({{GOLD, 15}, {BOLT, 3}, {CHEST, 1}, {BOLT, 5}, {CHEST, 1}, {TOKEN, 2}}));
+    EXPECT_EQ(
+        Bundle(R"({"GOLD": 10, "BOLT": 3, "CHEST": 1})") + Bundle(R"({"GOLD": 5, "BOLT": 5, "CHEST": 1, "TOKEN": 2})"),
+        InfoPackage::Of({{GOLD, 15}, {BOLT, 3}, {CHEST, 1}, {BOLT, 5}, {CHEST, 1}, {TOKEN, 2}}));
 }
 
 TEST(Bundles, DoublingLeavesSkinsAndReplaysAlone) {
@@ -34,7 +41,8 @@ TEST(Bundles, TablesRoundTripAndRefuseNonsense) {
     const InfoPackage pack = Bundle(R"({"name": "x", "BOLT": [3, 5], "TIME_BONUS": {"amount": 20, "minutes": 720}})");
     EXPECT_EQ(pack.listRewardPack.back(), (DataElementGift{TIME_BONUS, 20, 0.5f}));
     EXPECT_EQ(Json::From(pack).As<InfoPackage>(), pack);
-    for (const char* bad : {R"({"GLOD": 1})", R"({"GOLD": "many"})", R"({"REMOVE_ADS": {"day": 1}})"}) EXPECT_THROW(Bundle(bad), JsonError) << bad;
+    for (const char* bad : {R"({"GLOD": 1})", R"({"GOLD": "many"})", R"({"REMOVE_ADS": {"day": 1}})"})
+        EXPECT_THROW(Bundle(bad), JsonError) << bad;
     EXPECT_THROW(DataChest::FromJson(Json::Parse(R"([{"icon": "", "gifts": {"CHEST": 0}}])")), JsonError);
 }
 
@@ -48,7 +56,8 @@ protected:
 
     static std::vector<Sprite> ShownIcons() {
         std::vector<Sprite> icons;
-        for (const auto* item : Ui().PopupOpenChest->GetNode().GetAllInChildren<UiChestItem>()) icons.push_back(item->icon->GetSprite());
+        for (const auto* item : Ui().PopupOpenChest->GetNode().GetAllInChildren<UiChestItem>())
+            icons.push_back(item->icon->GetSprite());
         return icons;
     }
 
@@ -56,21 +65,33 @@ protected:
 };
 
 TEST_F(Rewards, EveryKindReachesItsStoreOnceAndSurvivesAKill) {
-    DataChest::ClaimChest(Bundle(R"({"GOLD": 7, "CHEST": [99, -1, 0], "TOKEN": 2, "SEMI_TOKEN": 3, "REMOVEPIN": 1, "ADDHOLE": 2,
+    DataChest::ClaimChest(
+        Bundle(R"({"GOLD": 7, "CHEST": [99, -1, 0], "TOKEN": 2, "SEMI_TOKEN": 3, "REMOVEPIN": 1, "ADDHOLE": 2,
         "UNDO": 3, "REPLAY": 4, "BREAK_OFF": 5, "BOLT": [4, -2], "BG": 5, "PANEL": 6, "BAR_THEME": 1, "AVA_FRAME": 5, "HAT": 1,
         "REMOVE_ADS": [{"days": 2}, {"days": 7}], "TIME_BONUS": {"amount": 20, "days": 1}, "TIME_BONUS_SECOND": [10, 5],
         "AUTO_BREAK_OFF": [{"amount": 1, "days": 1}, 2], "TIME_IMMORTAL": [{"minutes": 30}, {"minutes": 30}],
-        "LIVE_PREMIUM": {"days": 1}})"), "test");
+        "LIVE_PREMIUM": {"days": 1}})"),
+        "test");
     const DateTime claimed = DateTime::Now() - TimeSpan::FromTicks(DateTime::Now().Ticks() % TimeSpan::kTicksPerSecond);
     EXPECT_EQ(Statistic::GetField("time_bonus_second"), 15);
     EXPECT_EQ(Statistic::GetField("auto_break_off"), 3);
     player.Run(0.1f);
     player.Relaunch();
 
-    const std::pair<const char*, int> stored[] = {
-        {"GOLD", 207}, {"TOKEN", 2}, {"KEY", 3}, {"RemovePin", 2}, {"AddHole", 3}, {"Undo", 5}, {"Replay", 5}, {"BreakOff", 6},
-        {"DataTypeSkinBOLT4", 1}, {"DataTypeSkinBG5", 1}, {"DataTypeSkinPANEL6", 1}, {"DataTypeSkinBAR_THEME1", 1},
-        {"collection_notificationBOLT", 1}, {"player_ava_frame", 5}};
+    const std::pair<const char*, int> stored[] = {{"GOLD", 207},
+                                                  {"TOKEN", 2},
+                                                  {"KEY", 3},
+                                                  {"RemovePin", 2},
+                                                  {"AddHole", 3},
+                                                  {"Undo", 5},
+                                                  {"Replay", 5},
+                                                  {"BreakOff", 6},
+                                                  {"DataTypeSkinBOLT4", 1},
+                                                  {"DataTypeSkinBG5", 1},
+                                                  {"DataTypeSkinPANEL6", 1},
+                                                  {"DataTypeSkinBAR_THEME1", 1},
+                                                  {"collection_notificationBOLT", 1},
+                                                  {"player_ava_frame", 5}};
     for (const auto& [key, value] : stored) EXPECT_EQ(player.Pref<int>(key), value) << key;
     EXPECT_EQ(Save().GetExpireNoAdsDate(), claimed.AddDays(9));
     EXPECT_EQ(Save().GetExpireVipPackDate(IdPack::VIP_7), claimed.AddDays(7));
@@ -102,7 +123,8 @@ TEST_F(Rewards, ARandomSkinIsShownAsGrantedInEitherOrder) {
 
 TEST_F(Rewards, ACompleteCollectionPaysGoldAndTheClaimButtonPaysNothing) {
     Save().SetUnlockSkin(TypeEquipment::BAR_THEME, 1);
-    const InfoPackage pack = Bundle(R"({"BAR_THEME": -1, "REMOVE_ADS": {"days": 1.5}, "TIME_BONUS": {"amount": 20, "days": 0.5}})");
+    const InfoPackage pack =
+        Bundle(R"({"BAR_THEME": -1, "REMOVE_ADS": {"days": 1.5}, "TIME_BONUS": {"amount": 20, "days": 0.5}})");
     DataChest::ClaimChest(pack, "test");
     Ui().OpenPopupOpenChest(pack, false);
     player.Run(1);

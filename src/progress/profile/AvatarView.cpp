@@ -10,7 +10,7 @@ void AvatarView::Build() {
     const DataTexture& icons = DataTexture::Get();
     const float side = GetNode().Size().y;
     avatarBg = view.Icon(icons.ListProfileBg.front(), side);
-    avatar = view.Icon(icons.ListIconBolts.front(), side * 0.64f);
+    avatar = view.Icon(icons.ListIconBolts.front(), side * 0.68f);
     avatarFrame = view.Icon(icons.ListProfileFrame.front(), side);
 }
 

@@ -23,6 +23,7 @@ void UiTopChart::ShowTab(int tab) {
         contents[i]->SetActive(i == tab);
         listBtnTabs->tabs[i]->label->SetColour(i == tab ? kChosenCaption : Color::White());
     }
+    listBtnTabs->tabs.at(tab)->SetHue(kit::Purple);
     contents.at(tab)->Init();
 }
 

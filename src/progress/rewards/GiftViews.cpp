@@ -29,16 +29,16 @@ int WholeMinutes(const DataElementGift& gift) {
     return RoundToInt(gift.duration * 1440);
 }
 
-}  // namespace
-
 std::string SkinCaption(TypeEquipment kind) {
     switch (kind) {
-        case TypeEquipment::BOLT: return LocalizedString("Reward/Screw");
-        case TypeEquipment::BG: return LocalizedString("Reward/Background");
-        case TypeEquipment::PANEL: return LocalizedString("Reward/Panel");
-        default: return LocalizedString("Reward/BarTheme");
+        case TypeEquipment::BOLT: return LocalizedString("Gift/NewScrew");
+        case TypeEquipment::BG: return LocalizedString("Gift/NewBackground");
+        case TypeEquipment::PANEL: return LocalizedString("Gift/NewPanel");
+        default: return LocalizedString("Gift/NewBarTheme");
     }
 }
+
+}  // namespace
 
 float GiftView::IconSide() const {
     return std::min(GetNode().Size().x, GetNode().Size().y * kIconShare);
@@ -49,7 +49,7 @@ void GiftView::Build() {
     const Vec2 size = GetNode().Size();
     icon = view.Icon("icons/gift_purple", IconSide()).Top(size.y * kIconShare / 2);
     m_text = view.Text({}, {.size = size.y * kFontShare, .lines = 2, .outline = kit::Wood})
-                 .Size(size.x, size.y * kLabelShare)
+                 .Size(size.x * 0.92f, size.y * kLabelShare)
                  .Bottom(size.y * kLabelShare / 2 - size.y * 0.04f);
 }
 

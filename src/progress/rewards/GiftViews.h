@@ -5,13 +5,9 @@
 #include "engine/assets/Sprite.h"
 #include "engine/scene/Component.h"
 #include "progress/rewards/InfoPackage.h"
-#include "progress/rewards/TypeEquipment.h"
 
 class Image;
 class Text;
-
-// "New screw" and the like, in the player's language.
-std::string SkinCaption(TypeEquipment kind);
 
 class GiftView : public Component {
 public:

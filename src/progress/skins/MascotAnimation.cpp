@@ -1,9 +1,10 @@
 #include "progress/skins/MascotAnimation.h"
 
+#include <algorithm>
+
 #include "core/sound/SoundData.h"
 #include "core/sound/SoundManager.h"
 #include "platform/Random.h"
-#include "progress/catalog/DataTexture.h"
 #include "ui/kit/Kit.h"
 
 namespace {
@@ -11,6 +12,11 @@ namespace {
 // The figure is put together at this size, and then scaled.
 constexpr Vec2 kDrawnSize{300, 400};
 constexpr float kJumpSeconds = 0.7f;
+constexpr int kSkinsWithOwnFace[] = {6, 9, 21, 22, 23, 24, 25, 26, 29, 31};
+
+Sprite HeadOf(int skin) {
+    return "screws/head_" + std::to_string(skin);
+}
 
 }  // namespace
 
@@ -20,15 +26,16 @@ void MascotAnimation::Build() {
     figure_ = figure;
     figure.Image("mascot/body");
     auto head = figure.Group("Head", {1, 1}).At(0, 84).Bob(4);
-    head_ = head.Icon(DataTexture::Get().GetIconBolt(idScrew), 250);
-    head.Image("mascot/face", {150, 120}).At(0, -4);
+    head_ = head.Icon(HeadOf(idScrew), 250);
+    face_ = head.Image("mascot/face", {150, 120}).At(0, -4);
 }
 
 void MascotAnimation::Init(int id) {
     timer = 0;
     interval = static_cast<float>(Random::Range(5, 55));
     idScrew = id;
-    head_->SetSprite(DataTexture::Get().GetIconBolt(id));
+    head_->SetSprite(HeadOf(id));
+    face_->SetActive(std::ranges::count(kSkinsWithOwnFace, id) == 0);
 }
 
 void MascotAnimation::Update() {
@@ -42,10 +49,11 @@ void MascotAnimation::Update() {
 
 void MascotAnimation::PlaySpinAnimation() {
     jump_.Kill(true);
-    jump_ = Tweens::Sequence(this)
-                .Append(Tweens::LocalJump(*figure_, {}, kDrawnSize.y / 4, 1, kJumpSeconds))
-                .Join(Tweens::LocalRotate(head_->GetNode(), {0, 0, -360}, kJumpSeconds, RotateMode::Beyond360))
-                .Append(Tweens::PunchScale(*figure_, {0.14f, -0.14f, 0}, 0.25f, 6))
-                .Unscaled();
+    jump_ =
+        Tweens::Sequence(this)
+            .Append(Tweens::LocalJump(*figure_, {}, kDrawnSize.y / 4, 1, kJumpSeconds))
+            .Join(Tweens::LocalRotate(*head_->GetNode().Parent(), {0, 0, -360}, kJumpSeconds, RotateMode::Beyond360))
+            .Append(Tweens::PunchScale(*figure_, {0.14f, -0.14f, 0}, 0.25f, 6))
+            .Unscaled();
     SoundManager::Instance()->PlayFxSound(Sounds::kMascot, 1);
 }

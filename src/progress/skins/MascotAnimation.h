@@ -22,6 +22,7 @@ private:
 
     Ref<Node> figure_;
     Ref<Image> head_;
+    Ref<Node> face_;
     Tween jump_;
     int idScrew = 0;
     float timer = 0;

@@ -5,7 +5,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "progress/catalog/DataTexture.h"
-#include "progress/rewards/GiftViews.h"
 #include "progress/rewards/RewardEndGame.h"
 #include "ui/kit/Widgets.h"
 #include "ui/localization/LocalizationHelper.h"
@@ -25,7 +24,13 @@ Sprite IconOf(const RewardEndGame& reward) {
 }
 
 std::string CaptionOf(const RewardEndGame& reward) {
-    return reward.NumberCoinReplace > 0 ? Strings::Format("+{0}", reward.NumberCoinReplace) : SkinCaption(reward.Type);
+    switch (reward.Type) {
+        case TypeEquipment::BG: return LocalizedString("Reward/Background");
+        case TypeEquipment::BOLT: return LocalizedString("Reward/Screw");
+        case TypeEquipment::PANEL: return LocalizedString("Reward/Panel");
+        case TypeEquipment::BAR_THEME: return LocalizedString("Reward/BarTheme");
+        default: return Strings::Format("+{0}", reward.NumberCoinReplace);
+    }
 }
 
 }  // namespace
