@@ -1,0 +1,104 @@
+#include "ui/lobby/LobbyTaskbar.h"
+
+#include "core/config/Constants.h"
+#include "core/events/EventBroker.h"
+#include "core/flow/GameManager.h"
+#include "core/save/PlayerDataManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "ui/lobby/ButtonBottom.h"
+#include "ui/lobby/UiMainLobby.h"
+#include "ui/shell/UiController.h"
+
+namespace Nimbrel::Lobby::Taskbar {
+
+void LobbyTaskbar::Start() {
+    SetInstance(this);
+    for (int i = 0; i < kTabCount; ++i)
+        btnTasks[i]->OnClick(this, [this, i] { OnSelectCurrentTask(static_cast<TaskType>(i)); });
+    const auto events = EventBroker::Instance();
+    events->OnOpenUITask.Add(this, &LobbyTaskbar::OnChangeUITask);
+    events->OnEnterLobbyState.Add(this, &LobbyTaskbar::EnterLobbyHandler);
+    events->OnExitLobbyState.Add(this, &LobbyTaskbar::ExitLobbyHandler);
+    events->OnLoadBannerEvent.Add(this, &LobbyTaskbar::OnLoadBannerAds);
+    btnAnim[static_cast<int>(CurrentTask)]->InButton();
+    if (Constants::ACTIVATE_EVENTS_CHRISTMAS()) taskBarBg->SetSprite(noelTaskBarBg);
+}
+
+// The tabs share the bar's width by their scales, which change while they animate.
+void LobbyTaskbar::LateUpdate() {
+    float shares = 0;
+    for (const auto& tab : btnAnim) shares += tab->GetNode().LocalScale().x;
+    const float width = rect->Size().x / shares;
+    float left = 0;
+    for (const auto& tab : btnAnim) {
+        Node& node = tab->GetNode();
+        const float shown = width * node.LocalScale().x;
+        node.SetSizeDelta({width, kHeight / node.LocalScale().y});
+        node.SetAnchoredPosition({left + shown / 2, 0});
+        left += shown;
+    }
+}
+
+float LobbyTaskbar::CoveredHeight() const {
+    return ActiveSelf() ? rect->AnchoredPosition().y + kHeight : 0;
+}
+
+void LobbyTaskbar::OnSelectCurrentTask(TaskType task) {
+    if (task == CurrentTask) return;
+    ChangeTab(CurrentTask, task);
+    CloseTask(CurrentTask);
+    OpenTask(task);
+    CurrentTask = task;
+}
+
+void LobbyTaskbar::ChangeTab(TaskType old, TaskType current) {
+    btnAnim.at(static_cast<int>(old))->OutButton();
+    btnAnim.at(static_cast<int>(current))->InButton();
+}
+
+void LobbyTaskbar::CloseTask(TaskType task) {
+    switch (task) {
+        default: break;  // The lobby stays beneath the other tabs.
+    }
+}
+
+void LobbyTaskbar::OpenTask(TaskType task) {
+    const auto ui = GameManager::Instance()->UiController();
+    switch (task) {
+        case TaskType::Lobby: return ui->UiMainLobby->ActiveMainLobby();
+        default: break;
+    }
+}
+
+void LobbyTaskbar::OnChangeUITask(TaskType task) {
+    if (GameManager::Instance()->CurrentGameState() != GameState::LOBBY || task == CurrentTask) return;
+    CloseTask(CurrentTask);
+    ChangeTab(CurrentTask, task);
+    CurrentTask = task;
+}
+
+void LobbyTaskbar::EnterLobbyHandler() {
+    SetActive(true);
+}
+
+void LobbyTaskbar::ExitLobbyHandler() {
+    SetActive(false);
+}
+
+void LobbyTaskbar::OnLoadBannerAds() {
+    const bool hasBanner = !PlayerDataManager::Instance()->IsNoAds();
+    rect->SetAnchoredPosition({0, hasBanner ? kBannerHeight : 0});
+}
+
+void LobbyTaskbar::RefreshTaskbar() {
+    for (const auto& button : btnTasks) button->SetActive(true);
+}
+
+void AboveTaskbar::Fit() {
+    const auto bar = LobbyTaskbar::Instance();
+    const float inset = bar ? bar->CoveredHeight() : 0;
+    if (std::exchange(inset_, inset) != inset) Stretch(GetNode(), {.bottom = inset});
+}
+
+}  // namespace Nimbrel::Lobby::Taskbar

@@ -1,0 +1,38 @@
+#include "ui/kit/Kit.h"
+#include "ui/lobby/ButtonBottom.h"
+#include "ui/lobby/LobbyTaskbar.h"
+
+namespace Nimbrel::Lobby::Taskbar {
+namespace {
+
+// In the order of TaskType.
+constexpr TabLook kTabs[] = {{"Lobby/TabDaily", "icons/calendar", "lobby/noel_daily"},
+                             {"Lobby/TabShop", "lobby/stall", "lobby/noel_shop"},
+                             {"Common/Home", "lobby/house", "lobby/noel_home"},
+                             {"Lobby/TabSkins", "icons/screw", "lobby/noel_skins"},
+                             {"Lobby/TabRanking", "icons/trophy", "lobby/noel_ranking"}};
+
+// The plank's picture starts with its shadow, and goes on below the tabs, behind the banner.
+constexpr Insets kPlankOverhang{0, -10, 0, -190};
+
+}  // namespace
+
+void LobbyTaskbar::Build() {
+    const auto bar = kit::Layer(*this).Group("Bar", {1, kHeight});
+    rect = bar;
+    rect->SetAnchors({0, 0}, {1, 0});
+    rect->SetPivot({0.5f, 0});
+    rect->SetSizeDelta({0, kHeight});
+    taskBarBg = bar.Image("lobby/taskbar").Fill(kPlankOverhang);
+    taskBarBg->SetRaycastTarget(true);
+    noelTaskBarBg = "lobby/noel_taskbar";
+
+    for (int i = 0; i < kTabCount; ++i) {
+        const auto tab = bar.BareButton("btnTasks", {200, kHeight}).BottomLeft(0, 0);
+        tab.GetNode().SetPivot({0.5f, 0});
+        btnTasks[i] = tab;
+        btnAnim[i] = tab.GetNode().Add<ButtonBottom>(kTabs[i]);
+    }
+}
+
+}  // namespace Nimbrel::Lobby::Taskbar

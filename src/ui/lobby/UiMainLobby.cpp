@@ -1,0 +1,120 @@
+#include "ui/lobby/UiMainLobby.h"
+
+#include "core/config/Constants.h"
+#include "core/events/EventBroker.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/Statistic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "platform/Log.h"
+#include "progress/lives/LivesHelper.h"
+#include "progress/profile/ProfileHelper.h"
+#include "ui/kit/Widgets.h"
+#include "ui/level_picker/PopupLevelSellected.h"
+#include "ui/localization/LocalizationHelper.h"
+#include "ui/localization/LocalizationManager.h"
+#include "ui/map/LevelMap2D.h"
+#include "ui/settings/UISetting.h"
+#include "ui/shell/UiController.h"
+
+namespace LivesHelper = Nimbrel::Lives::LivesHelper;
+
+namespace {
+
+std::string LevelLabel() {
+    return Strings::Format("{0} {1}", Strings::ToUpper(LocalizationHelper::LocalizedString("Lobby/Level")), StageData::DisplayStage());
+}
+
+}  // namespace
+
+Ref<Button> UiMainLobby::BtnPlay() const {
+    return btnHide;
+}
+
+void UiMainLobby::Start() {
+    btnHide->OnClick(this, &UiMainLobby::OnClickBtnPlay);
+    btnSetting->OnClick(this, &UiMainLobby::OnClickBtnSetting);
+    btnEditName->OnClick(this, &UiMainLobby::OnClickBtnEditName);
+    btnSelectLevel->OnClick(this, &UiMainLobby::OnClickButtonSelectLevel);
+    txtName->EditEnded.Add(this, [this](const std::string&) { OnSubmitName(); });
+    EventBroker::Instance()->OnPlayerEquipSkin.Add(this, &UiMainLobby::Init);
+    Nimbrel::Localization::LocalizationManager::Instance()->OnLocaleChange.Add(this, &UiMainLobby::OnLocaleChange);
+    Init();
+    if (Constants::ACTIVATE_EVENTS_CHRISTMAS()) {
+        btnHide->slab->SetSprite(btnPlaySprites[0]);
+        imgHardLevel->SetSprite(btnPlaySprites[1]);
+    }
+}
+
+void UiMainLobby::Init() {
+    SetTextLevel(LevelLabel());
+    txtName->SetValue(ProfileHelper::GetPlayerName());
+    imgHardLevel->SetActive(Nimbrel::Lobby::LevelMap::IsHardStageNumber(StageData::DisplayStage()));
+}
+
+void UiMainLobby::Show(bool isShown, bool) {
+    UICanvas::Show(isShown, false);
+    if (!isShow) return;
+    Init();
+    ActiveLevelMap2D();
+    if (LivesHelper::IsUseLive()) EventBroker::Instance()->EmitDynamicEvent(LivesHelper::EventLivesActive);
+}
+
+void UiMainLobby::SetTextLevel(const std::string& level) {
+    txtCurrentLevel->SetText(level);
+    txtBtnStart->SetText(level);
+}
+
+void UiMainLobby::ActiveMainLobby() {
+    Show(true, true);
+    EventBroker::Instance()->EmitOpenUITask(Nimbrel::Lobby::Taskbar::TaskType::Lobby);
+}
+
+void UiMainLobby::ShowAniHide() {
+    Show(false, true);
+}
+
+void UiMainLobby::ActiveLevelMap2D() {
+    StartRoutine(InitMapNextFrame());
+}
+
+void UiMainLobby::ActiveLevelMap2D(bool isPlayAnimation) {
+    _levelMap2D->InitLevelMap2D(isPlayAnimation);
+}
+
+Routine UiMainLobby::InitMapNextFrame() {
+    co_await NextFrame();
+    const bool advance = Statistic::GetField(Statistic::showLobbyAnimationNextLevel) == 1;
+    Statistic::SetField(Statistic::showLobbyAnimationNextLevel, 0, Statistic::Mode::Global);
+    ActiveLevelMap2D(advance);
+}
+
+void UiMainLobby::OnClickBtnPlay() {
+    const auto game = GameManager::Instance();
+    if (!game->CurrentLevelManager()) return;
+    if (LivesHelper::IsUseLive() && LivesHelper::Lives() <= 0 && !LivesHelper::IsImmortal()) return;
+    game->StartCurrentLevel();
+}
+
+void UiMainLobby::OnClickBtnSetting() {
+    settings->Open();
+}
+
+void UiMainLobby::OnClickBtnEditName() {
+    txtName->SetInteractable(true);
+    txtName->Focus();
+}
+
+void UiMainLobby::OnSubmitName() {
+    if (const std::string name = Strings::Trim(txtName->Value()); !name.empty()) ProfileHelper::SetPlayerName(name);
+    txtName->SetValue(ProfileHelper::GetPlayerName());
+}
+
+void UiMainLobby::OnClickButtonSelectLevel() {
+    _popupLevelSellected->Show(true, true);
+}
+
+void UiMainLobby::OnLocaleChange() {
+    SetTextLevel(LevelLabel());
+    Log::Info("Locale change");
+}

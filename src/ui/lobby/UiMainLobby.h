@@ -1,0 +1,70 @@
+// The home screen: the stage map, the play button, the player's name, and a button for each feature.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/assets/Sprite.h"
+#include "ui/shell/UICanvas.h"
+
+class Image;
+class InputField;
+class PopupLevelSellected;
+class Text;
+class UISetting;
+namespace kit {
+class Box;
+class KitButton;
+}  // namespace kit
+namespace Nimbrel::Lobby::LevelMap {
+class LevelMap2D;
+}
+
+class UiMainLobby : public UICanvas {
+public:
+    // Set by the master scene's assembly: both lie among the popups.
+    Ref<UISetting> settings;
+    Ref<PopupLevelSellected> _popupLevelSellected;
+
+    Ref<Nimbrel::Lobby::LevelMap::LevelMap2D> LevelMap2D() const { return _levelMap2D; }
+    Ref<Button> BtnPlay() const;
+    // The hand that points a new player at the play button.
+    Ref<Node> PlayHint() const { return playHint_; }
+
+    void Show(bool isShown, bool isHideMain = true) override;
+    void Init();
+    void SetTextLevel(const std::string& level);
+    void ActiveMainLobby();
+    void ShowAniHide();
+    // On the next frame, with the advance if a won stage left one due.
+    void ActiveLevelMap2D();
+    void ActiveLevelMap2D(bool isPlayAnimation);
+
+    void OnClickBtnPlay();
+    void OnClickBtnSetting();
+    void OnClickBtnEditName();
+    void OnSubmitName();
+    void OnClickButtonSelectLevel();
+    void OnLocaleChange();
+
+private:
+    void Build() override;
+    void BuildNameplate(const kit::Box& screen);
+    void BuildPlayButton(const kit::Box& stage);
+    void BuildFeatureButtons(const kit::Box& left, const kit::Box& right);
+    void Start() override;
+    Routine InitMapNextFrame();
+
+    Ref<kit::KitButton> btnHide;
+    Ref<Button> btnSetting;
+    Ref<Button> btnSelectLevel;
+    Ref<Image> imgHardLevel;
+    Ref<Text> txtBtnStart;
+    Ref<Text> txtCurrentLevel;
+    Ref<InputField> txtName;
+    Ref<Button> btnEditName;
+    Ref<Nimbrel::Lobby::LevelMap::LevelMap2D> _levelMap2D;
+    // For Christmas: the play button, and its hard badge.
+    std::array<Sprite, 2> btnPlaySprites;
+    Ref<Node> playHint_;
+};

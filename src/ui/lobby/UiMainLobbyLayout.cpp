@@ -1,0 +1,69 @@
+#include "core/LaunchFlags.h"
+#include "engine/scene/PerRun.h"
+#include "engine/ui/InputField.h"
+#include "ui/kit/Kit.h"
+#include "ui/lobby/FeatureColumn.h"
+#include "ui/lobby/LobbyTaskbar.h"
+#include "ui/lobby/UiMainLobby.h"
+#include "ui/map/LevelMap2D.h"
+
+namespace {
+
+constexpr float kColumnWidth = 200;
+constexpr float kColumnTop = 320;
+constexpr float kColumnBottom = 20;
+constexpr float kPlayHeight = 165;
+constexpr int kLongestName = 16;
+
+// `side` is 0 for the left and 1 for the right.
+Node& AddColumn(const kit::Box& stage, float side) {
+    const auto column = stage.Add<FeatureColumn>("Features");
+    Node& node = column.GetNode();
+    node.SetAnchors({side, 0}, {side, 1});
+    node.SetPivot({side, 0});
+    node.SetSizeDelta({kColumnWidth, -kColumnTop - kColumnBottom});
+    node.SetAnchoredPosition({side == 0 ? 12 : -12, kColumnBottom});
+    return column->Stack();
+}
+
+}  // namespace
+
+void UiMainLobby::Build() {
+    const auto screen = kit::Layer(*this);
+    // The board lies beneath, and would start the level at a touch.
+    screen.Group("Backing")->Add<Image>(kit::Dark(kit::Wood)).SetRaycastTarget(true);
+    const auto stage = screen.Add<Nimbrel::Lobby::Taskbar::AboveTaskbar>("Stage");
+    _levelMap2D = stage.Add<Nimbrel::Lobby::LevelMap::LevelMap2D>("Map");
+    BuildFeatureButtons(kit::Box(*this, AddColumn(stage, 0)), kit::Box(*this, AddColumn(stage, 1)));
+    BuildPlayButton(stage);
+    BuildNameplate(screen);
+    btnSetting = screen.IconButton("btnSetting", "icons/gear", kit::Blue, 120).TopRight(104, 108);
+}
+
+// Top to bottom in each column.
+void UiMainLobby::BuildFeatureButtons(const kit::Box& /*left*/, const kit::Box& right) {
+    btnSelectLevel = right.FeatureButton("btnSelectLevel", {.icon = "icons/screwdriver", .label = "Lobby/Levels", .colour = kit::Purple});
+    btnSelectLevel->SetActive(PerRun<LaunchFlags>().developer);
+}
+
+void UiMainLobby::BuildPlayButton(const kit::Box& stage) {
+    const auto holder = stage.Group("Play", {580, 196}).Bottom(kPlayHeight).Pulse(0.02f);
+    const auto play = holder.Button("btnHide", {.size = holder->Size()});
+    btnHide = play;
+    txtBtnStart = play->label;
+    imgHardLevel = play.Icon("map/flame", 140).TopLeft(30, 14).Rotate(12);
+    btnPlaySprites = {"lobby/noel_play", "lobby/noel_flame"};
+    playHint_ = stage.Icon("icons/hand", 170).Bottom(kPlayHeight - 70, 250).Bob(18).Hidden();
+}
+
+void UiMainLobby::BuildNameplate(const kit::Box& screen) {
+    const auto plate = screen.Pill({400, 104}, kit::kPillColour.WithAlpha(0.72f)).Named("Nameplate").TopLeft(228, 234);
+    const auto name = plate.Add<InputField>("txtName", {270, 54}).Left(172, 19);
+    name->Identify(*this, "txtName");
+    name->SetParts(name.Text({}, {.size = 38, .align = HAlign::Left, .plain = true}));
+    name->SetCharacterLimit(kLongestName);
+    name->SetInteractable(false);
+    txtName = name;
+    txtCurrentLevel = plate.Text({}, {.size = 28, .width = 270, .align = HAlign::Left, .colour = kit::kGoldInk, .plain = true}).Left(172, -24);
+    btnEditName = plate.RoundButton("btnEditName", "icons/edit", kit::Blue, 74).Right(50, -1);
+}

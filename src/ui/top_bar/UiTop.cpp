@@ -1,0 +1,80 @@
+#include "ui/top_bar/UiTop.h"
+
+#include "core/flow/GameManager.h"
+#include "core/save/PlayerDataManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+constexpr float kCountSeconds = 0.3f;
+constexpr float kPulseScale = 1.4f;
+
+const Profile& Wallet() {
+    return GameManager::Instance()->Profile();
+}
+
+void ShowNumber(Text& label, int& shown, int value) {
+    shown = value;
+    label.SetText(std::to_string(value));
+}
+
+}  // namespace
+
+void UiTop::Start() {
+    PlayerDataManager::Instance()->actionUITop.Add(this, &UiTop::UpdateUIHaveAnim);
+    UpdateUiGold(TypeItem::Coin);
+    UpdateUiToken();
+    UpdateUiSemiToken();
+}
+
+void UiTop::UpdateUIHaveAnim(TypeItem type) {
+    switch (type) {
+        case TypeItem::Coin:
+            SetTextCoin(Wallet().GetGold());
+            return PlayAnimationScale(txtGold->GetNode());
+        case TypeItem::Token:
+            SetTextToken(Wallet().GetToken());
+            return PlayAnimationScale(txtToken->GetNode());
+        case TypeItem::Semi_Token:
+            SetTextSemiToken(Wallet().GetSemiToken());
+            return PlayAnimationScale(txtSemiToken->GetNode());
+    }
+}
+
+void UiTop::UpdateUiGold(TypeItem type) {
+    if (type == TypeItem::Coin) ShowNumber(*txtGold, tmpCoin, Wallet().GetGold());
+}
+
+void UiTop::UpdateUiToken() {
+    ShowNumber(*txtToken, tmpToken, Wallet().GetToken());
+}
+
+void UiTop::UpdateUiSemiToken() {
+    ShowNumber(*txtSemiToken, tmpSemiToken, Wallet().GetSemiToken());
+}
+
+void UiTop::SetTextCoin(int coin) {
+    tweenCoin.Kill();
+    tweenCoin = Count(*txtGold, tmpCoin, coin).OnComplete([this] { UpdateUiGold(TypeItem::Coin); });
+}
+
+void UiTop::SetTextToken(int token) {
+    tweenToken.Kill();
+    tweenToken = Count(*txtToken, tmpToken, token).OnComplete([this] { UpdateUiToken(); });
+}
+
+void UiTop::SetTextSemiToken(int token) {
+    tweenSemiToken.Kill();
+    tweenSemiToken = Count(*txtSemiToken, tmpSemiToken, token).OnComplete([this] { UpdateUiSemiToken(); });
+}
+
+Tween UiTop::Count(Text& label, int& shown, int to) {
+    return Tweens::Int(this, shown, to, kCountSeconds, [&](int value) { ShowNumber(label, shown, value); }).Unscaled();
+}
+
+void UiTop::PlayAnimationScale(Node& label) {
+    Tweens::Kill(label);
+    // Both halves are unscaled, or a purchase during a pause would leave the number swollen.
+    Tweens::Sequence(label).Append(Tweens::Scale(label, kPulseScale, 0.1f)).Append(Tweens::Scale(label, 1.f, 0.05f)).Unscaled();
+}
