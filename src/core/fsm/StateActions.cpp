@@ -16,23 +16,46 @@
 #include "ui/hud/UILevelInfo.h"
 #include "ui/pause/UIPauseGame.h"
 #include "ui/shell/UiController.h"
+#include "ui/navigation/PlayerNavigation.h"
+#include "ui/lobby/UiMainLobby.h"
 
 using GameSound = SoundManager::GameSound;
 
+namespace {
+
+void ShowCounters(const GameManager& game) {
+    const UiController& ui = *game.uiController;
+    const bool pastTutorial = StageData::DisplayStage() > 1;
+    const bool campaign = game.GameMode == GameMode::Campain;
+    ui.UIToken->SetActive(pastTutorial && game.GameMode != GameMode::Daily);
+    ui.UICoin->SetActive(pastTutorial && !campaign);
+    ui.UISemiToken->SetActive(pastTutorial && campaign);
+    ui.UiMainLobby->SetTextLevel(campaign ? UiMainLobby::LevelLabel(game.PlayedStage()) : "CHALLENGE");
+}
+
+}  // namespace
+
 void LobbyAction::OnEnter() {
     SoundManager::Instance()->PlayFxSound(GameSound::Lobby);
+    UiController& ui = *gameManager.uiController;
+    ui.UiMainLobby->ActiveMainLobby();
+    ui.UICoin->SetActive(true);
+    ui.UISemiToken->SetActive(true);
+    if (Statistic::GetField(Statistic::open_deep_link) == 0) PlayerNavigation::ShowPopupLobby();
     Statistic::SetField(Statistic::open_deep_link, 0, Statistic::Mode::Global);
     EventBroker::Instance()->EmitEnterLobbyState();
 }
 
 void LobbyAction::OnExit() {
     SoundManager::Instance()->StopSound(GameSound::Lobby);
+    gameManager.uiController->UiMainLobby->OnBackPressed();
     if (gameManager.GameMode == GameMode::Campain) gameManager.uiController->OpenLoading(true, true);
     EventBroker::Instance()->EmitExitLobbyState();
 }
 
 void PreStartAction::OnEnter() {
     SoundManager::Instance()->PlayFxSound(GameSound::BGM);
+    gameManager.uiController->UICoin->SetActive(false);
     timeCountDownLeft = timeCountDown;
 }
 
@@ -49,6 +72,7 @@ void ReviveAction::OnEnter() {
 void IngameAction::OnEnter() {
     NimbrelAdManager::LoadBannerAds();
     ShowHud();
+    ShowCounters(gameManager);
     gameManager.LoadBannerAds();
     gameManager.Resume();
     SoundManager::Instance()->PlayFxSound(GameSound::BGM);

@@ -9,10 +9,13 @@
 #include "ui/lobby/ButtonBottom.h"
 #include "ui/lobby/UiMainLobby.h"
 #include "ui/shell/UiController.h"
+#include "core/splash/LoadingStartManager.h"
+#include "monetisation/analytics/Analytics.h"
 
 namespace Nimbrel::Lobby::Taskbar {
 
-void LobbyTaskbar::Start() {
+// Not in Start: the game manager's own Start, which comes first, announces the banner.
+void LobbyTaskbar::OnCreate() {
     SetInstance(this);
     for (int i = 0; i < kTabCount; ++i)
         btnTasks[i]->OnClick(this, [this, i] { OnSelectCurrentTask(static_cast<TaskType>(i)); });
@@ -21,6 +24,9 @@ void LobbyTaskbar::Start() {
     events->OnEnterLobbyState.Add(this, &LobbyTaskbar::EnterLobbyHandler);
     events->OnExitLobbyState.Add(this, &LobbyTaskbar::ExitLobbyHandler);
     events->OnLoadBannerEvent.Add(this, &LobbyTaskbar::OnLoadBannerAds);
+}
+
+void LobbyTaskbar::Start() {
     btnAnim[static_cast<int>(CurrentTask)]->InButton();
     if (Constants::ACTIVATE_EVENTS_CHRISTMAS()) taskBarBg->SetSprite(noelTaskBarBg);
 }
@@ -50,6 +56,7 @@ void LobbyTaskbar::OnSelectCurrentTask(TaskType task) {
     CloseTask(CurrentTask);
     OpenTask(task);
     CurrentTask = task;
+    Analytics::LogEventTabButton("change_tab_" + EnumName(task));
 }
 
 void LobbyTaskbar::ChangeTab(TaskType old, TaskType current) {
@@ -88,6 +95,7 @@ void LobbyTaskbar::ExitLobbyHandler() {
 
 void LobbyTaskbar::OnLoadBannerAds() {
     const bool hasBanner = !PlayerDataManager::Instance()->IsNoAds();
+    if (const auto splash = LoadingStartManager::Instance()) splash->BannerSection->SetActive(hasBanner);
     rect->SetAnchoredPosition({0, hasBanner ? kBannerHeight : 0});
 }
 

@@ -40,6 +40,7 @@ private:
     static constexpr int kTabCount = 5;
 
     void Build() override;
+    void OnCreate() override;
     void Start() override;
     void LateUpdate() override;
 

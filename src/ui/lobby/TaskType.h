@@ -1,6 +1,8 @@
 // The tabs of the lobby's task bar, left to right.
 #pragma once
 
+#include "platform/NamedEnum.h"
+
 namespace Nimbrel::Lobby::Taskbar {
-enum class TaskType { DailyChallenge, ShopIAP, Lobby, ShopSkin, Ranking };
+NAMED_ENUM(TaskType, DailyChallenge, ShopIAP, Lobby, ShopSkin, Ranking);
 }

@@ -16,16 +16,11 @@
 #include "ui/map/LevelMap2D.h"
 #include "ui/settings/UISetting.h"
 #include "ui/shell/UiController.h"
+#include "monetisation/analytics/Analytics.h"
 
-namespace LivesHelper = Nimbrel::Lives::LivesHelper;
-
-namespace {
-
-std::string LevelLabel() {
-    return Strings::Format("{0} {1}", Strings::ToUpper(LocalizationHelper::LocalizedString("Lobby/Level")), StageData::DisplayStage());
+std::string UiMainLobby::LevelLabel(int stage) {
+    return Strings::Format("{0} {1}", Strings::ToUpper(LocalizationHelper::LocalizedString("Lobby/Level")), stage);
 }
-
-}  // namespace
 
 Ref<Button> UiMainLobby::BtnPlay() const {
     return btnHide;
@@ -47,7 +42,7 @@ void UiMainLobby::Start() {
 }
 
 void UiMainLobby::Init() {
-    SetTextLevel(LevelLabel());
+    SetTextLevel(LevelLabel(StageData::DisplayStage()));
     txtName->SetValue(ProfileHelper::GetPlayerName());
     imgHardLevel->SetActive(Nimbrel::Lobby::LevelMap::IsHardStageNumber(StageData::DisplayStage()));
 }
@@ -92,11 +87,13 @@ Routine UiMainLobby::InitMapNextFrame() {
 void UiMainLobby::OnClickBtnPlay() {
     const auto game = GameManager::Instance();
     if (!game->CurrentLevelManager()) return;
-    if (LivesHelper::IsUseLive() && LivesHelper::Lives() <= 0 && !LivesHelper::IsImmortal()) return;
+    if (LivesHelper::IsOutOfLives()) return;
     game->StartCurrentLevel();
+    Analytics::LogEventTabButton("lobby_play");
 }
 
 void UiMainLobby::OnClickBtnSetting() {
+    Analytics::LogEventTabButton("lobby_setting");
     settings->Open();
 }
 
@@ -115,6 +112,6 @@ void UiMainLobby::OnClickButtonSelectLevel() {
 }
 
 void UiMainLobby::OnLocaleChange() {
-    SetTextLevel(LevelLabel());
+    SetTextLevel(LevelLabel(StageData::DisplayStage()));
     Log::Info("Locale change");
 }

@@ -31,6 +31,9 @@ public:
     // The hand that points a new player at the play button.
     Ref<Node> PlayHint() const { return playHint_; }
 
+    // "LEVEL 12", in the player's language.
+    static std::string LevelLabel(int stage);
+
     void Show(bool isShown, bool isHideMain = true) override;
     void Init();
     void SetTextLevel(const std::string& level);

@@ -13,6 +13,7 @@
 #include "progress/rewards/InfoPackage.h"
 #include "ui/lobby/LobbyTaskbar.h"
 #include "ui/shell/UiController.h"
+#include "monetisation/analytics/Analytics.h"
 
 namespace DecisionTree = Nimbrel::DataStructure::DecisionTree;
 
@@ -125,6 +126,7 @@ void PlayerNavigation::ShowPopupSale(Callback<> /*onClose*/) {
     if (!std::exchange(Run()._isFirstShowIAPSale, false)) Run().state = GetNextStatesDT();
     StampSaleClock(game);
     Log::Info("{}", EnumName(Run().state));
+    Analytics::LogShowPopupSale(EnumName(Run().state));
 }
 
 void PlayerNavigation::ResumeGameOnClose() {

@@ -1,4 +1,3 @@
-#include "engine/ui/Dropdown.h"
 #include "ui/kit/Kit.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/settings/UISetting.h"
@@ -38,7 +37,7 @@ void UISetting::Build() {
 
     const auto language = column.Well({740, 170});
     language.Label("Settings/Language", {.size = 46, .width = 250}).Left(155);
-    language.Dropdown("language", {420, 116}).Right(236, -4).GetNode().Add<Nimbrel::Localization::LanguageSelectionDropdown>();
+    language.Add<Nimbrel::Localization::LanguageSelectionDropdown>("Language", {420, 116}).Right(236, -4);
 
     btnRateUs = column.Button("btnRateUs", {.label = "Settings/RateUs", .colour = kit::Orange, .size = {600, 150}, .icon = "icons/star"});
     btnRestorePurchase = column.Button("btnRestorePurchase", {.label = "Settings/Restore", .colour = kit::Blue, .size = {600, 130}});

@@ -4,6 +4,7 @@
 #include "core/save/PlayerDataManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "monetisation/analytics/Analytics.h"
 
 namespace {
 
@@ -26,6 +27,21 @@ void UiTop::Start() {
     UpdateUiGold(TypeItem::Coin);
     UpdateUiToken();
     UpdateUiSemiToken();
+    btnAddGold->OnClick(this, &UiTop::OnClickButtonAddGold);
+    btnAddToken->OnClick(this, &UiTop::OnClickButtonAddToken);
+    btnAddSemiToken->OnClick(this, &UiTop::OnClickButtonAddSemiToken);
+}
+
+void UiTop::OnClickButtonAddGold() {
+    Analytics::LogEventTabButton("add_gold");
+}
+
+void UiTop::OnClickButtonAddToken() {
+    Analytics::LogEventTabButton("add_token");
+}
+
+void UiTop::OnClickButtonAddSemiToken() {
+    Analytics::LogEventTabButton("add_semi_token");
 }
 
 void UiTop::UpdateUIHaveAnim(TypeItem type) {

@@ -23,6 +23,9 @@ public:
     void SetTextToken(int token);
     void SetTextSemiToken(int token);
     void PlayAnimationScale(Node& label);
+    void OnClickButtonAddGold();
+    void OnClickButtonAddToken();
+    void OnClickButtonAddSemiToken();
 
 private:
     void Build() override;
