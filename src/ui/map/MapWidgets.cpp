@@ -16,7 +16,7 @@ constexpr float kStarInterval = 0.15f;
 
 void StarMap::Build() {
     const kit::Box row(*this);
-    for (const Vec2 place : kStarPlaces) {
+    for (const Vec2& place : kStarPlaces) {
         const auto grey = row.Icon("icons/star_empty", kStarSide).At(place.x, place.y).Rotate(place.x / -6);
         starOff.push_back(grey);
         starsOn.push_back(grey.Icon("icons/star", kStarSide).Hidden());

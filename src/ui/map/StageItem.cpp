@@ -65,7 +65,7 @@ void StageItem::ReInitStatus() {
     SetStageStatus(GetStageStatus(_stageNumber));
 }
 
-void StageItem::SetStageStatus(LevelMap::StatusLevel status) {
+void StageItem::SetStageStatus(Lobby::LevelMap::StatusLevel status) {
     _statusLevel = status;
     SetStageStatus();
 }
@@ -116,11 +116,11 @@ void StageItem::ResetDefault() {
     glow_->SetActive(false);
 }
 
-Sprite StageItem::Frame(LevelMap::StatusLevel status) const {
+Sprite StageItem::Frame(Lobby::LevelMap::StatusLevel status) const {
     return data.ItemFrameSprites[(IsHardStage() ? 3 : 0) + (status == NOW ? 0 : (status == DONE ? 1 : 2))];
 }
 
-void StageItem::OutlineNumber(LevelMap::StatusLevel status) {
+void StageItem::OutlineNumber(Lobby::LevelMap::StatusLevel status) {
     const Color ink = kit::Dark(status == NOW ? kit::Orange : (IsHardStage() ? kit::Red : kit::Grey));
     txtStage->SetOutline(kNumberOutline, ink);
     txtStage->SetShadow({0, -4}, ink);

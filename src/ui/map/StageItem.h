@@ -29,16 +29,16 @@ struct LevelMapData {
 class StageItem : public Component {
 public:
     int StageNumber() const { return _stageNumber; }
-    LevelMap::StatusLevel StatusLevel() const { return _statusLevel; }
+    Lobby::LevelMap::StatusLevel StatusLevel() const { return _statusLevel; }
     bool IsHardStage() const { return IsHardStageNumber(_stageNumber); }
     BoxLobbyAnimation& GiftBox() const { return *giftBoxAnimation; }
 
     // A number below 1 hides the node.
     void Init(int stageNumber, bool isLevelMapEndGame);
     // The end-of-level map is one stage behind.
-    LevelMap::StatusLevel GetStageStatus(int stageIndex) const;
+    Lobby::LevelMap::StatusLevel GetStageStatus(int stageIndex) const;
     void SetStageStatus();
-    void SetStageStatus(LevelMap::StatusLevel status);
+    void SetStageStatus(Lobby::LevelMap::StatusLevel status);
     void ReInitStatus();
 
     void PlayAnimationLevelDone();
@@ -53,8 +53,8 @@ private:
     void Build() override;
     void Start() override;
     void ResetDefault();
-    Sprite Frame(LevelMap::StatusLevel status) const;
-    void OutlineNumber(LevelMap::StatusLevel status);
+    Sprite Frame(Lobby::LevelMap::StatusLevel status) const;
+    void OutlineNumber(Lobby::LevelMap::StatusLevel status);
 
     Ref<Button> btnReplay;
     Ref<Image> imgItemFrame;
@@ -72,7 +72,7 @@ private:
     Ref<Node> glow_;
     LevelMapData data;
     int _stageNumber = 0;
-    LevelMap::StatusLevel _statusLevel = LevelMap::StatusLevel::LOCK;
+    Lobby::LevelMap::StatusLevel _statusLevel = Lobby::LevelMap::StatusLevel::LOCK;
     Vec2 defaultTextStagePos;
     Vec2 defaultImgTextLevelHardPos;
     bool _isLevelMapEndgame = false;

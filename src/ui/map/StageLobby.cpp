@@ -6,7 +6,7 @@
 
 void StageLobby::Build() {
     // As on a podium: the first in the middle, and highest.
-    for (const Vec2 place : {Vec2(0, 40), Vec2(-200, 0), Vec2(200, -20)})
+    for (const Vec2& place : {Vec2(0, 40), Vec2(-200, 0), Vec2(200, -20)})
         mascots.push_back(kit::Box(*this).Add<MascotAnimation>("Mascot", {180, 240}).At(place.x, place.y));
 }
 

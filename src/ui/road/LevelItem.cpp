@@ -94,7 +94,7 @@ void LevelItem::Build() {
     txtLevel = AddAt(block, "Number", kNumberNotDone).Add<TextRenderer>();
     txtLevel->SetFontSize(440);
     StarMap = AddAt(block, "Stars", {0, -270, kFront}).Add<WorldStarMap>();
-    RoadMap = block.AddChild("Dots").Add<LevelMap::RoadMap>(toNextBlock_);
+    RoadMap = block.AddChild("Dots").Add<Lobby::LevelMap::RoadMap>(toNextBlock_);
     reward = AddAt(block, "Reward", {kSide * 0.8f, 0, kFront}).Add<SpriteRenderer>("icons/gift_purple", Vec2(640)).GetNode();
 }
 

@@ -47,8 +47,8 @@ public:
 
     explicit LevelItem(Vec2 toNextBlock) : toNextBlock_(toNextBlock) {}
 
-    Ref<LevelMap::RoadMap> RoadMap;
-    Ref<LevelMap::StarMap> StarMap;
+    Ref<Lobby::LevelMap::RoadMap> RoadMap;
+    Ref<Lobby::LevelMap::StarMap> StarMap;
     Ref<Node> reward;
 
     int Level() const { return level; }
