@@ -34,6 +34,7 @@ void ProfileLobby::Build() {
     playerAvatar = portrait;
     playerFlag = portrait.Icon(FlagData::Get().flags.front(), 74).BottomRight(22, 44);
     txtPlayerName = button.Text({}, {.size = 30, .width = 200, .lines = 2}).Top(186);
+    txtPlayerName->SetActive(showsName_);
 }
 
 void ProfileLobby::Start() {

@@ -10,6 +10,9 @@ class Text;
 
 class ProfileLobby : public Component {
 public:
+    // Without the name where it stands beside a name field.
+    explicit ProfileLobby(bool showsName = true) : showsName_(showsName) {}
+
     void UpdateProfile();
     void OnClickBtnProfile();
 
@@ -17,6 +20,7 @@ private:
     void Build() override;
     void Start() override;
 
+    bool showsName_;
     Ref<Text> txtPlayerName;
     Ref<AvatarView> playerAvatar;
     Ref<Image> playerFlag;

@@ -3,6 +3,7 @@
 #include "progress/rankings/UiTopChart.h"
 #include "progress/skins/MascotAnimation.h"
 #include "ui/kit/Kit.h"
+#include "ui/lobby/LobbyTaskbar.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ constexpr PodiumStep kSteps[] = {{"gold", 0, 250}, {"steel", -336, 215}, {"wood"
 }  // namespace
 
 void UiTopChart::Build() {
-    auto page = kit::Page(*this, {.title = "Ranking/Title", .colour = kit::Blue, .close = "btnBack", .bottom = 200});
+    auto page = kit::Page(*this, {.title = "Ranking/Title", .colour = kit::Blue, .close = "btnBack"});
+    page.GetNode().Add<Nimbrel::Lobby::Taskbar::AboveTaskbar>();
     btnBack = page.close;
     const Insets underTabs{0, kTabsHeight, 0, 0};
     contents = {page.Add<ContentGlobal>("Global").Fill(underTabs), page.Add<ContentWeek>("Week").Fill(underTabs),

@@ -5,6 +5,7 @@
 #include "progress/skins/SkinGacha.h"
 #include "progress/skins/UiShopEvent.h"
 #include "ui/kit/Kit.h"
+#include "ui/lobby/LobbyTaskbar.h"
 
 namespace {
 
@@ -14,7 +15,8 @@ constexpr Vec2 kWornPlaces[] = {{-370, 100}, {-370, -100}, {370, 100}, {370, -10
 }  // namespace
 
 void UiShopEvent::Build() {
-    auto page = kit::Page(*this, {.title = "SkinShop/Title", .colour = kit::Purple, .close = "btnBack", .bottom = 200});
+    auto page = kit::Page(*this, {.title = "SkinShop/Title", .colour = kit::Purple, .close = "btnBack"});
+    page.GetNode().Add<Nimbrel::Lobby::Taskbar::AboveTaskbar>();
     btnBack = page.close;
     txtGold_ = page.frame.Counter("icons/coin", {}, {210, 72}).BottomLeft(150, 125);
     auto column = page.Column(22);

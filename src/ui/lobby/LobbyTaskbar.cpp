@@ -11,8 +11,32 @@
 #include "ui/shell/UiController.h"
 #include "core/splash/LoadingStartManager.h"
 #include "monetisation/analytics/Analytics.h"
+#include "progress/skins/UiShopEvent.h"
+#include "progress/rankings/UiTopChart.h"
 
 namespace Nimbrel::Lobby::Taskbar {
+namespace {
+
+// The lobby's tab has none: the lobby stays beneath the others.
+UICanvas* ScreenOf(TaskType task) {
+    const UiController& ui = *GameManager::Instance()->UiController();
+    switch (task) {
+        case TaskType::ShopSkin: return ui.ShopEvent.Get();
+        case TaskType::Ranking: return ui.UiTopChart.Get();
+        default: return nullptr;
+    }
+}
+
+bool IsScreenShown(TaskType task) {
+    const UICanvas* screen = ScreenOf(task);
+    return screen && screen->IsShow();
+}
+
+}  // namespace
+
+bool LobbyTaskbar::IsAnyTabScreenShown() {
+    return std::ranges::any_of(EnumValues<TaskType>(), IsScreenShown);
+}
 
 // Not in Start: the game manager's own Start, which comes first, announces the banner.
 void LobbyTaskbar::OnCreate() {
@@ -31,8 +55,14 @@ void LobbyTaskbar::Start() {
     if (Constants::ACTIVATE_EVENTS_CHRISTMAS()) taskBarBg->SetSprite(noelTaskBarBg);
 }
 
-// The tabs share the bar's width by their scales, which change while they animate.
 void LobbyTaskbar::LateUpdate() {
+    // A tab's screen may have been closed by its own button.
+    if (!IsScreenShown(CurrentTask)) OnChangeUITask(TaskType::Lobby);
+    LayOutTabs();
+}
+
+// The tabs share the bar's width by their scales, which change while they animate.
+void LobbyTaskbar::LayOutTabs() {
     float shares = 0;
     for (const auto& tab : btnAnim) shares += tab->GetNode().LocalScale().x;
     const float width = rect->Size().x / shares;
@@ -47,7 +77,7 @@ void LobbyTaskbar::LateUpdate() {
 }
 
 float LobbyTaskbar::CoveredHeight() const {
-    return ActiveSelf() ? rect->AnchoredPosition().y + kHeight : 0;
+    return rect->AnchoredPosition().y + (ActiveSelf() ? kHeight : 0);
 }
 
 void LobbyTaskbar::OnSelectCurrentTask(TaskType task) {
@@ -65,15 +95,15 @@ void LobbyTaskbar::ChangeTab(TaskType old, TaskType current) {
 }
 
 void LobbyTaskbar::CloseTask(TaskType task) {
-    switch (task) {
-        default: break;  // The lobby stays beneath the other tabs.
-    }
+    if (UICanvas* screen = ScreenOf(task)) screen->OnBackPressed();
 }
 
 void LobbyTaskbar::OpenTask(TaskType task) {
     const auto ui = GameManager::Instance()->UiController();
     switch (task) {
         case TaskType::Lobby: return ui->UiMainLobby->ActiveMainLobby();
+        case TaskType::ShopSkin: return ui->OpenShopEvent();
+        case TaskType::Ranking: return ui->OpenUiTopChart();
         default: break;
     }
 }
@@ -106,7 +136,10 @@ void LobbyTaskbar::RefreshTaskbar() {
 void AboveTaskbar::Fit() {
     const auto bar = LobbyTaskbar::Instance();
     const float inset = bar ? bar->CoveredHeight() : 0;
-    if (std::exchange(inset_, inset) != inset) Stretch(GetNode(), {.bottom = inset});
+    if (std::exchange(inset_, inset) == inset) return;
+    Node& node = GetNode();
+    const float top = -node.AnchoredPosition().y - node.SizeDelta().y * (1 - node.Pivot().y);
+    Stretch(node, {.top = top, .bottom = inset});
 }
 
 }  // namespace Nimbrel::Lobby::Taskbar

@@ -22,8 +22,10 @@ public:
 
     TaskType CurrentTask = TaskType::Lobby;
 
-    // How much of the screen's bottom it takes, with the banner; 0 while it is hidden.
+    // How much of the screen's bottom it takes, with the banner.
     float CoveredHeight() const;
+    // Other than the lobby.
+    static bool IsAnyTabScreenShown();
 
     void OnSelectCurrentTask(TaskType task);
     void ChangeTab(TaskType old, TaskType current);
@@ -43,6 +45,7 @@ private:
     void OnCreate() override;
     void Start() override;
     void LateUpdate() override;
+    void LayOutTabs();
 
     Ref<Node> rect;
     std::array<Ref<Button>, kTabCount> btnTasks;
@@ -51,7 +54,7 @@ private:
     Sprite noelTaskBarBg;
 };
 
-// Keeps its node over all of its parent but what the task bar covers: for the lobby and the tabs' screens.
+// Keeps the bottom of a stretched node clear of the task bar and the banner: for the lobby and the tabs' screens.
 class AboveTaskbar : public Component {
 private:
     void OnEnable() override { Fit(); }

@@ -1,6 +1,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/lobby/ButtonBottom.h"
 #include "ui/lobby/LobbyTaskbar.h"
+#include "progress/skins/ShopNotices.h"
 
 namespace Nimbrel::Lobby::Taskbar {
 namespace {
@@ -33,6 +34,7 @@ void LobbyTaskbar::Build() {
         btnTasks[i] = tab;
         btnAnim[i] = tab.GetNode().Add<ButtonBottom>(kTabs[i]);
     }
+    kit::Box(*this, btnTasks[static_cast<int>(TaskType::ShopSkin)]->GetNode()).Add<NotificationShopEvent>("Notice", Vec2(1)).Top(44, 56);
 }
 
 }  // namespace Nimbrel::Lobby::Taskbar

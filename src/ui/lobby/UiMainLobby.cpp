@@ -17,6 +17,7 @@
 #include "ui/settings/UISetting.h"
 #include "ui/shell/UiController.h"
 #include "monetisation/analytics/Analytics.h"
+#include "progress/lives/LivesPopups.h"
 
 std::string UiMainLobby::LevelLabel(int stage) {
     return Strings::Format("{0} {1}", Strings::ToUpper(LocalizationHelper::LocalizedString("Lobby/Level")), stage);
@@ -87,7 +88,7 @@ Routine UiMainLobby::InitMapNextFrame() {
 void UiMainLobby::OnClickBtnPlay() {
     const auto game = GameManager::Instance();
     if (!game->CurrentLevelManager()) return;
-    if (LivesHelper::IsOutOfLives()) return;
+    if (LivesHelper::IsOutOfLives()) return game->UiController()->PopupRefillLife->Show(true, true);
     game->StartCurrentLevel();
     Analytics::LogEventTabButton("lobby_play");
 }

@@ -6,6 +6,8 @@
 #include "ui/lobby/LobbyTaskbar.h"
 #include "ui/lobby/UiMainLobby.h"
 #include "ui/map/LevelMap2D.h"
+#include "progress/profile/ProfileLobby.h"
+#include "progress/lives/LivesViews.h"
 
 namespace {
 
@@ -37,6 +39,7 @@ void UiMainLobby::Build() {
     BuildFeatureButtons(kit::Box(*this, AddColumn(stage, 0)), kit::Box(*this, AddColumn(stage, 1)));
     BuildPlayButton(stage);
     BuildNameplate(screen);
+    screen.Add<Nimbrel::Lives::LivesBadge>("Lives", {270, 72}).TopRight(176, 238);
     btnSetting = screen.IconButton("btnSetting", "icons/gear", kit::Blue, 120).TopRight(104, 108);
 }
 
@@ -57,13 +60,14 @@ void UiMainLobby::BuildPlayButton(const kit::Box& stage) {
 }
 
 void UiMainLobby::BuildNameplate(const kit::Box& screen) {
-    const auto plate = screen.Pill({400, 104}, kit::kPillColour.WithAlpha(0.72f)).Named("Nameplate").TopLeft(228, 234);
-    const auto name = plate.Add<InputField>("txtName", {270, 54}).Left(172, 19);
+    const auto plate = screen.Pill({380, 104}, kit::kPillColour.WithAlpha(0.72f)).Named("Nameplate").TopLeft(270, 234);
+    const auto name = plate.Add<InputField>("txtName", {200, 54}).Left(186, 19);
     name->Identify(*this, "txtName");
     name->SetParts(name.Text({}, {.size = 38, .align = HAlign::Left, .plain = true}));
     name->SetCharacterLimit(kLongestName);
     name->SetInteractable(false);
     txtName = name;
-    txtCurrentLevel = plate.Text({}, {.size = 28, .width = 270, .align = HAlign::Left, .colour = kit::kGoldInk, .plain = true}).Left(172, -24);
+    txtCurrentLevel = plate.Text({}, {.size = 28, .width = 200, .align = HAlign::Left, .colour = kit::kGoldInk, .plain = true}).Left(186, -24);
     btnEditName = plate.RoundButton("btnEditName", "icons/edit", kit::Blue, 74).Right(50, -1);
+    plate.Add<ProfileLobby>("Profile", Vec2(152), false).Left(10).Scale(0.8f);
 }

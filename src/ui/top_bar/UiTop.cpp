@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "monetisation/analytics/Analytics.h"
+#include "ui/lobby/LobbyTaskbar.h"
 
 namespace {
 
@@ -30,6 +31,11 @@ void UiTop::Start() {
     btnAddGold->OnClick(this, &UiTop::OnClickButtonAddGold);
     btnAddToken->OnClick(this, &UiTop::OnClickButtonAddToken);
     btnAddSemiToken->OnClick(this, &UiTop::OnClickButtonAddSemiToken);
+}
+
+void UiTop::LateUpdate() {
+    // Those screens have headers of their own.
+    row_->SetActive(!Nimbrel::Lobby::Taskbar::LobbyTaskbar::IsAnyTabScreenShown());
 }
 
 void UiTop::OnClickButtonAddGold() {

@@ -30,8 +30,10 @@ public:
 private:
     void Build() override;
     void Start() override;
+    void LateUpdate() override;
     Tween Count(Text& label, int& shown, int to);
 
+    Ref<Node> row_;
     Ref<Text> txtGold;
     Ref<Text> txtToken;
     Ref<Text> txtSemiToken;

@@ -19,6 +19,7 @@ Ref<Node> AddCounter(const kit::Box& row, Sprite icon, std::string plusField, Re
 
 void UiTop::Build() {
     const auto row = kit::Layer(*this).Row(6).TopLeft(20, 104);
+    row_ = row;
     row->SetPivot({0, 0.5f});
     coinCounter = AddCounter(row, "icons/coin", "btnAddGold", txtGold, btnAddGold);
     tokenCounter = AddCounter(row, "icons/token", "btnAddToken", txtToken, btnAddToken);
