@@ -1,13 +1,13 @@
 // The lobby, its bars, and the common dialogs.
 #include "app/master/MasterScene.h"
-#include "ui/top_bar/UiTop.h"
-#include "ui/settings/UISetting.h"
-#include "ui/replay/PopupReplayLevel.h"
-#include "ui/navigation/PlayerNavigation.h"
-#include "ui/lobby/UiMainLobby.h"
-#include "ui/lobby/LobbyTaskbar.h"
-#include "ui/level_picker/PopupLevelSellected.h"
 #include "liveops/rewards/end_level/UiEndLevelChest.h"
+#include "ui/level_picker/PopupLevelSellected.h"
+#include "ui/lobby/LobbyTaskbar.h"
+#include "ui/lobby/UiMainLobby.h"
+#include "ui/navigation/PlayerNavigation.h"
+#include "ui/replay/PopupReplayLevel.h"
+#include "ui/settings/UISetting.h"
+#include "ui/top_bar/UiTop.h"
 
 namespace {
 

@@ -14,10 +14,11 @@
 #include "ui/hard_level/PopupHardLevel.h"
 #include "ui/hud/Adlib.h"
 #include "ui/hud/UILevelInfo.h"
+#include "ui/lobby/UiMainLobby.h"
+#include "ui/localization/LocalizationHelper.h"
+#include "ui/navigation/PlayerNavigation.h"
 #include "ui/pause/UIPauseGame.h"
 #include "ui/shell/UiController.h"
-#include "ui/navigation/PlayerNavigation.h"
-#include "ui/lobby/UiMainLobby.h"
 
 using GameSound = SoundManager::GameSound;
 
@@ -30,7 +31,7 @@ void ShowCounters(const GameManager& game) {
     ui.UIToken->SetActive(pastTutorial && game.GameMode != GameMode::Daily);
     ui.UICoin->SetActive(pastTutorial && !campaign);
     ui.UISemiToken->SetActive(pastTutorial && campaign);
-    ui.UiMainLobby->SetTextLevel(campaign ? UiMainLobby::LevelLabel(game.PlayedStage()) : "CHALLENGE");
+    ui.UiMainLobby->SetTextLevel(campaign ? LocalizationHelper::LevelCaption(game.PlayedStage()) : "CHALLENGE");
 }
 
 }  // namespace

@@ -19,12 +19,12 @@ void UiShopEvent::Build() {
     page.GetNode().Add<Nimbrel::Lobby::Taskbar::AboveTaskbar>();
     btnBack = page.close;
     txtGold_ = page.frame.Counter("icons/coin", {}, {210, 72}).BottomLeft(150, 125);
-    auto column = page.Column(22);
+    auto column = page.Column(16).Fill({.bottom = 36});
 
-    auto outfit = column.Group("Outfit", {1060, 460});
+    auto outfit = column.Group("Outfit", {1060, 390});
     outfit.Rays(640);
     outfit.Glow(560);
-    mascot_ = outfit.Add<MascotAnimation>("Mascot", {315, 420});
+    mascot_ = outfit.Add<MascotAnimation>("Mascot", {276, 368});
     for (const Vec2& place : kWornPlaces)
         worn_.push_back(outfit.Card({190, 190}, kit::Navy).At(place.x, place.y).Icon({}, 146).At(0, 5));
 

@@ -68,10 +68,12 @@ void ChestAnimation::ClaimableAnimation() {
     claimableSequence = Tweens::Sequence(this).Loops(Tween::kForever);
     if (imgBubbleChest) {
         Node& bubble = imgBubbleChest->GetNode();
-        claimableSequence.Append(Tweens::AnchorMoveY(bubble, defaultBubblePosition.y + kBubbleHop, 0.2f).SetEase(Ease::OutCubic))
+        claimableSequence
+            .Append(Tweens::AnchorMoveY(bubble, defaultBubblePosition.y + kBubbleHop, 0.2f).SetEase(Ease::OutCubic))
             .Append(Tweens::AnchorMoveY(bubble, defaultBubblePosition.y, 0.2f).SetEase(Ease::OutBounce));
     }
-    for (const float scale : {1.05f, 0.95f, 1.05f, 1.f}) claimableSequence.Append(Tweens::Scale(rectChest(), scale, 0.333f));
+    for (const float scale : {1.05f, 0.95f, 1.05f, 1.f})
+        claimableSequence.Append(Tweens::Scale(rectChest(), scale, 0.333f));
 }
 
 void ChestAnimation::ClaimableAnimationMoveUpDown() {
@@ -118,8 +120,9 @@ void NoadsButtonAnimation::ResetTransform() {
 
 void LeafWindEffect::Start() {
     for (const auto& leaf : leaves)
-        for (const Tween& sway : {Tweens::Rotate(*leaf, Vec3(0, 0, rotationAmount), duration * 0.5f),
-                                  Tweens::AnchorMove(*leaf, leaf->AnchoredPosition() + Vec2(movementAmount, 0), duration)})
+        for (const Tween& sway :
+             {Tweens::Rotate(*leaf, Vec3(0, 0, rotationAmount), duration * 0.5f),
+              Tweens::AnchorMove(*leaf, leaf->AnchoredPosition() + Vec2(movementAmount, 0), duration)})
             sway.SetEase(Ease::InOutSine).Loops(Tween::kForever, LoopType::Yoyo);
 }
 

@@ -20,7 +20,8 @@ void IconFlyingFx::Build() {
     const auto start = effect.Group("Icons", Vec2(1)).Hidden();
     parentStartIcons = start;
     for (int i = 0; i < iconCount_; ++i) {
-        const Vec2 place = Vec2(std::cos(i * kGoldenAngle), std::sin(i * kGoldenAngle)) * (kSpread * std::sqrt(static_cast<float>(i)));
+        const Vec2 place =
+            Vec2(std::cos(i * kGoldenAngle), std::sin(i * kGoldenAngle)) * (kSpread * std::sqrt(static_cast<float>(i)));
         const auto sparkle = start.Burst().Scale(0.4f);
         const auto icon = start.Icon(sprite_, kIconSide).At(place.x, place.y).Rotate(place.x / -4).Scale(0);
         auto& setup = icon.GetNode().Add<Nimbrel::Utilities::IconSetup>();
@@ -47,7 +48,8 @@ void IconFlyingFx::InitSequence(size_t count) {
     for (size_t i = 0; i < count; ++i) AddFlight(presetIcons[i], kStagger * static_cast<float>(i));
     if (!targetShakeIcon || count == 0) return;
     targetShakeIcon->SetLocalScale(1);
-    _sequence.Insert(1.2f, Tweens::Scale(*targetShakeIcon, 1.1f, 0.1f).Loops(10, LoopType::Yoyo).SetEase(Ease::InOutSine));
+    _sequence.Insert(1.2f,
+                     Tweens::Scale(*targetShakeIcon, 1.1f, 0.1f).Loops(10, LoopType::Yoyo).SetEase(Ease::InOutSine));
 }
 
 void IconFlyingFx::AddFlight(const Icon& icon, float delay) {
@@ -58,7 +60,8 @@ void IconFlyingFx::AddFlight(const Icon& icon, float delay) {
     };
     const auto land = [this] { std::exchange(_completeAction, nullptr)(); };
     _sequence.Insert(delay, Tweens::Scale(node, 1.f, 0.3f).SetEase(Ease::OutBack).OnStart(sparkle))
-        .Insert(delay + 0.5f, Tweens::Move(node, targetPosition->Position(), 0.8f).SetEase(Ease::InBack).OnComplete(land))
+        .Insert(delay + 0.5f,
+                Tweens::Move(node, targetPosition->Position(), 0.8f).SetEase(Ease::InBack).OnComplete(land))
         .Insert(delay + 0.5f, Tweens::Rotate(node, Vec3(0), 0.5f).SetEase(Ease::Flash))
         .Insert(delay + 1.3f, Tweens::Scale(node, 0.f, 0.5f));
 }

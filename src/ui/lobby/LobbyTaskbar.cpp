@@ -4,15 +4,15 @@
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
 #include "core/save/PlayerDataManager.h"
+#include "core/splash/LoadingStartManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "monetisation/analytics/Analytics.h"
+#include "progress/rankings/UiTopChart.h"
+#include "progress/skins/UiShopEvent.h"
 #include "ui/lobby/ButtonBottom.h"
 #include "ui/lobby/UiMainLobby.h"
 #include "ui/shell/UiController.h"
-#include "core/splash/LoadingStartManager.h"
-#include "monetisation/analytics/Analytics.h"
-#include "progress/skins/UiShopEvent.h"
-#include "progress/rankings/UiTopChart.h"
 
 namespace Nimbrel::Lobby::Taskbar {
 namespace {

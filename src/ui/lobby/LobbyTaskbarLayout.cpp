@@ -1,7 +1,7 @@
+#include "progress/skins/ShopNotices.h"
 #include "ui/kit/Kit.h"
 #include "ui/lobby/ButtonBottom.h"
 #include "ui/lobby/LobbyTaskbar.h"
-#include "progress/skins/ShopNotices.h"
 
 namespace Nimbrel::Lobby::Taskbar {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 constexpr TabLook kTabs[] = {{"Lobby/TabDaily", "icons/calendar", "lobby/noel_daily"},
                              {"Lobby/TabShop", "lobby/stall", "lobby/noel_shop"},
                              {"Common/Home", "lobby/house", "lobby/noel_home"},
-                             {"Lobby/TabSkins", "icons/screw", "lobby/noel_skins"},
+                             {"Lobby/TabSkins", "lobby/palette", "lobby/noel_skins"},
                              {"Lobby/TabRanking", "icons/trophy", "lobby/noel_ranking"}};
 
 // The plank's picture starts with its shadow, and goes on below the tabs, behind the banner.
@@ -34,7 +34,9 @@ void LobbyTaskbar::Build() {
         btnTasks[i] = tab;
         btnAnim[i] = tab.GetNode().Add<ButtonBottom>(kTabs[i]);
     }
-    kit::Box(*this, btnTasks[static_cast<int>(TaskType::ShopSkin)]->GetNode()).Add<NotificationShopEvent>("Notice", Vec2(1)).Top(44, 56);
+    kit::Box(*this, btnTasks[static_cast<int>(TaskType::ShopSkin)]->GetNode())
+        .Add<NotificationShopEvent>("Notice", Vec2(1))
+        .Top(44, 56);
 }
 
 }  // namespace Nimbrel::Lobby::Taskbar

@@ -6,8 +6,12 @@
 #include "core/flow/Statistic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "liveops/rewards/piggy_bank/ButtonPiggyBank.h"
+#include "minigames/character/NameUtil.h"
+#include "monetisation/analytics/Analytics.h"
 #include "platform/Log.h"
 #include "progress/lives/LivesHelper.h"
+#include "progress/lives/LivesPopups.h"
 #include "progress/profile/ProfileHelper.h"
 #include "ui/kit/Widgets.h"
 #include "ui/level_picker/PopupLevelSellected.h"
@@ -16,12 +20,6 @@
 #include "ui/map/LevelMap2D.h"
 #include "ui/settings/UISetting.h"
 #include "ui/shell/UiController.h"
-#include "monetisation/analytics/Analytics.h"
-#include "progress/lives/LivesPopups.h"
-
-std::string UiMainLobby::LevelLabel(int stage) {
-    return Strings::Format("{0} {1}", Strings::ToUpper(LocalizationHelper::LocalizedString("Lobby/Level")), stage);
-}
 
 Ref<Button> UiMainLobby::BtnPlay() const {
     return btnHide;
@@ -43,8 +41,9 @@ void UiMainLobby::Start() {
 }
 
 void UiMainLobby::Init() {
-    SetTextLevel(LevelLabel(StageData::DisplayStage()));
+    SetTextLevel(LocalizationHelper::LevelCaption(StageData::DisplayStage()));
     txtName->SetValue(ProfileHelper::GetPlayerName());
+    btnPiggyBank->Init();
     imgHardLevel->SetActive(Nimbrel::Lobby::LevelMap::IsHardStageNumber(StageData::DisplayStage()));
 }
 
@@ -104,7 +103,7 @@ void UiMainLobby::OnClickBtnEditName() {
 }
 
 void UiMainLobby::OnSubmitName() {
-    if (const std::string name = Strings::Trim(txtName->Value()); !name.empty()) ProfileHelper::SetPlayerName(name);
+    if (const std::string name = Strings::Trim(txtName->Value()); !name.empty()) NameUtil::SetPlayerName(name);
     txtName->SetValue(ProfileHelper::GetPlayerName());
 }
 
@@ -113,6 +112,6 @@ void UiMainLobby::OnClickButtonSelectLevel() {
 }
 
 void UiMainLobby::OnLocaleChange() {
-    SetTextLevel(LevelLabel(StageData::DisplayStage()));
+    SetTextLevel(LocalizationHelper::LevelCaption(StageData::DisplayStage()));
     Log::Info("Locale change");
 }

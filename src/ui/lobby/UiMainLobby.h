@@ -7,6 +7,7 @@
 #include "engine/assets/Sprite.h"
 #include "ui/shell/UICanvas.h"
 
+class ButtonPiggyBank;
 class Image;
 class InputField;
 class PopupLevelSellected;
@@ -30,9 +31,6 @@ public:
     Ref<Button> BtnPlay() const;
     // The hand that points a new player at the play button.
     Ref<Node> PlayHint() const { return playHint_; }
-
-    // "LEVEL 12", in the player's language.
-    static std::string LevelLabel(int stage);
 
     void Show(bool isShown, bool isHideMain = true) override;
     void Init();
@@ -60,6 +58,7 @@ private:
 
     Ref<kit::KitButton> btnHide;
     Ref<Button> btnSetting;
+    Ref<ButtonPiggyBank> btnPiggyBank;
     Ref<Button> btnSelectLevel;
     Ref<Image> imgHardLevel;
     Ref<Text> txtBtnStart;

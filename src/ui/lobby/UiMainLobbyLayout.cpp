@@ -1,16 +1,18 @@
 #include "core/LaunchFlags.h"
 #include "engine/scene/PerRun.h"
 #include "engine/ui/InputField.h"
+#include "liveops/rewards/piggy_bank/ButtonPiggyBank.h"
+#include "progress/lives/LivesViews.h"
+#include "progress/profile/ProfileLobby.h"
 #include "ui/kit/Kit.h"
 #include "ui/lobby/FeatureColumn.h"
 #include "ui/lobby/LobbyTaskbar.h"
 #include "ui/lobby/UiMainLobby.h"
 #include "ui/map/LevelMap2D.h"
-#include "progress/profile/ProfileLobby.h"
-#include "progress/lives/LivesViews.h"
 
 namespace {
 
+constexpr Vec2 kFeatureSize{170, 200};
 constexpr float kColumnWidth = 200;
 constexpr float kColumnTop = 320;
 constexpr float kColumnBottom = 20;
@@ -44,8 +46,11 @@ void UiMainLobby::Build() {
 }
 
 // Top to bottom in each column.
-void UiMainLobby::BuildFeatureButtons(const kit::Box& /*left*/, const kit::Box& right) {
-    btnSelectLevel = right.FeatureButton("btnSelectLevel", {.icon = "icons/screwdriver", .label = "Lobby/Levels", .colour = kit::Purple});
+void UiMainLobby::BuildFeatureButtons(const kit::Box& left, const kit::Box& right) {
+    btnPiggyBank = left.Add<ButtonPiggyBank>("Piggy", kFeatureSize);
+
+    btnSelectLevel = right.FeatureButton("btnSelectLevel",
+                                         {.icon = "icons/screwdriver", .label = "Lobby/Levels", .colour = kit::Purple});
     btnSelectLevel->SetActive(PerRun<LaunchFlags>().developer);
 }
 
@@ -60,14 +65,16 @@ void UiMainLobby::BuildPlayButton(const kit::Box& stage) {
 }
 
 void UiMainLobby::BuildNameplate(const kit::Box& screen) {
-    const auto plate = screen.Pill({380, 104}, kit::kPillColour.WithAlpha(0.72f)).Named("Nameplate").TopLeft(270, 234);
+    const auto plate = screen.Pill({380, 104}, kit::Mid(kit::Navy)).Named("Nameplate").TopLeft(270, 234);
     const auto name = plate.Add<InputField>("txtName", {200, 54}).Left(186, 19);
     name->Identify(*this, "txtName");
     name->SetParts(name.Text({}, {.size = 38, .align = HAlign::Left, .plain = true}));
     name->SetCharacterLimit(kLongestName);
     name->SetInteractable(false);
     txtName = name;
-    txtCurrentLevel = plate.Text({}, {.size = 28, .width = 200, .align = HAlign::Left, .colour = kit::kGoldInk, .plain = true}).Left(186, -24);
+    txtCurrentLevel =
+        plate.Text({}, {.size = 28, .width = 200, .align = HAlign::Left, .colour = kit::kGoldInk, .plain = true})
+            .Left(186, -24);
     btnEditName = plate.RoundButton("btnEditName", "icons/edit", kit::Blue, 74).Right(50, -1);
     plate.Add<ProfileLobby>("Profile", Vec2(152), false).Left(10).Scale(0.8f);
 }

@@ -131,7 +131,8 @@ Routine LevelMap2D::Advance(float timeDelayForLoading) {
     SoundManager::Instance()->PlayFxSound(levelMapData.FXSoundLevelUp, 1);
     Tweens::Sequence(this)
         .Append(Tweens::Fill(*imgBarOn, imgBarOn->FillAmount() + distance / (topPos.y - lastPos.y), 1))
-        .Append(Tweens::AnchorMoveY(*mapContent, mapContent->AnchoredPosition().y - distance, 1).SetEase(Ease::OutSine));
+        .Append(
+            Tweens::AnchorMoveY(*mapContent, mapContent->AnchoredPosition().y - distance, 1).SetEase(Ease::OutSine));
     co_await Seconds(1);
 
     _nextStageItem->PlayAnimationLevelReach(false);

@@ -72,7 +72,7 @@ void LevelMap2D::BuildScenery(const kit::Box& map) {
     const Vec3 pines[] = {{-300, 850, 0.5f},  {-440, 740, 0.62f}, {400, 800, 0.56f}, {290, 620, 0.74f},
                           {-280, 560, 0.72f}, {-440, 390, 1.1f},  {440, 400, 1.f}};
     for (const Vec3& pine : pines) map.Image("map/pine").Bottom(pine.y, pine.x).Scale(pine.z);
-    map.Image("map/logs").Bottom(290, 250).Scale(0.72f);
+    map.Image("map/logs").Bottom(350, 290).Scale(0.66f);
     decorations.push_back(map.Image("map/pine_festive").Bottom(406, -440).Scale(1.1f).Hidden());
     decorations.push_back(map.Image("map/snowman").Bottom(330, -240).Scale(0.8f).Hidden());
 }

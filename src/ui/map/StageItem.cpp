@@ -140,7 +140,8 @@ void StageItem::PlayAnimationLevelDone() {
         .Join(Tweens::Fade(*imgTick, 1, 0.2f).Delay(0.2f).SetEase(Ease::InCubic))
         .Join(Tweens::Scale(imgTick->GetNode(), 1.f, 0.5f).Delay(0.2f).SetEase(Ease::InCubic))
         .Join(Tweens::Fade(*imgHardLevel, 0, 0.33f).Delay(0.1f))
-        .Join(Tweens::AnchorMoveY(imgHardLevel->GetNode(), defaultImgTextLevelHardPos.y + kBadgeRise, 0.33f).Delay(0.1f))
+        .Join(
+            Tweens::AnchorMoveY(imgHardLevel->GetNode(), defaultImgTextLevelHardPos.y + kBadgeRise, 0.33f).Delay(0.1f))
         .AppendCallback([this] {
             starMap->SetActive(true);
             starMap->PlayAnimation(ProfileHelper::GetLevelStar(_stageNumber), 0.5f);

@@ -9,11 +9,13 @@
 #include "core/flow/GameManager.h"
 #include "core/flow/Statistic.h"
 #include "core/save/PlayerDataManager.h"
+#include "liveops/rewards/piggy_bank/PiggyDataController.h"
+#include "monetisation/analytics/Analytics.h"
 #include "platform/Log.h"
 #include "progress/rewards/InfoPackage.h"
 #include "ui/lobby/LobbyTaskbar.h"
+#include "ui/pause/UIPauseGame.h"
 #include "ui/shell/UiController.h"
-#include "monetisation/analytics/Analytics.h"
 
 namespace DecisionTree = Nimbrel::DataStructure::DecisionTree;
 
@@ -26,7 +28,8 @@ constexpr int kEverySale = (1 << 12) - 1;
 constexpr float kHintInterval = 5;
 constexpr int kHintUntilStage = 5;
 // The first is never skipped, so that every search for the next offer ends.
-constexpr SaleKind kRotation[] = {MEGA_BUNDLE, SUPER_BUNDLE, VIP7, VIP30, FEATURE_PACK, STARTER_PACK, PIGGY_BANK, NO_ADS};
+constexpr SaleKind kRotation[] = {MEGA_BUNDLE,  SUPER_BUNDLE, VIP7,       VIP30,
+                                  FEATURE_PACK, STARTER_PACK, PIGGY_BANK, NO_ADS};
 
 struct Navigation {
     bool showDailyReward = false;
@@ -49,13 +52,15 @@ bool HasUseFor(SaleKind kind) {
         case VIP7:
         case VIP30: return !saved->IsVipUser();
         case STARTER_PACK: return !saved->GetBuyStarterPack();
+        case PIGGY_BANK: return PiggyDataController::IsBreakable();
         case NO_ADS: return !saved->IsNoAds();
         default: return false;
     }
 }
 
 SaleKind OpeningState() {
-    if (Helper::IsOnEventSale() && !PlayerDataManager::Instance()->GetBuyPack(IdPack::VALENTINE_PACK)) return FEATURE_PACK;
+    if (Helper::IsOnEventSale() && !PlayerDataManager::Instance()->GetBuyPack(IdPack::VALENTINE_PACK))
+        return FEATURE_PACK;
     return PlayerNavigation::GetTargetStates(*Run().Transitions.at(FEATURE_PACK));
 }
 
@@ -127,11 +132,13 @@ void PlayerNavigation::ShowPopupSale(Callback<> /*onClose*/) {
     StampSaleClock(game);
     Log::Info("{}", EnumName(Run().state));
     Analytics::LogShowPopupSale(EnumName(Run().state));
+    // The bank has no continuation: it resumes the game itself, and the chain ends there.
+    if (Run().state == PIGGY_BANK) game.UiController()->OpenPiggyBank();
 }
 
 void PlayerNavigation::ResumeGameOnClose() {
     const auto game = GameManager::Instance();
-    if (game->IsPause) game->Resume();
+    if (game->IsPause && !game->UiController()->UIPauseGame->ActiveSelf()) game->Resume();
 }
 
 void PlayerNavigation::ShowPopupLobby() {
@@ -155,7 +162,7 @@ void PlayerNavigation::ShowPopupGoHome() {
     } else if (!std::exchange(Run().showPiggyBank, true)) {
         // From here on the request lasts only until the next stage is loaded.
         Statistic::SetField(Statistic::OpenPiggyBank, 1, Statistic::Mode::InStage);
-        return;
+        return GameManager::Instance()->UiController()->OpenPiggyBank();
     }
     Run()._isFirstOpenGame = false;
 }

@@ -11,7 +11,8 @@ class LobbyTaskbar;
 }
 
 // The values are the bits of the remote mask "popup_sale_pack".
-NAMED_ENUM(SaleKind, STARTER_PACK, VIP3, VIP7, VIP30, MEGA_BUNDLE, SUPER_BUNDLE, FEATURE_PACK, IRON_CASE, GOLDEN, FEATURE_BIG, PIGGY_BANK, NO_ADS);
+NAMED_ENUM(SaleKind, STARTER_PACK, VIP3, VIP7, VIP30, MEGA_BUNDLE, SUPER_BUNDLE, FEATURE_PACK, IRON_CASE, GOLDEN,
+           FEATURE_BIG, PIGGY_BANK, NO_ADS);
 
 class PlayerNavigation : public Component {
 public:

@@ -28,8 +28,13 @@ void PopupReplayLevel::Build() {
 
     const auto buttons = popup.Row(24).Bottom(90);
     btnVideo = buttons.Button("btnVideo", {.label = "Replay/Replay", .size = kButtonSize, .video = true});
-    const auto paid = buttons.Button("btnSemiToken", {.label = "Replay/Replay", .colour = kit::Orange, .size = kButtonSize, .price = "1", .currency = "icons/semi_token"});
-    paid.Badge(fmt::format("<sprite=icons/clock> +{}s", bonus.listRewardPack.front().amount), kit::Purple, {190, 60}).TopRight(76, -6);
+    const auto paid = buttons.Button("btnSemiToken", {.label = "Replay/Replay",
+                                                      .colour = kit::Orange,
+                                                      .size = kButtonSize,
+                                                      .price = "1",
+                                                      .currency = "icons/semi_token"});
+    paid.Badge(fmt::format("<sprite=icons/clock> +{}s", bonus.listRewardPack.front().amount), kit::Purple, {190, 60})
+        .TopRight(76, -6);
     btnSemiToken = paid;
     btnPlay = buttons.Button("btnPlay", {.label = "Common/Play", .size = kButtonSize});
 }

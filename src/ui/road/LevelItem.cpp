@@ -95,7 +95,8 @@ void LevelItem::Build() {
     txtLevel->SetFontSize(440);
     StarMap = AddAt(block, "Stars", {0, -270, kFront}).Add<WorldStarMap>();
     RoadMap = block.AddChild("Dots").Add<Lobby::LevelMap::RoadMap>(toNextBlock_);
-    reward = AddAt(block, "Reward", {kSide * 0.8f, 0, kFront}).Add<SpriteRenderer>("icons/gift_purple", Vec2(640)).GetNode();
+    reward =
+        AddAt(block, "Reward", {kSide * 0.8f, 0, kFront}).Add<SpriteRenderer>("icons/gift_purple", Vec2(640)).GetNode();
 }
 
 void LevelItem::Init(int number) {

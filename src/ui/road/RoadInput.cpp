@@ -86,7 +86,8 @@ void ScrollCamera::DragBonus() {
     Node& camera = road_->RoadCamera().GetNode();
     const float speed = std::clamp(std::exchange(speedDragCurrent, 0) * dragEndSpeed, dragEndSpeedMin, dragEndSpeedMax);
     tweenBonus.Kill();
-    tweenBonus = Tweens::LocalMove(camera, Bounded(camera.Position() + Normalized(dir) * speed), kFlingSeconds).SetEase(Ease::OutExpo);
+    tweenBonus = Tweens::LocalMove(camera, Bounded(camera.Position() + Normalized(dir) * speed), kFlingSeconds)
+                     .SetEase(Ease::OutExpo);
 }
 
 }  // namespace Nimbrel::Lobby::LevelMap

@@ -12,7 +12,8 @@ kit::Box AddLook(const kit::Box& button, Sprite icon, kit::Hue colour) {
     return look;
 }
 
-Ref<Button> AddTile(const kit::Box& row, std::string field, Sprite icon, std::string key, Ref<Node>& on, Ref<Node>& off) {
+Ref<Button> AddTile(const kit::Box& row, std::string field, Sprite icon, std::string key, Ref<Node>& on,
+                    Ref<Node>& off) {
     const auto tile = row.Group("Tile", {236, 270});
     const auto button = tile.BareButton(std::move(field), kTileSize).Top(kTileSize.y / 2);
     on = AddLook(button, icon, kit::Green);
@@ -26,7 +27,8 @@ Ref<Button> AddTile(const kit::Box& row, std::string field, Sprite icon, std::st
 }  // namespace
 
 void UISetting::Build() {
-    const auto popup = kit::Popup(*this, {.title = "Settings/Title", .height = 1090, .ribbon = kit::Blue, .close = "btnClose"});
+    const auto popup =
+        kit::Popup(*this, {.title = "Settings/Title", .height = 1090, .ribbon = kit::Blue, .close = "btnClose"});
     btnClose = popup.close;
     const auto column = popup.Column(34);
 
@@ -39,6 +41,8 @@ void UISetting::Build() {
     language.Label("Settings/Language", {.size = 46, .width = 250}).Left(155);
     language.Add<Nimbrel::Localization::LanguageSelectionDropdown>("Language", {420, 116}).Right(236, -4);
 
-    btnRateUs = column.Button("btnRateUs", {.label = "Settings/RateUs", .colour = kit::Orange, .size = {600, 150}, .icon = "icons/star"});
-    btnRestorePurchase = column.Button("btnRestorePurchase", {.label = "Settings/Restore", .colour = kit::Blue, .size = {600, 130}});
+    btnRateUs = column.Button(
+        "btnRateUs", {.label = "Settings/RateUs", .colour = kit::Orange, .size = {600, 150}, .icon = "icons/star"});
+    btnRestorePurchase =
+        column.Button("btnRestorePurchase", {.label = "Settings/Restore", .colour = kit::Blue, .size = {600, 130}});
 }

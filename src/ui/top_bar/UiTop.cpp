@@ -52,12 +52,8 @@ void UiTop::OnClickButtonAddSemiToken() {
 
 void UiTop::UpdateUIHaveAnim(TypeItem type) {
     switch (type) {
-        case TypeItem::Coin:
-            SetTextCoin(Wallet().GetGold());
-            return PlayAnimationScale(txtGold->GetNode());
-        case TypeItem::Token:
-            SetTextToken(Wallet().GetToken());
-            return PlayAnimationScale(txtToken->GetNode());
+        case TypeItem::Coin: SetTextCoin(Wallet().GetGold()); return PlayAnimationScale(txtGold->GetNode());
+        case TypeItem::Token: SetTextToken(Wallet().GetToken()); return PlayAnimationScale(txtToken->GetNode());
         case TypeItem::Semi_Token:
             SetTextSemiToken(Wallet().GetSemiToken());
             return PlayAnimationScale(txtSemiToken->GetNode());
@@ -98,5 +94,8 @@ Tween UiTop::Count(Text& label, int& shown, int to) {
 void UiTop::PlayAnimationScale(Node& label) {
     Tweens::Kill(label);
     // Both halves are unscaled, or a purchase during a pause would leave the number swollen.
-    Tweens::Sequence(label).Append(Tweens::Scale(label, kPulseScale, 0.1f)).Append(Tweens::Scale(label, 1.f, 0.05f)).Unscaled();
+    Tweens::Sequence(label)
+        .Append(Tweens::Scale(label, kPulseScale, 0.1f))
+        .Append(Tweens::Scale(label, 1.f, 0.05f))
+        .Unscaled();
 }

@@ -16,6 +16,7 @@
 #include "ui/kit/Widgets.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/rating/PopupRateGame.h"
+#include "ui/shell/UiController.h"
 #include "ui/win/EndgameTopList.h"
 #include "ui/win/ForceBar.h"
 #include "ui/win/StarsLevel.h"
@@ -162,6 +163,8 @@ void UiWin::OnClickBtnNoThank() {
         game.QuitReplay();
         game.SetIsAutoStart(true);
         game.LoadStage();
+    } else if (StageData::DisplayStage() < Constants::MIN_LEVEL_ENDGAME_TO_LOBBY()) {
+        game.uiController->OpenPopupEndLevelChest();
     } else {
         GoToLobby();
     }

@@ -112,7 +112,8 @@ TEST_F(UiTest, AQuickTapIsSeenOverTwoFramesAndCountsAsOverUiThoughItsButtonClose
 
 TEST_F(UiTest, NestedGroupsSettleInOneFrameAndSkipInactiveChildren) {
     Node& column = canvas.AddChild("Column");
-    column.Add<ColumnLayout>(LayoutOptions{.spacing = 10, .padding = Insets::All(5), .fitWidth = true, .fitHeight = true});
+    column.Add<ColumnLayout>(
+        LayoutOptions{.spacing = 10, .padding = Insets::All(5), .fitWidth = true, .fitHeight = true});
     Node& grid = column.AddChild("Grid");
     grid.Add<GridLayout>(2, Vec2(100, 50), LayoutOptions{.fitWidth = true, .fitHeight = true});
     for (int i = 0; i < 3; ++i) grid.AddChild("Cell");

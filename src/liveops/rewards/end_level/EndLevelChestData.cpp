@@ -16,7 +16,8 @@ constexpr char kLastProgress[] = "end_level_chest_last_progress";
 struct LoadedChests : EndLevelChestData {
     LoadedChests() {
         const Json table = Json::LoadAsset("tables/end_level_chests.json");
-        for (const Json& row : table.Items()) Datas.push_back({row["Length"].AsInt(), InfoPackage::FromJson(row["Reward"])});
+        for (const Json& row : table.Items())
+            Datas.push_back({row["Length"].AsInt(), InfoPackage::FromJson(row["Reward"])});
         if (Datas.empty()) table.Fail("needs at least one chest");
     }
 };
@@ -37,19 +38,33 @@ bool EndLevelChestData::IsMilestoneReached() const {
 
 namespace EndLevelChestHelper {
 
-int GetCurrentMilestoneId() { return Prefs::GetInt(kMilestoneId); }
+int GetCurrentMilestoneId() {
+    return Prefs::GetInt(kMilestoneId);
+}
 
-void SetCurrentMilstoneId(int index) { Prefs::SetInt(kMilestoneId, index); }
+void SetCurrentMilstoneId(int index) {
+    Prefs::SetInt(kMilestoneId, index);
+}
 
-int GetCurrentMilestoneStartLevel() { return Prefs::GetInt(kMilestoneStart, 1); }
+int GetCurrentMilestoneStartLevel() {
+    return Prefs::GetInt(kMilestoneStart, 1);
+}
 
-void SetCurrentMilestoneStartLevel(int level) { Prefs::SetInt(kMilestoneStart, level); }
+void SetCurrentMilestoneStartLevel(int level) {
+    Prefs::SetInt(kMilestoneStart, level);
+}
 
-int GetLastTimeOpenProgress() { return Prefs::GetInt(kLastProgress); }
+int GetLastTimeOpenProgress() {
+    return Prefs::GetInt(kLastProgress);
+}
 
-void SetLastTimeOpenProgress(int progress) { Prefs::SetInt(kLastProgress, progress); }
+void SetLastTimeOpenProgress(int progress) {
+    Prefs::SetInt(kLastProgress, progress);
+}
 
-int Progress() { return StageData::DisplayStage() - std::max(1, GetCurrentMilestoneStartLevel()); }
+int Progress() {
+    return StageData::DisplayStage() - std::max(1, GetCurrentMilestoneStartLevel());
+}
 
 }  // namespace EndLevelChestHelper
 }  // namespace Nimbrel::Reward::EndLevel

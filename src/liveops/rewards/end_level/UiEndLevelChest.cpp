@@ -24,7 +24,8 @@ void UiEndLevelChest::OnCreate() {
 void UiEndLevelChest::Init() {
     btnContinue->SetActive(false);
     btnHome->SetActive(false);
-    Tweens::DelayedCall(this, kButtonDelay, [this, progress = EndLevelChestHelper::Progress()] { OnCompleteTween(progress); });
+    Tweens::DelayedCall(this, kButtonDelay,
+                        [this, progress = EndLevelChestHelper::Progress()] { OnCompleteTween(progress); });
 }
 
 void UiEndLevelChest::Show(bool isShown, bool isHideMain) {

@@ -15,7 +15,9 @@ void UiEndLevelChest::Build() {
     screen.Ribbon("Lobby/Onward", 900, kit::Orange).Top(250);
     fx = screen.Confetti().At(0, 200);
     btnHome = screen.IconButton("btnHome", "icons/home", kit::Blue, 166).Bottom(kFooter + 130, -290).PopIn();
-    btnContinue = screen.Button("btnContinue", {.label = "Common/Continue", .size = {560, 176}}).Bottom(kFooter + 130, 94).PopIn(0.08f);
+    btnContinue = screen.Button("btnContinue", {.label = "Common/Continue", .size = {560, 176}})
+                      .Bottom(kFooter + 130, 94)
+                      .PopIn(0.08f);
 }
 
 }  // namespace Nimbrel::Reward::EndLevel

@@ -1,6 +1,6 @@
 #include "liveops/rewards/end_level/UiEndLevelChest.h"
-#include "ui/shell/UiController.h"
 #include "ui/replay/PopupReplayLevel.h"
+#include "ui/shell/UiController.h"
 
 void UiController::OpenPopupEndLevelChest() {
     PopupEndLevelChest->Init();
