@@ -52,7 +52,7 @@ bool HasUseFor(SaleKind kind) {
         case VIP7:
         case VIP30: return !saved->IsVipUser();
         case STARTER_PACK: return !saved->GetBuyStarterPack();
-        case PIGGY_BANK: return PiggyDataController::IsBreakable();
+        case PIGGY_BANK: return Nimbrel::Reward::PiggyBank::PiggyDataController::Instance()->IsBreakable();
         case NO_ADS: return !saved->IsNoAds();
         default: return false;
     }
