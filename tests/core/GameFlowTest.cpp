@@ -57,6 +57,8 @@ TEST(GameFlow, AFreshInstallPlaysAtOnceAndItsWinIsKept) {
     EXPECT_EQ(player.GameStateName(), "IN_GAME");
     EXPECT_TRUE(player.Sees("LEVEL 1"));
     EXPECT_THAT(player.Controls(), testing::IsEmpty());
+    const UiController& ui = *Manager().uiController;
+    for (const auto& bar : {ui.UICoin, ui.UIToken, ui.UISemiToken}) EXPECT_FALSE(bar->ActiveInHierarchy());
 
     for (size_t left = Manager().CurrentStage.Levels.size(); left > 0; --left) {
         player.Until("IN_GAME");
@@ -65,7 +67,7 @@ TEST(GameFlow, AFreshInstallPlaysAtOnceAndItsWinIsKept) {
     player.Until("UiWin");
     EXPECT_EQ(EventsNamed(player, "level_complete_1").size(), 1u);
     player.Relaunch();
-    EXPECT_EQ(player.GameStateName(), "LOBBY");
+    EXPECT_TRUE(player.Shows("UiMainLobby"));
     EXPECT_EQ(player.Pref<int>("DisplayStage"), 2);
 }
 
