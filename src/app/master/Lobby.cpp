@@ -1,6 +1,8 @@
 // The lobby, its bars, and the common dialogs.
 #include "app/master/MasterScene.h"
 #include "liveops/rewards/end_level/UiEndLevelChest.h"
+#include "progress/profile/ProfileLobby.h"
+#include "progress/profile/UiProfile.h"
 #include "ui/level_picker/PopupLevelSellected.h"
 #include "ui/lobby/LobbyTaskbar.h"
 #include "ui/lobby/UiMainLobby.h"
@@ -21,6 +23,7 @@ void AddTopBar(MasterScene& scene) {
 void AddLobby(MasterScene& scene) {
     UiMainLobby& lobby = scene.AddScreen<UiMainLobby>(scene.lobby);
     scene.ui.UiMainLobby = lobby;
+    scene.ui.UiProfile->profileBtnLobby = lobby.GetNode().GetInChildren<ProfileLobby>(true);
     lobby.settings = scene.AddScreen<UISetting>(scene.popups);
     lobby._popupLevelSellected = scene.AddScreen<PopupLevelSellected>(scene.popups);
     const auto& sets = scene.game.stageData;

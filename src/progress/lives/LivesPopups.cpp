@@ -9,6 +9,7 @@
 #include "progress/profile/UiProfile.h"
 #include "progress/skins/UiShopEvent.h"
 #include "ui/kit/Kit.h"
+#include "ui/lobby/UiMainLobby.h"
 #include "ui/shell/UiController.h"
 
 namespace {
@@ -95,4 +96,5 @@ void PopupNotEnoughGold::OnClickBtnPlay() {
     GameManager::Instance()->StartCurrentLevel();
     ui->ShopEvent->OnBackPressed();
     ui->UiProfile->OnBackPressed();
+    ui->UiMainLobby->ShowAniHide();
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "progress/rankings/ContentTopChart.h"
 #include "ui/kit/Widgets.h"
+#include "ui/lobby/UiMainLobby.h"
 #include "ui/shell/UiController.h"
 
 namespace {
@@ -29,4 +30,5 @@ void UiTopChart::ShowTab(int tab) {
 
 void UiTopChart::OnClickBtnBack() {
     Show(false);
+    GameManager::Instance()->UiController()->UiMainLobby->ActiveMainLobby();
 }

@@ -60,7 +60,7 @@ void ItemTopChart::Build() {
 void ItemTopChart::BuildRow() {
     auto card = kit::Box(*this).Card(kRowSize);
     bg = card;
-    rankText = card.Text({}, {.size = 42, .width = 140}).Left(92, 4);
+    rankText = card.Text({}, {.size = 40, .width = 130}).Left(90, 4);
     avatar = card.Add<AvatarView>("Avatar", {116, 116}).Left(226, 4);
     flag = card.Icon({}, 84).Left(328, 4);
     nameRankText = card.Text({}, {.size = 40, .width = 340, .align = HAlign::Left}).Left(550, 4);

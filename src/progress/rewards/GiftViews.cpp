@@ -56,6 +56,10 @@ void GiftView::Build() {
 void GiftView::Present(Sprite sprite, const std::string& text) {
     icon->SetSprite(sprite);
     icon->SetEnabled(static_cast<bool>(sprite));
+    // A text that brings its own line break shrinks, where another would wrap.
+    TextFormat format = m_text->Format();
+    format.wrap = !Strings::Contains(text, "\n");
+    m_text->SetFormat(format);
     m_text->SetText(text);
     m_text->SetActive(!text.empty());
 }

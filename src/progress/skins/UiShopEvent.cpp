@@ -13,6 +13,7 @@
 #include "progress/skins/ShopEventTab.h"
 #include "progress/skins/SkinGacha.h"
 #include "ui/kit/Widgets.h"
+#include "ui/lobby/UiMainLobby.h"
 #include "ui/shell/UiController.h"
 
 namespace {
@@ -56,6 +57,7 @@ void UiShopEvent::OnClickBtnTab(int index) {
 
 void UiShopEvent::OnClickBtnBack() {
     OnBackPressed();
+    Ui().UiMainLobby->ActiveMainLobby();
 }
 
 void UiShopEvent::OnPlayerEquipSkin() {

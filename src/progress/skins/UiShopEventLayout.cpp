@@ -10,7 +10,7 @@
 namespace {
 
 constexpr Vec2 kShelfSize{1060, 500};
-constexpr Vec2 kWornPlaces[] = {{-370, 100}, {-370, -100}, {370, 100}, {370, -100}};
+constexpr Vec2 kWornPlaces[] = {{-370, 92}, {-370, -92}, {370, 92}, {370, -92}};
 
 }  // namespace
 
@@ -26,7 +26,7 @@ void UiShopEvent::Build() {
     outfit.Glow(560);
     mascot_ = outfit.Add<MascotAnimation>("Mascot", {276, 368});
     for (const Vec2& place : kWornPlaces)
-        worn_.push_back(outfit.Card({190, 190}, kit::Navy).At(place.x, place.y).Icon({}, 146).At(0, 5));
+        worn_.push_back(outfit.Card({180, 180}).At(place.x, place.y).Icon({}, 136).At(0, 5));
 
     btnTabs =
         column.Tabs("btnTabs", {"SkinShop/Backgrounds", "SkinShop/Panels", "SkinShop/Screws", "SkinShop/Bars"}, 1040);
@@ -52,7 +52,7 @@ void UiShopEvent::Build() {
 
 void ShopEventTab::Build() {
     const kit::Box tab(*this);
-    scrollBar = tab.List(14, ScrollAxis::Horizontal).Fill({46, 8, 46, 16});
+    scrollBar = tab.List(16, ScrollAxis::Horizontal).Fill({48, 8, 48, 16});
     btnArrowLeft = tab.RoundButton("btnArrowLeft", "icons/left", kit::Orange).Left(38, 40);
     btnArrowRight = tab.RoundButton("btnArrowRight", "icons/right", kit::Orange).Right(38, 40);
 }

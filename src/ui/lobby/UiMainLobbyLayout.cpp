@@ -4,6 +4,7 @@
 #include "liveops/rewards/piggy_bank/ButtonPiggyBank.h"
 #include "progress/lives/LivesViews.h"
 #include "progress/profile/ProfileLobby.h"
+#include "progress/skins/ShopNotices.h"
 #include "ui/kit/Kit.h"
 #include "ui/lobby/FeatureColumn.h"
 #include "ui/lobby/LobbyTaskbar.h"
@@ -49,6 +50,7 @@ void UiMainLobby::Build() {
 void UiMainLobby::BuildFeatureButtons(const kit::Box& left, const kit::Box& right) {
     btnPiggyBank = left.Add<ButtonPiggyBank>("Piggy", kFeatureSize);
 
+    right.Add<BtnShopEvent>("Skins", {170, 200});
     btnSelectLevel = right.FeatureButton("btnSelectLevel",
                                          {.icon = "icons/screwdriver", .label = "Lobby/Levels", .colour = kit::Purple});
     btnSelectLevel->SetActive(PerRun<LaunchFlags>().developer);

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "core/flow/GameManager.h"
+#include "playtest/Player.h"
+#include "progress/lives/LivesHelper.h"
+#include "ui/shell/UiController.h"
+
+namespace {
+
+constexpr double kMinute = 60;
+
+class Lives : public testing::Test {
+protected:
+    void Launch(const char* dictionary = R"({"level_active_live": 1, "max_lives": 3})") {
+        player.SetRemote("live_dictionary", dictionary);
+        player.SetPref("DisplayStage", 3);
+        player.Launch();
+        player.Until("UiMainLobby");
+    }
+    void Play() { player.WaitAndTap("UiMainLobby.btnHide"); }
+
+    Player player;
+};
+
+TEST_F(Lives, AnAbandonedLevelCostsOneThatComesBackByTheClock) {
+    Launch();
+    Play();
+    player.Until("IN_GAME");
+    player.Relaunch();
+    EXPECT_EQ(LivesHelper::Lives(), 2);
+
+    player.Quit();
+    player.Skip(29 * kMinute);
+    player.Launch();
+    EXPECT_EQ(LivesHelper::Lives(), 2);
+    EXPECT_FALSE(player.Sees("Full"));
+    player.Skip(kMinute);
+    player.Run(0.2f);
+    EXPECT_TRUE(player.Sees("Full"));
+}
+
+TEST_F(Lives, AtZeroPlayIsRefusedUntilAVideoOrGoldRefills) {
+    player.SetPref("GOLD", 999);
+    Launch();
+    const auto refill = [this](const char* button) {
+        LivesHelper::SetLives(0);
+        Play();
+        player.WaitAndTap(button);
+        EXPECT_EQ(player.GameStateName(), "LOBBY");
+    };
+    refill("PopupRefillLife.btnOneLive");
+    player.WaitAndTap("Ad.close");
+    player.Run(0.2f);
+    EXPECT_EQ(LivesHelper::Lives(), 1);
+    refill("PopupRefillLife.btnRefill");
+    EXPECT_EQ(LivesHelper::Lives(), 3);
+    refill("PopupRefillLife.btnRefill");
+    EXPECT_EQ(LivesHelper::Lives(), 0);
+    EXPECT_EQ(player.Pref<int>("GOLD"), 499);
+}
+
+TEST_F(Lives, AChargeInProgressSurvivesALossAndAClockSetBack) {
+    Launch(R"({"level_active_live": 1})");
+    LivesHelper::SetLives(3);
+    player.Skip(65 * kMinute);
+    EXPECT_EQ(LivesHelper::Lives(), 5);
+    LivesHelper::SetLives(4);
+    EXPECT_NEAR(LivesHelper::GetTimeToNextLives().TotalMinutes(), 25, 0.1);
+    player.Skip(-70 * kMinute);
+    EXPECT_EQ(LivesHelper::Lives(), 2);
+    player.Skip(70 * kMinute);
+    EXPECT_EQ(LivesHelper::Lives(), 4);
+}
+
+TEST_F(Lives, TimedPeriodsEndAndTheBadgeFollows) {
+    Launch();
+    LivesHelper::SetLives(3);
+    LivesHelper::SetTimeEndImmortal(DateTime::Now().AddMinutes(10));
+    EXPECT_FALSE(player.Sees("Full"));
+    Play();
+    player.Until("IN_GAME");
+    player.Relaunch();
+    player.Skip(10 * kMinute);
+    player.Run(0.2f);
+    EXPECT_TRUE(player.Sees("Full"));
+
+    LivesHelper::SetTimeEndPremium(DateTime::Now().AddHours(2));
+    player.Skip(61 * kMinute);
+    EXPECT_EQ(LivesHelper::Lives(), 5);
+    player.Skip(60 * kMinute);
+    EXPECT_EQ(LivesHelper::Lives(), 3);
+}
+
+TEST_F(Lives, LeavingThroughTheWarningCostsOne) {
+    Launch();
+    Play();
+    player.Until("IN_GAME");
+    GameManager::Instance()->IsGoHome = true;
+    GameManager::Instance()->UiController()->OpenPopupLoseLife();
+    player.WaitAndTap("PopupLoseLife.btnClose");
+    player.Until("LOBBY");
+    EXPECT_EQ(LivesHelper::Lives(), 2);
+}
+
+TEST_F(Lives, AMalformedDictionaryGivesTheDefaults) {
+    for (const char* dictionary : {"{oops", "[1]", R"({"level_active_live": 1, "time_charge_live": 0})"}) {
+        Launch(dictionary);
+        EXPECT_FALSE(LivesHelper::IsUseLive()) << dictionary;
+        EXPECT_EQ(LivesHelper::MAX_LIVES(), 10);
+        player.Quit();
+    }
+}
+
+}  // namespace

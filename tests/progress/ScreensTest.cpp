@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "playtest/Player.h"
+#include "progress/skins/SkinGacha.h"
+
+namespace {
+
+constexpr char kHomeTab[] = "LobbyTaskbar.btnTasks#2";
+constexpr char kSkinsTab[] = "LobbyTaskbar.btnTasks#3";
+constexpr char kRankingTab[] = "LobbyTaskbar.btnTasks#4";
+
+class ProgressScreens : public testing::Test {
+protected:
+    void Open(const char* control, int gold = 0) {
+        player.SetPref("DisplayStage", 3);
+        player.SetPref("GOLD", gold);
+        player.Launch();
+        player.WaitAndTap(control);
+        player.Run(0.6f);
+    }
+
+    Player player;
+};
+
+TEST_F(ProgressScreens, SavingAProfileKeepsTheCountryUnlessAFlagWasPicked) {
+    player.SetPref("player_country", 7);
+    Open("ProfileLobby.m_button");
+    player.Tap("UiProfile.btnEditName");
+    player.Type("<b>Ann {0}");
+    player.Tap("UiProfile.btnSave");
+    EXPECT_EQ(player.Pref<int>("player_country"), 7);
+
+    player.WaitAndTap("ProfileLobby.m_button");
+    player.WaitAndTap("UiProfile.btnFlag");
+    player.WaitAndTap("FlagButton.m_button#3");
+    EXPECT_TRUE(player.Sees("Brazil"));
+    player.Tap("PopupFlagSelection.btnClose");
+    EXPECT_EQ(player.Pref<int>("player_country"), 7);
+    player.Tap("UiProfile.btnSave");
+    player.Relaunch();
+    EXPECT_EQ(player.Pref<int>("player_country"), 3);
+    EXPECT_TRUE(player.Sees("<b>Ann {0}"));
+}
+
+TEST_F(ProgressScreens, EachBoardShowsThePlayersPlace) {
+    player.SetPref("_PlayerName", "Ann");
+    Open(kRankingTab);
+    EXPECT_TRUE(player.Sees("Ann"));
+    player.Tap("UiTopChart.listBtnTabs#1");
+    player.Run(0.1f);
+    EXPECT_TRUE(player.Sees("Ann") && player.Sees("2,816"));
+    player.Tap("UiTopChart.listBtnTabs#2");
+    player.Run(0.1f);
+    EXPECT_TRUE(player.Sees("EARTH"));
+    player.Tap("UiTopChart.btnBack");
+    EXPECT_FALSE(player.Shows("UiTopChart"));
+    player.WaitAndTap(kRankingTab);
+    player.Until("UiTopChart", 1);
+}
+
+TEST_F(ProgressScreens, SkinsAreBoughtWithGoldOrVideosAndWornAtOnce) {
+    Open(kSkinsTab, 700);
+    player.Tap("ShopEventItem.btnCoin#0");
+    EXPECT_EQ(player.Pref<int>("DataEquipSkinBOLT"), 38);
+    EXPECT_EQ(player.Pref<int>("GOLD"), 100);
+    EXPECT_FALSE(player.CanTap("ShopEventItem.btnCoin#0"));
+
+    for (const char* count : {"0/2", "1/2"}) {
+        player.Run(0.1f);
+        EXPECT_TRUE(player.Sees(count));
+        player.Tap("ShopEventItem.btnVideo#0");
+        player.WaitAndTap("Ad.close");
+    }
+    player.Run(0.1f);
+    player.Relaunch();
+    EXPECT_EQ(player.Pref<int>("DataEquipSkinBOLT"), 37);
+    EXPECT_EQ(player.Pref<int>("DataTypeSkinBOLT38"), 1);
+}
+
+TEST_F(ProgressScreens, TheFirstDrawIsABarThemeAndLeavesNothingToSpend) {
+    Open(kSkinsTab, 1000);
+    player.Tap("UiShopEvent.btnGacha");
+    player.WaitAndTap("PopupOpenGacha.btnTapChest");
+    player.WaitAndTap("PopupOpenGacha.btnClaim");
+    EXPECT_EQ(player.Pref<int>("DataTypeSkinBAR_THEME1"), 1);
+    EXPECT_EQ(player.Pref<int>("DataEquipSkinBAR_THEME"), 0);
+
+    player.WaitAndTap("UiShopEvent.btnGacha");
+    player.WaitAndTap("PopupNotEnoughGold.btnPlay");
+    player.Until("IN_GAME");
+    EXPECT_FALSE(player.Shows("UiShopEvent"));
+    EXPECT_EQ(player.Pref<int>("GOLD"), 0);
+}
+
+TEST_F(ProgressScreens, ADrawSwitchesOffTheCardsThatItMadeTooDear) {
+    player.SetPref("DataTypeSkinBAR_THEME1", 1);
+    Open(kSkinsTab, 1000);
+    player.Tap("UiShopEvent.btnGacha");
+    player.WaitAndTap("PopupOpenGacha.btnTapChest");
+    player.WaitAndTap("PopupOpenGacha.btnClaim");
+    const auto cards = std::ranges::count_if(
+        player.Controls(), [](const std::string& id) { return id.starts_with("ShopEventItem.btnCoin"); });
+    if (cards > 0) player.Tap("ShopEventItem.btnCoin#" + std::to_string(cards - 1));
+    EXPECT_GE(player.Pref<int>("GOLD"), 0);
+}
+
+TEST_F(ProgressScreens, TheOddsOfADrawChangeWhenNoSkinIsLeft) {
+    using enum TypeEquipment;
+    Open(kHomeTab);
+    const struct {
+        float roll;
+        TypeEquipment withSkins, withNone;
+    } cases[] = {{0.49f, COIN, COIN},
+                 {0.5f, TOKEN, COIN},
+                 {0.65f, TOKEN, COIN},
+                 {0.8f, SEMI_TOKEN, TOKEN},
+                 {0.85f, PANEL, SEMI_TOKEN}};
+    for (const auto& [roll, withSkins, withNone] : cases) {
+        EXPECT_EQ(SkinGacha::Draw(PANEL, {4}, roll).Type, withSkins) << roll;
+        EXPECT_EQ(SkinGacha::Draw(PANEL, {}, roll).Type, withNone) << roll;
+    }
+}
+
+}  // namespace
