@@ -46,5 +46,6 @@ void BuildMasterScene(Node& root) {
     AssembleBoard(scene);
     AssembleLevelScreens(scene);
     AssembleLobby(scene);
+    AssembleStore(scene);
     AssembleRewards(scene);
 }

@@ -54,6 +54,7 @@ private:
 
 void AssembleCore(MasterScene& scene);
 void AssembleServices(MasterScene& scene);
+void AssembleStore(MasterScene& scene);
 void AssembleProgress(MasterScene& scene);
 void AssembleBoard(MasterScene& scene);
 void AssembleLevelScreens(MasterScene& scene);

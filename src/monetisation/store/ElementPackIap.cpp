@@ -1,0 +1,90 @@
+#include "monetisation/store/ElementPackIap.h"
+
+#include "core/events/EventBroker.h"
+#include "core/save/PlayerDataManager.h"
+#include "monetisation/analytics/Analytics.h"
+#include "monetisation/store/IapController.h"
+#include "platform/Log.h"
+#include "progress/rewards/EnumUti.h"
+#include "ui/kit/Kit.h"
+
+namespace {
+
+bool IsTimedNoAds(IdPack pack) {
+    return pack == IdPack::VIP_30 || pack == IdPack::VIP_7 || pack == IdPack::VIP_3 || pack == IdPack::NO_ADS_DAY;
+}
+
+// 0 when the store names none.
+float NumericPrice(IdPack pack) {
+    const auto& metadata = IapController::Get().PriceOf(pack).Metadata;
+    return metadata ? static_cast<float>(metadata->localizedPrice) / 100 : 0;
+}
+
+}  // namespace
+
+void ElementPackIap::Build() {
+    btnBuy = kit::Box(*this).Button(
+        "btnBuy", {.label = label_, .colour = colour_, .size = GetNode().Size(), .price = InfoPrice().priceDefault});
+    txtPrice = btnBuy->price;
+}
+
+void ElementPackIap::Start() {
+    btnBuy->OnClick(this, &ElementPackIap::OnClickBtnBuy);
+    if (autoInit) Init();
+}
+
+void ElementPackIap::Init() {
+    const IapController& store = IapController::Get();
+    const auto& gifts = store.BundleOf(id).listRewardPack;
+    if (EnumUti::IsCurrencyPack(id) && txtAmount && !gifts.empty())
+        txtAmount->SetText(fmt::format("+{0}", gifts.front().amount));
+    if (IsTimedNoAds(id) && DateTime::Now() < PlayerDataManager::Instance()->GetExpireVipPackDate(id))
+        SetInteractable(false);
+    txtPrice->SetPlainText(store.PriceOf(id).localizedPrice());
+}
+
+void ElementPackIap::SetInteractable(bool isInteractable) {
+    btnBuy->SetInteractable(isInteractable);
+}
+
+void ElementPackIap::OnClickBtnBuy() {
+    IapController& store = IapController::Get();
+    store.EventPurchaseSuccess = {this, &ElementPackIap::OnPurchaseSucess};
+    store.PurchaseProduct(id);
+    Analytics::LogEventTabButtonPurchase(store.GetIDPack(static_cast<int>(id)));
+}
+
+void ElementPackIap::OnPurchaseSucess(IdPack idpack, bool isSuccess) {
+    if (!isSuccess) return;
+    PlayerDataManager& save = *PlayerDataManager::Instance();
+    if (!save.GetPlayerPurchaseIap()) Analytics::LogEventFirstPurchase(EnumName(idpack));
+    save.SetBuyPack(idpack);
+    save.SetPlayerPurchaseIap(true);
+    // Before the listeners, which may give this button another pack.
+    CaculatorIAP();
+    purchaseSuccess.Emit();
+    FollowUp(idpack);
+}
+
+// Counts in units of the smallest piggy bank's price.
+void ElementPackIap::CaculatorIAP() {
+    PlayerDataManager& save = *PlayerDataManager::Instance();
+    const float unit = NumericPrice(IdPack::PIG1);
+    const int value = unit > 0 ? static_cast<int>(NumericPrice(id) / unit) : 0;
+    save.SetValueIAPPlayer(save.GetValueIAPPlayer() + value);
+    Log::Info("<color=red>Value IAP: {0}</color>", save.GetValueIAPPlayer());
+}
+
+void ElementPackIap::FollowUp(IdPack pack) {
+    const EventBroker& events = *EventBroker::Instance();
+    if (IsTimedNoAds(pack)) {
+        events.EmitDynamicEvent(kEventBuyNoAds);
+        return SetInteractable(false);
+    }
+    switch (pack) {
+        case IdPack::STARTER_PACK: return PlayerDataManager::Instance()->SetBuyStarterPack(true);
+        case IdPack::BATTLE_PASS_PREMIUM: return events.EmitDynamicEvent(kEventBuyBattlePass);
+        case IdPack::LUCKY_SPIN_PREMIUM: return events.EmitDynamicEvent("spin_premium");
+        default: return;
+    }
+}

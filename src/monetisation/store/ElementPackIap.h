@@ -1,0 +1,50 @@
+// The buy button of one pack, which shows its price and keeps the books of a purchase. It fills its node:
+// box.Add<ElementPackIap>("Buy", {400, 150}, IdPack::PIG1).
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "monetisation/store/IdPack.h"
+#include "ui/kit/Palette.h"
+
+class Text;
+namespace kit {
+class KitButton;
+}
+
+class ElementPackIap : public Component {
+public:
+    static constexpr char kEventBuyNoAds[] = "buy_no_ads";
+    static constexpr char kEventBuyBattlePass[] = "buy_battle_pass_shop";
+
+    // `label` is the locale key of a word before the price.
+    explicit ElementPackIap(IdPack pack = IdPack::NONE, kit::Hue colour = kit::Green, std::string label = {})
+        : id(pack), colour_(colour), label_(std::move(label)) {}
+
+    // The card's label for the amount of a currency pack, if it has one.
+    Ref<Text> txtAmount;
+    Ref<kit::KitButton> btnBuy;
+    Ref<Text> txtPrice;
+    bool autoInit = true;
+    // After this button's purchase was paid and granted.
+    Event<> purchaseSuccess;
+
+    IdPack Id() const { return id; }
+    void SetId(IdPack pack) { id = pack; }
+    // Disables the button of a no-ads pack that is still running, and never enables one.
+    virtual void Init();
+    void SetInteractable(bool isInteractable);
+
+protected:
+    void Build() override;
+    void Start() override;
+    virtual void OnClickBtnBuy();
+
+private:
+    void OnPurchaseSucess(IdPack idpack, bool isSuccess);
+    void CaculatorIAP();
+    void FollowUp(IdPack pack);
+
+    IdPack id;
+    kit::Hue colour_;
+    std::string label_;
+};

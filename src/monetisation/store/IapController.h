@@ -1,0 +1,66 @@
+// The game's one way to the store: registers the packs, keeps their prices, and turns each payment into goods.
+// Screens buy through ElementPackIap.
+#pragma once
+
+#include <map>
+
+#include "engine/scene/Component.h"
+#include "monetisation/store/InfoPrice.h"
+#include "progress/catalog/DataShopIap.h"
+
+class JsonFields;
+
+struct InAppProduct {
+    std::string name;
+    std::string productId;
+    ProductType productType = ProductType::Consumable;
+    // For the listing only: what the player is asked to pay comes back from the store.
+    double dollars = 0;
+
+    void Fields(JsonFields& f);
+};
+
+class IapController : public Component {
+public:
+    // One slot: the buy button that asked last.
+    Callback<IdPack, bool> EventPurchaseSuccess;
+
+    // The game manager's.
+    static IapController& Get();
+
+    // By the value of IdPack.
+    const std::vector<InAppProduct>& ProductList() const { return productList; }
+    const DataShopIap& Data() const { return data; }
+    const std::map<IdPack, InfoPrice>& DictInfoPricePack() const { return prices_; }
+    // "?" and an empty bundle for what is no pack.
+    const InfoPrice& PriceOf(IdPack pack) const;
+    const InfoPackage& BundleOf(IdPack pack) const;
+    std::string GetIDPack(int index) const;
+
+    void PurchaseProduct(IdPack id);
+    // Also grants the kinds that only a purchase can bring.
+    void SetRewardPurchase(const DataElementGift& reward, const std::string& analytic);
+    void RestoreButtonClick();
+
+private:
+    void Build() override;
+    void OnCreate() override;
+
+    void OnInitialized();
+    void OnInitializeFailed(InitializationFailureReason reason, const std::string& message = {});
+    void ProcessPurchase(const std::string& productId);
+    void OnPurchaseFailed(const std::string& productId, PurchaseFailureReason reason);
+    void OnDeferred(const std::string& productId);
+    void OnTransactionsRestored(bool success);
+
+    void GetAllPricePackage();
+    std::optional<ProductMetadata> GetProductMetadata(const std::string& sku) const;
+    void SetItemBuySuccessed(int idPack);
+
+    DataShopIap data;
+    std::vector<InAppProduct> productList;
+    std::map<IdPack, InfoPrice> prices_;
+    // Null until the store is ready.
+    StoreService* m_Controller = nullptr;
+    bool m_PurchaseInProgress = false;
+};
