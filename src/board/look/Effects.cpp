@@ -62,7 +62,7 @@ ParticleSettings Lightning() {
 ParticleSettings Explosion() {
     ParticleSettings blast =
         Flare("board/fx_puff", {Color::Hex(0xffe14d), Color::Hex(0xff9a1c), Color::Hex(0xf2502c), Color::Hex(0x4a4452)},
-              46, 2.1f, {0.6f, 1.3f});
+              46, 1.9f, {0.45f, 1.0f});
     blast.life = {0.5f, 1};
     blast.speed.low = 0.5f;
     blast.endScale = 1.3f;

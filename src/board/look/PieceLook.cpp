@@ -16,18 +16,15 @@ constexpr Color kEdge = Color::Black();
 
 // A piece must fit between two link layers, so its depth is slight; the normals make its edge look round.
 constexpr float kFaceZ = -0.016f;
+constexpr float kBorderZ = 0.004f;
 constexpr float kSideZ = 0.008f;
 constexpr float kShadowZ = 0.014f;
 // The two edges together are narrower than the wood beside a hole.
-constexpr EdgeStep kBarEdge[] = {{0.068f, kFaceZ, 0, kFace},
-                                 {0.046f, -0.014f, 24, kFace},
-                                 {0.022f, -0.008f, 58, kFace},
-                                 {0.018f, -0.007f, 58, kEdge},
-                                 {0, 0, 58, kEdge}};
-constexpr EdgeStep kHoleEdge[] = {{0.028f, kFaceZ, 0, kFace}, {0.012f, -0.01f, 50, kFace}, {0, 0, 60, kEdge}};
-constexpr EdgeStep kWireEdge[] = {
-    {0.036f, kFaceZ, 0, kFace}, {0.015f, -0.01f, 45, kFace}, {0.011f, -0.008f, 60, kEdge}, {0, 0, 60, kEdge}};
-constexpr EdgeStep kFlatEdge[] = {{}};
+constexpr EdgeStep kBarEdge[] = {{0.074f, kFaceZ, 0, kFace}, {0.05f, -0.014f, 24, kFace}, {0.028f, -0.008f, 48, kFace}, {0.01f, 0, 90, kEdge}};
+constexpr EdgeStep kHoleEdge[] = {{0.026f, kFaceZ, 0, kFace}, {0.008f, 0, 90, kEdge}};
+constexpr EdgeStep kWireEdge[] = {{0.036f, kFaceZ, 0, kFace}, {0.021f, -0.01f, 35, kFace}, {0.006f, 0, 90, kEdge}};
+// The dark silhouette behind the body fades out over about a pixel, which smooths it without multisampling.
+constexpr EdgeStep kSilhouetteEdge[] = {{0.006f, 0, 0, kFace}, {-0.008f, 0, 0, Color::Clear()}};
 constexpr EdgeStep kShadowEdge[] = {{0.03f, 0, 0, kFace}, {-0.055f, 0, 0, Color::Clear()}};
 
 // The board is seen from a little above, so a piece's thickness shows below it, and its shadow below that.
@@ -73,8 +70,12 @@ Color Deepened(Color colour, float brightness) {
 void PieceLook::Build() {
     Node& node = GetNode().AddChild("Look");
     body_ = node.Add<MeshRenderer>();
-    side_ = node.Add<MeshRenderer>();
     shadow_ = node.Add<MeshRenderer>();
+    side_ = node.Add<MeshRenderer>();
+    border_ = node.Add<MeshRenderer>();
+    border_->worldOffset.z = kBorderZ;
+    side_->material = border_->material = {.unlit = true, .transparent = true};
+    side_->sortingOrder = border_->sortingOrder = order::kBarShadow;
     shadow_->material = {.colour = kShadow, .unlit = true, .transparent = true, .dissolveEdge = Color::Black()};
     shadow_->sortingOrder = order::kBarShadow;
     shadow_->worldOffset = kShadowOffset;
@@ -83,9 +84,9 @@ void PieceLook::Build() {
 void PieceLook::Show(Mesh body, const Contour& outline, const std::vector<Contour>& openings, bool chain) {
     chain_ = chain;
     unpainted_ = std::make_shared<Mesh>(std::move(body));
-    side_->mesh = std::make_shared<Mesh>(MeshShapes::ExtrudeEdges(outline, kFlatEdge, openings));
+    side_->mesh = std::make_shared<Mesh>(MeshShapes::ExtrudeEdges(outline, kSilhouetteEdge, openings));
     side_->worldOffset = chain ? kChainSide : kBarSide;
-    shadow_->mesh = side_->mesh;
+    border_->mesh = shadow_->mesh = side_->mesh;
     SetColour(theme_, colour_);
 }
 
@@ -122,8 +123,6 @@ void PieceLook::ShowChainRing() {
 void PieceLook::ShowCopyOf(const PieceLook& other) {
     chain_ = other.chain_;
     unpainted_ = other.unpainted_;
-    side_->mesh = other.side_->mesh;
-    side_->worldOffset = other.side_->worldOffset;
     SetColour(other.theme_, other.colour_);
     // Debris tumbles, so it needs the back that a piece on the board goes without.
     Mesh both = *body_->mesh;
@@ -141,19 +140,20 @@ void PieceLook::SetColour(BarTheme theme, int colour) {
     const Color paint = colours[static_cast<size_t>(colour) % colours.size()];
 
     Mesh painted = *unpainted_;
-    for (MeshVertex& vertex : painted.vertices) vertex.colour = vertex.colour == kEdge ? Deepened(paint, 0.56f) : paint;
+    for (MeshVertex& vertex : painted.vertices) vertex.colour = vertex.colour == kEdge ? Deepened(paint, 0.6f) : paint;
     body_->mesh = std::make_shared<Mesh>(std::move(painted));
     Material& material = body_->material;
     material.texture = chain_ ? "" : metal ? "board/grain_metal" : "board/grain_wood";
     material.repeatTexture = true;
     material.gloss = metal ? 0.6f : 0.3f;
     material.metallic = metal ? 0.8f : 0;
-    side_->material.colour = Deepened(paint, 0.62f);
-    side_->material.unlit = true;
+    material.emission = metal ? paint * 0.12f : Color::Black();
+    side_->material.colour = Deepened(paint, 0.68f);
+    border_->material.colour = Deepened(paint, 0.5f);
 }
 
 void PieceLook::SetDissolve(float edge) {
-    for (const Ref<MeshRenderer>& part : {body_, side_, shadow_}) part->material.dissolve = edge;
+    for (const Ref<MeshRenderer>& part : {body_, border_, side_, shadow_}) part->material.dissolve = edge;
 }
 
 Vec3 PieceLook::Centre() const {

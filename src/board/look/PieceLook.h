@@ -45,6 +45,7 @@ private:
     void Show(Mesh body, const Contour& outline, const std::vector<Contour>& openings, bool chain);
 
     Ref<MeshRenderer> body_;
+    Ref<MeshRenderer> border_;
     Ref<MeshRenderer> side_;
     Ref<MeshRenderer> shadow_;
     // White where it takes the piece's colour, black where the dark edge.

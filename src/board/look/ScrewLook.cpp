@@ -16,11 +16,11 @@ constexpr float kPictureRadius = kHeadRadius * 1.1f;
 constexpr float kDomeHeight = 0.085f;
 constexpr float kFullLift = 0.5f;
 // A lifted screw rises further than its animation takes it, and grows as if it came nearer.
-constexpr float kExtraLift = 0.24f;
+constexpr float kExtraLift = 0.34f;
 constexpr float kLiftedScale = 1.18f;
-constexpr float kShaftLength = 0.64f;
-constexpr Color kSteel = Color::Hex(0xc9d4e4);
-constexpr Color kRimShade = Color::Hex(0x8a8a96);
+constexpr float kShaftLength = 0.8f;
+constexpr Color kSteel = Color::Hex(0xdbe4f0);
+constexpr Color kRimShade = Color::Hex(0xb4b4c0);
 
 struct SkinRow {
     std::string head;
@@ -51,24 +51,16 @@ Mesh HeadMesh() {
 // Copies of the head's silhouette, one behind the other, which show as its side when the screw leans.
 Mesh RimMesh() {
     Mesh rim;
-    for (float depth : {0.1f, 0.08f, 0.06f, 0.04f})
+    for (float depth : {0.05f, 0.033f, 0.016f})
         rim.Append(MeshShapes::Quad(Vec2(2 * kPictureRadius)).Move({0, 0, depth}));
     return rim;
 }
 
 Mesh ShaftMesh() {
-    constexpr float kCore = 0.078f, kCrest = 0.118f, kPitch = 0.115f;
-    std::vector<Vec2> profile{{kCore, -0.11f}};
-    for (float y = -0.2f; y > -kShaftLength + kPitch; y -= kPitch)
-        profile.insert(profile.end(), {{kCore, y}, {kCrest, y - kPitch * 0.3f}, {kCrest, y - kPitch * 0.55f}});
-    profile.insert(profile.end(), {{kCore, -kShaftLength + 0.04f}, {0, -kShaftLength - 0.06f}});
+    constexpr float kRadius = 0.092f, kTipLength = 0.13f;
+    const Vec2 profile[] = {{kRadius, -0.07f}, {kRadius, kTipLength - kShaftLength}, {0.02f, -kShaftLength}};
     Mesh shaft = MeshShapes::Lathe(profile, 12);
-    for (MeshVertex& vertex : shaft.vertices) {
-        const bool crest = glm::length(Vec2(vertex.position.x, vertex.position.z)) > (kCore + kCrest) / 2;
-        vertex.colour = crest ? Color::White() : Color::Hex(0x59627a);
-        // Slanted rings read as a thread, and wobble like one when it spins.
-        vertex.position.y += vertex.position.x * 0.22f;
-    }
+    for (MeshVertex& vertex : shaft.vertices) vertex.uv.y = 1 + vertex.position.y / kShaftLength;
     return FacingViewer(shaft);
 }
 
@@ -88,8 +80,8 @@ SpriteRenderer& AddDecal(Node& parent, const char* name, Sprite sprite, float si
 void ScrewLook::Build() {
     Node& node = GetNode();
     shadow_ = AddDecal(node, "Shadow", "board/soft_shadow", 0.56f, order::kScrewShadow);
-    glow_ = AddDecal(node, "Glow", "kit/glow", 1.5f, order::kScrewShadow);
-    glow_->GetNode().SetLocalPosition({0, 0.3f, 0.05f});
+    glow_ = AddDecal(node, "Glow", "kit/glow", 1.1f, order::kScrewShadow);
+    glow_->GetNode().SetLocalPosition({0, 0.5f, 0.05f});
     outline_ = AddDecal(node, "Outline", "board/ring", 0.6f, order::kScrewShadow);
 
     // Local +y points into the board, and a lean about -x takes the head up the screen.
@@ -103,7 +95,9 @@ void ScrewLook::Build() {
     body_->SetLocalRotation(glm::inverse(intoBoard));
 
     const ScrewData& data = PerRun<ScrewData>();
-    shaft_ = body_->Add<MeshRenderer>(data.shaft, Material{.gloss = 0.5f, .metallic = 0.7f});
+    shaft_ = body_->Add<MeshRenderer>(data.shaft, Material{.texture = "screws/thread", .gloss = 0.3f, .metallic = 0.7f});
+    shaft_->outlineWidth = 0.018f;
+    shaft_->outlineColour = Color::Hex(0x414d63);
     rim_ = body_->Add<MeshRenderer>(data.rim, Material{.unlit = true, .transparent = true});
     rim_->sortingOrder = order::kLiftedHead - 1;
     head_ = body_->AddChild("Head").Add<MeshRenderer>(data.head, Material{.transparent = true});
@@ -117,8 +111,8 @@ void ScrewLook::SetSkin(int id) {
     skin_ = id >= 0 && id < std::ssize(skins) ? id : kDefaultSkin;
     const SkinRow& skin = skins.at(skin_);
     head_->material = {.texture = skin.head,
-                       .gloss = skin.metal ? 0.45f : 0.35f,
-                       .metallic = skin.metal ? 0.75f : 0,
+                       .gloss = 0.28f,
+                       .metallic = skin.metal ? 0.6f : 0,
                        .transparent = true};
     rim_->material.texture = head_->material.texture;
     rim_->material.colour = kRimShade;
@@ -143,6 +137,8 @@ void ScrewLook::ShowLift(float lift) {
     glow_->SetEnabled(lifted);
     glow_->colour = Color::Hex(0xfff3a8, 0.85f * lift);
     head_->sortingOrder = lifted ? order::kLiftedHead : order::kScrewHead;
+    // The lean turns the head to the light, which would wash it out.
+    head_->material.emission = Color::White() * (-0.16f * lift);
     body_->SetLocalPosition({0, -kExtraLift * lift, 0});
     body_->SetLocalScale(Lerp(1.0f, kLiftedScale, lift));
     shadow_->GetNode().SetLocalPosition(Lerp(Vec3(0.012f, -0.04f, 0.04f), Vec3(0.14f, 0.1f, 0.04f), lift));

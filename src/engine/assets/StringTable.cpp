@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/TextLayout.h"
 #include "engine/scene/Faults.h"
 #include "engine/scene/PerRun.h"
 #include "platform/Files.h"
@@ -55,6 +56,7 @@ int SelectedLocale() {
 
 void SelectLocale(int index) {
     if (index < 0 || index >= std::ssize(kLocales)) throw std::out_of_range(fmt::format("no locale {}", index));
+    TextLayout::PreferChineseForms(kLocales[index].code == "zh");
     if (std::exchange(PerRun<Selection>().locale, index) != index) LocaleChanged().Emit(index);
 }
 

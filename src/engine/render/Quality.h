@@ -3,7 +3,7 @@
 
 namespace Quality {
 
-// 0 smooths the edges of meshes; 1 does not.
+// 0 smooths the edges of meshes where there is a graphics chip; 1 does not.
 int Level();
 void SetLevel(int level);
 

@@ -23,6 +23,12 @@ namespace {
 constexpr Color kLetterbox = Color::Hex(0x0b1c26);
 constexpr int kSamples = 4;
 
+// Multisampling doubles the time of a frame there.
+bool IsSoftwareRasteriser() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
 struct Visible {
     std::vector<ScreenLayer*> layers;
     std::vector<Camera*> cameras;
@@ -83,7 +89,7 @@ struct Renderer::Parts {
             meshes = meshes || !views[i].litVertices.empty();
         }
         // Sprites and text have soft edges of their own, so only meshes are worth the extra samples.
-        const bool smooth = meshes && Quality::Level() == 0;
+        const bool smooth = meshes && Quality::Level() == 0 && !software;
         if (smooth) multisampled.Bind(Screen::Size());
         if (!background.coversScreen)
             GlDevice::ClearColour(visible.cameras.empty() ? kLetterbox : visible.cameras.front()->background);
@@ -106,6 +112,7 @@ struct Renderer::Parts {
     }
 
     Window& window;
+    const bool software = IsSoftwareRasteriser();
     GlDevice device;
     TextureAtlas atlas;
     RenderTarget picture{0};

@@ -1,0 +1,51 @@
+#include "engine/render/TextLayout.h"
+
+#include "support/WorldTest.h"
+
+using TextLayoutTest = WorldTest;
+
+TEST_F(TextLayoutTest, WrapsBetweenWordsAndIdeographsButNotBeforeAFullStop) {
+    const struct {
+        const char* text;
+        float width;
+        int lines;
+    } cases[] = {{"one two", 1000, 1}, {"one two", 130, 2}, {"a<br>b\n\nc", 1000, 4},
+                 {"日本語日本語", 150, 2}, {"日本語日本語。", 150, 3}, {"WWWWWW", 170, 2}};
+    for (const auto& [text, width, lines] : cases) {
+        const TextLayout layout(text, {.size = 48}, {width, 0});
+        EXPECT_EQ(layout.LineCount(), lines) << text;
+        EXPECT_FALSE(layout.Overflows()) << text;
+    }
+}
+
+TEST_F(TextLayoutTest, ShrinksRatherThanCutAWordAndStopsAtTheLeastSize) {
+    const TextLayout fitted("Configuración", {.size = 60, .minSize = 20}, {250, 200});
+    EXPECT_EQ(fitted.LineCount(), 1);
+    EXPECT_GE(fitted.Bounds().min.x, 0);
+    EXPECT_LE(fitted.Bounds().max.x, 250);
+
+    const TextLayout hopeless("Configuración", {.size = 60, .minSize = 30}, {60, 30});
+    EXPECT_TRUE(hopeless.Overflows());
+    EXPECT_FLOAT_EQ(hopeless.Shrink(), 0.5f);
+}
+
+TEST_F(TextLayoutTest, EveryScriptHasGlyphsAndConjunctsAreJoined) {
+    for (const char* text : {"ação ñ", "हिन्दी", "ひらがな", "继续游戏", "×★✓∞…"}) {
+        const TextLayout layout(text, {}, {});
+        for (const TextLayout::Glyph& glyph : layout.Glyphs()) EXPECT_NE(glyph.index, 0u) << text;
+    }
+    EXPECT_EQ(TextLayout("क्ष", {}, {}).Glyphs().size(), 1u);
+}
+
+TEST_F(TextLayoutTest, OnlySoundTagsAreMarkup) {
+    const TextLayout layout("<color=#ff0000><size=50%>a</size></color>b<sprite=icons/coin>", {.size = 40}, {});
+    ASSERT_EQ(layout.Glyphs().size(), 3u);
+    EXPECT_EQ(layout.Glyphs()[0].colour, Color::Hex(0xff0000));
+    EXPECT_EQ(layout.Glyphs()[0].size, 20);
+    EXPECT_FALSE(layout.Glyphs()[1].colour);
+    EXPECT_TRUE(layout.Glyphs()[2].sprite);
+
+    for (const char* text : {"1 < 2 > 0", "<size=-3>", "<color=#12>", "<sprite=none>", "<", "\xe2\x82"})
+        EXPECT_EQ(TextLayout::StripMarkup(text), text);
+    EXPECT_EQ(TextLayout("<b>x", {.markup = false}, {}).Glyphs().size(), 4u);
+}
