@@ -49,7 +49,7 @@ TEST(BoardLook, TheBackgroundIsTheEquippedOneOrElseTurnsWithTheLevels) {
     Player player;
     player.Launch();
     const auto shownFor = [](int equipped, int playTimes) {
-        PlayerDataManager::Instance()->SetIdEquip(TypeEquipment::BG, equipped);
+        PlayerDataManager::Instance()->SetIdEquipSkin(TypeEquipment::BG, equipped);
         GameManager::Instance()->PlayTimes = playTimes;
         EventBroker::Instance()->EmitPlayerEquipSkin();
         return Scenes::Find<BGController>()->rd->GetSprite().Key();
