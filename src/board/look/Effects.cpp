@@ -94,19 +94,6 @@ ParticleSettings Touch() {
     return touch;
 }
 
-ParticleSettings Confetti() {
-    ParticleSettings confetti = Debris({"board/fx_paper", "board/fx_paper", "board/fx_star"}, kParty, 130);
-    confetti.life = {2.2f, 3.6f};
-    confetti.direction = {25, 155};
-    confetti.speed = {400, 2400};
-    confetti.gravity = {0, -1000};
-    confetti.drag = 2.2f;
-    confetti.size = {26, 46};
-    confetti.spin = {-220, 220};
-    confetti.flutter = 1.4f;
-    return confetti;
-}
-
 ParticleSettings SettingsOf(Effect effect) {
     const std::vector<Color> wood{Color::Hex(0xf5cf94), Color::Hex(0xdf9448), Color::Hex(0xffe27a)};
     switch (effect) {
@@ -121,7 +108,6 @@ ParticleSettings SettingsOf(Effect effect) {
         case Effect::ScrewDust: return Flare("board/fx_chip", wood, 7, 0.42f, {0.07f, 0.12f});
         case Effect::Wind: return Wind();
         case Effect::Touch: return Touch();
-        case Effect::Confetti: return Confetti();
     }
     return {};
 }

@@ -21,7 +21,6 @@ enum class Effect {
     Wind,  // loops while its node is active, over the whole board
     // In canvas units
     Touch,
-    Confetti,  // bursts from the node and rains over the screen
 };
 
 // Waits for Play; only Wind starts by itself.

@@ -1,6 +1,7 @@
 #include "board/look/ScrewLook.h"
 
 #include "board/look/DrawOrder.h"
+#include "board/look/Effects.h"
 #include "board/look/RenderController.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
@@ -15,6 +16,7 @@ constexpr float kHeadRadius = 0.212f;
 constexpr float kPictureRadius = kHeadRadius * 1.1f;
 constexpr float kDomeHeight = 0.085f;
 constexpr float kFullLift = 0.5f;
+constexpr float kSeated = 0.02f;
 // A lifted screw rises further than its animation takes it, and grows as if it came nearer.
 constexpr float kExtraLift = 0.34f;
 constexpr float kLiftedScale = 1.18f;
@@ -131,7 +133,7 @@ void ScrewLook::SetTint(Color colour) {
 
 void ScrewLook::ShowLift(float lift) {
     lift_ = lift;
-    const bool lifted = lift > 0.02f;
+    const bool lifted = lift > kSeated;
     shaft_->SetEnabled(lifted);
     rim_->SetEnabled(lifted);
     glow_->SetEnabled(lifted);
@@ -147,6 +149,7 @@ void ScrewLook::ShowLift(float lift) {
 
 void ScrewLook::LateUpdate() {
     const float lift = Clamp01(-model->LocalPosition().y / kFullLift);
+    if (lift <= kSeated && lift_ > kSeated) PlayEffect(GetNode(), Effect::ScrewDust, GetNode().Position());
     if (lift != lift_) ShowLift(lift);
 
     const auto controller = RenderController::Instance();
