@@ -20,7 +20,8 @@ constexpr float kBorderZ = 0.004f;
 constexpr float kSideZ = 0.008f;
 constexpr float kShadowZ = 0.014f;
 // The two edges together are narrower than the wood beside a hole.
-constexpr EdgeStep kBarEdge[] = {{0.074f, kFaceZ, 0, kFace}, {0.05f, -0.014f, 24, kFace}, {0.028f, -0.008f, 48, kFace}, {0.01f, 0, 90, kEdge}};
+constexpr EdgeStep kBarEdge[] = {
+    {0.074f, kFaceZ, 0, kFace}, {0.05f, -0.014f, 24, kFace}, {0.028f, -0.008f, 48, kFace}, {0.01f, 0, 90, kEdge}};
 constexpr EdgeStep kHoleEdge[] = {{0.026f, kFaceZ, 0, kFace}, {0.008f, 0, 90, kEdge}};
 constexpr EdgeStep kWireEdge[] = {{0.036f, kFaceZ, 0, kFace}, {0.021f, -0.01f, 35, kFace}, {0.006f, 0, 90, kEdge}};
 // The dark silhouette behind the body fades out over about a pixel, which smooths it without multisampling.

@@ -97,7 +97,8 @@ void ScrewLook::Build() {
     body_->SetLocalRotation(glm::inverse(intoBoard));
 
     const ScrewData& data = PerRun<ScrewData>();
-    shaft_ = body_->Add<MeshRenderer>(data.shaft, Material{.texture = "screws/thread", .gloss = 0.3f, .metallic = 0.7f});
+    shaft_ =
+        body_->Add<MeshRenderer>(data.shaft, Material{.texture = "screws/thread", .gloss = 0.3f, .metallic = 0.7f});
     shaft_->outlineWidth = 0.018f;
     shaft_->outlineColour = Color::Hex(0x414d63);
     rim_ = body_->Add<MeshRenderer>(data.rim, Material{.unlit = true, .transparent = true});
@@ -112,10 +113,7 @@ void ScrewLook::SetSkin(int id) {
     const std::vector<SkinRow>& skins = PerRun<ScrewData>().Datas;
     skin_ = id >= 0 && id < std::ssize(skins) ? id : kDefaultSkin;
     const SkinRow& skin = skins.at(skin_);
-    head_->material = {.texture = skin.head,
-                       .gloss = 0.28f,
-                       .metallic = skin.metal ? 0.6f : 0,
-                       .transparent = true};
+    head_->material = {.texture = skin.head, .gloss = 0.28f, .metallic = skin.metal ? 0.6f : 0, .transparent = true};
     rim_->material.texture = head_->material.texture;
     rim_->material.colour = kRimShade;
     shaft_->material.colour = kSteel;

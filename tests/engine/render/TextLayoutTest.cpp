@@ -9,7 +9,7 @@ TEST_F(TextLayoutTest, WrapsBetweenWordsAndIdeographsButNotBeforeAFullStop) {
         const char* text;
         float width;
         int lines;
-    } cases[] = {{"one two", 1000, 1}, {"one two", 130, 2}, {"a<br>b\n\nc", 1000, 4},
+    } cases[] = {{"one two", 1000, 1},     {"one two", 130, 2},        {"a<br>b\n\nc", 1000, 4},
                  {"日本語日本語", 150, 2}, {"日本語日本語。", 150, 3}, {"WWWWWW", 170, 2}};
     for (const auto& [text, width, lines] : cases) {
         const TextLayout layout(text, {.size = 48}, {width, 0});
