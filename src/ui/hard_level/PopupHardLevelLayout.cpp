@@ -4,7 +4,7 @@
 #include "ui/kit/Kit.h"
 
 void PopupHardLevel::Build() {
-    auto stage = kit::Overlay(*this, {.darkness = 0.9f});
+    auto stage = kit::Overlay(*this, {.darkness = 0.97f});
     auto badge = stage.Icon({}, 440);
     icon = badge;
     ribbon_ = badge.Image(kit::Piece("ribbon", kit::Red), {860, 190}).At(0, -250);

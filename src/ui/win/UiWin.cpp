@@ -21,10 +21,10 @@
 #include "ui/win/ForceBar.h"
 #include "ui/win/StarsLevel.h"
 #include "ui/win/UiWin.h"
+#include "ui/map/StatusLevel.h"
 
 namespace {
 
-constexpr int kHardStageInterval = 5;
 constexpr int kRatingStages[] = {4, 10};
 constexpr float kRevealDelay = 0.5f;
 constexpr float kRatingDelay = 0.5f;
@@ -60,7 +60,7 @@ void UiWin::Start() {
 }
 
 void UiWin::Init(int gold) {
-    const int worth = WonStage() % kHardStageInterval == 0 ? 2 : 1;
+    const int worth = Nimbrel::Lobby::LevelMap::IsHardStageNumber(WonStage()) ? 2 : 1;
     const int starValue = Statistic::GetField(Statistic::StarDiff) * worth;
     EventBroker::Instance()->EmitDynamicEvent("earn_star", starValue);
     if (!GameManager::Instance()->IsReplay()) EventBroker::Instance()->EmitDynamicEvent("earn_candy", worth);
