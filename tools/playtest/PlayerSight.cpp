@@ -18,7 +18,8 @@ namespace {
 
 // The HUD is the one screen that is not a UICanvas.
 bool IsScreen(const Component* component) {
-    return dynamic_cast<const UICanvas*>(component) || dynamic_cast<const UILevelInfo*>(component);
+    if (const auto* hud = dynamic_cast<const UILevelInfo*>(component)) return hud->IsShow();
+    return dynamic_cast<const UICanvas*>(component);
 }
 
 int SortingOrderOf(const Component* screen) {

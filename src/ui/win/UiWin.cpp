@@ -15,13 +15,13 @@
 #include "progress/skins/MascotAnimation.h"
 #include "ui/kit/Widgets.h"
 #include "ui/localization/LocalizationHelper.h"
+#include "ui/map/StatusLevel.h"
 #include "ui/rating/PopupRateGame.h"
 #include "ui/shell/UiController.h"
 #include "ui/win/EndgameTopList.h"
 #include "ui/win/ForceBar.h"
 #include "ui/win/StarsLevel.h"
 #include "ui/win/UiWin.h"
-#include "ui/map/StatusLevel.h"
 
 namespace {
 
