@@ -39,6 +39,17 @@ TEST_F(Lives, AnAbandonedLevelCostsOneThatComesBackByTheClock) {
     EXPECT_TRUE(player.Sees("Full"));
 }
 
+TEST_F(Lives, AWonLevelCostsNothing) {
+    Launch();
+    Play();
+    player.Until("IN_GAME");
+    player.Solve();
+    player.Until("END_GAME");
+    player.Run(0.1f);
+    player.Relaunch();
+    EXPECT_EQ(LivesHelper::Lives(), 3);
+}
+
 TEST_F(Lives, AtZeroPlayIsRefusedUntilAVideoOrGoldRefills) {
     player.SetPref("GOLD", 999);
     Launch();

@@ -29,6 +29,7 @@ TEST_F(ProgressScreens, SavingAProfileKeepsTheCountryUnlessAFlagWasPicked) {
     player.Type("<b>Ann {0}");
     player.Tap("UiProfile.btnSave");
     EXPECT_EQ(player.Pref<int>("player_country"), 7);
+    EXPECT_TRUE(player.Sees("<b>Ann {0}"));
 
     player.WaitAndTap("ProfileLobby.m_button");
     player.WaitAndTap("UiProfile.btnFlag");

@@ -10,6 +10,9 @@
 #include "progress/profile/AvatarView.h"
 #include "progress/profile/PopupFlagSelection.h"
 #include "progress/profile/ProfileHelper.h"
+#include "core/flow/GameManager.h"
+#include "ui/lobby/UiMainLobby.h"
+#include "ui/shell/UiController.h"
 #include "progress/profile/ProfileLobby.h"
 
 void UiProfile::OnCreate() {
@@ -48,6 +51,8 @@ void UiProfile::OnClickBtnEditName() {
 void UiProfile::OnSubmitName() {
     ProfileHelper::SetPlayerName(txtName->Value());
     profileBtnLobby->UpdateProfile();
+    // The lobby has a name field of its own.
+    GameManager::Instance()->UiController()->UiMainLobby->Init();
 }
 
 void UiProfile::OnClickBtnSave() {
