@@ -39,12 +39,14 @@ TEST_F(Lives, AnAbandonedLevelCostsOneThatComesBackByTheClock) {
     EXPECT_TRUE(player.Sees("Full"));
 }
 
-TEST_F(Lives, AWonLevelCostsNothing) {
+TEST_F(Lives, AWonStageCostsNothing) {
     Launch();
     Play();
-    player.Until("IN_GAME");
-    player.Solve();
-    player.Until("END_GAME");
+    for (size_t left = GameManager::Instance()->CurrentStage.Levels.size(); left > 0; --left) {
+        player.Until("IN_GAME");
+        player.Solve();
+        player.Until(left > 1 ? "MID_GAME" : "END_GAME");
+    }
     player.Run(0.1f);
     player.Relaunch();
     EXPECT_EQ(LivesHelper::Lives(), 3);

@@ -1,6 +1,7 @@
 #include "progress/profile/UiProfile.h"
 
 #include "core/events/EventBroker.h"
+#include "core/flow/GameManager.h"
 #include "core/flow/StageData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,10 +11,9 @@
 #include "progress/profile/AvatarView.h"
 #include "progress/profile/PopupFlagSelection.h"
 #include "progress/profile/ProfileHelper.h"
-#include "core/flow/GameManager.h"
+#include "progress/profile/ProfileLobby.h"
 #include "ui/lobby/UiMainLobby.h"
 #include "ui/shell/UiController.h"
-#include "progress/profile/ProfileLobby.h"
 
 void UiProfile::OnCreate() {
     btnBack->OnClick(this, &UiProfile::OnBackPressed);
