@@ -68,15 +68,15 @@ void UiMainLobby::BuildPlayButton(const kit::Box& stage) {
 
 void UiMainLobby::BuildNameplate(const kit::Box& screen) {
     const auto plate = screen.Pill({380, 104}, kit::Mid(kit::Navy)).Named("Nameplate").TopLeft(270, 234);
-    const auto name = plate.Add<InputField>("txtName", {200, 54}).Left(186, 19);
+    const auto name = plate.Add<InputField>("txtName", {196, 54}).Left(192, 19);
     name->Identify(*this, "txtName");
-    name->SetParts(name.Text({}, {.size = 38, .align = HAlign::Left, .plain = true}));
+    name->SetParts(name.Text({}, {.size = 38, .width = 196, .align = HAlign::Left, .plain = true}));
     name->SetCharacterLimit(kLongestName);
     name->SetInteractable(false);
     txtName = name;
     txtCurrentLevel =
-        plate.Text({}, {.size = 28, .width = 200, .align = HAlign::Left, .colour = kit::kGoldInk, .plain = true})
-            .Left(186, -24);
+        plate.Text({}, {.size = 28, .width = 196, .align = HAlign::Left, .colour = kit::kGoldInk, .plain = true})
+            .Left(192, -24);
     btnEditName = plate.RoundButton("btnEditName", "icons/edit", kit::Blue, 74).Right(50, -1);
     plate.Add<ProfileLobby>("Profile", Vec2(152), false).Left(10).Scale(0.8f);
 }

@@ -74,7 +74,7 @@ void LevelMap2D::BuildScenery(const kit::Box& map) {
     for (const Vec3& pine : pines) map.Image("map/pine").Bottom(pine.y, pine.x).Scale(pine.z);
     map.Image("map/logs").Bottom(350, 290).Scale(0.66f);
     decorations.push_back(map.Image("map/pine_festive").Bottom(406, -440).Scale(1.1f).Hidden());
-    decorations.push_back(map.Image("map/snowman").Bottom(330, -240).Scale(0.8f).Hidden());
+    decorations.push_back(map.Image("map/snowman").Bottom(400, -250).Scale(0.62f).Hidden());
 }
 
 void LevelMap2D::BuildRoad(const kit::Box& map) {

@@ -22,7 +22,7 @@ constexpr float kBadgeRise = 40;
 
 void StageItem::Build() {
     const kit::Box item(*this);
-    glow_ = item.Glow(520, Color::Hex(0xfff2a0, 0.9f)).Pulse(0.08f);
+    glow_ = item.Glow(520, Color::Hex(0xffe04a, 0.7f)).Pulse(0.08f);
     _milestoneFx = item.Add<MilestoneFx>("Burst").Hidden();
     giftBoxAnimation = item.Add<BoxLobbyAnimation>("Gift", Vec2(150)).At(190, 4);
     imgHardLevel = item.Icon("map/flame", 104).At(-186, 22);

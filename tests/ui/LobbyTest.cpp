@@ -1,0 +1,220 @@
+#include <gmock/gmock.h>
+
+#include "core/events/EventBroker.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/LevelManager.h"
+#include "core/flow/Statistic.h"
+#include "core/save/PlayerDataManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "playtest/Player.h"
+#include "ui/lobby/FeatureColumn.h"
+#include "ui/map/LevelMap2D.h"
+#include "ui/navigation/PlayerNavigation.h"
+#include "ui/road/LevelMap.h"
+#include "ui/road/RoadInput.h"
+#include "ui/shell/UiController.h"
+
+using namespace Nimbrel::Lobby::LevelMap;
+using testing::ElementsAre;
+
+namespace {
+
+class Lobby : public testing::Test {
+protected:
+    void EnterAt(int stage) {
+        player.SetPref("DisplayStage", stage);
+        player.SetPref("StagePass", stage - 1);
+        player.Launch();
+        player.Until("UiMainLobby.btnHide");
+    }
+    // As the win screen does when it leads home.
+    void ComeBackFromAWin() {
+        player.WaitAndTap("UiMainLobby.btnHide");
+        player.Until("IN_GAME");
+        GameManager::Instance()->IncreaseStage();
+        Statistic::SetField(Statistic::showLobbyAnimationNextLevel, 1, Statistic::Mode::Global);
+        GameManager::Instance()->LoadStage();
+        player.Until([] { return Map() && Map()->IsPlayingAnimation(); }, "the advance");
+    }
+    void UntilTheMapRests() {
+        player.Until([] { return !Map()->IsPlayingAnimation(); }, "the end of the advance", 10);
+    }
+    static LevelMap2D* Map() { return Scenes::Find<LevelMap2D>(); }
+    static int HighlightedStage() {
+        for (const StageItem* item : Scenes::FindAll<StageItem>())
+            if (item->StatusLevel() == StatusLevel::NOW) return item->StageNumber();
+        return 0;
+    }
+
+    Player player{{.developer = true}};
+};
+
+TEST_F(Lobby, AHardStagePaysItsChestOnceAndMovesOnAfterTheClaim) {
+    player.SetPref("end_level_chest_milestone_start", 11);
+    EnterAt(15);
+    ComeBackFromAWin();
+    player.Until("PopupOpenChest.btnClaim");
+    EXPECT_EQ(HighlightedStage(), 15);
+    player.WaitAndTap("PopupOpenChest.btnClaim");
+    UntilTheMapRests();
+    EXPECT_EQ(HighlightedStage(), 16);
+    player.Relaunch();
+    EXPECT_EQ(player.Pref<int>("GOLD"), 150);
+    EXPECT_EQ(player.Pref<int>("end_level_chest_milestone_start"), 16);
+}
+
+TEST_F(Lobby, AHardStageShortOfItsMilestoneStillMovesOn) {
+    player.SetPref("end_level_chest_milestone_start", 14);
+    EnterAt(15);
+    ComeBackFromAWin();
+    UntilTheMapRests();
+    EXPECT_EQ(HighlightedStage(), 16);
+    EXPECT_EQ(player.Pref<int>("GOLD"), 0);
+}
+
+TEST_F(Lobby, AnEarlyWinPaysItsChestOnTheEndOfLevelMapAndPlaysOn) {
+    EnterAt(5);
+    player.WaitAndTap("UiMainLobby.btnHide");
+    player.Until("IN_GAME");
+    GameManager::Instance()->IncreaseStage();
+    GameManager::Instance()->UiController()->OpenPopupEndLevelChest();
+    player.WaitAndTap("PopupOpenChest.btnClaim");
+    UntilTheMapRests();
+    player.WaitAndTap("UiEndLevelChest.btnContinue");
+    player.Until([&] { return player.Sees("LEVEL 6"); }, "the next level");
+    EXPECT_EQ(player.GameStateName(), "IN_GAME");
+    EXPECT_EQ(player.Pref<int>("GOLD"), 150);
+}
+
+TEST_F(Lobby, ASemiTokenReplayCostsOneAndGrantsItsBonusOnce) {
+    player.SetPref("KEY", 2);
+    EnterAt(8);
+    player.WaitAndTap("StageItem.btnReplay#4");
+    player.WaitAndTap("PopupReplayLevel.btnSemiToken");
+    player.Until("IN_GAME");
+    EXPECT_EQ(GameManager::Instance()->PlayedStage(), 3);
+    EXPECT_EQ(player.Pref<int>("KEY"), 1);
+    EventBroker::Instance()->EmitEnterIngameState();
+    EXPECT_EQ(Statistic::GetField(Statistic::time_bonus_second), 30);
+}
+
+TEST_F(Lobby, TabsReplaceEachOtherAndAClosedOneLeadsHome) {
+    EnterAt(3);
+    player.WaitAndTap("LobbyTaskbar.btnTasks#3");
+    player.WaitAndTap("LobbyTaskbar.btnTasks#4");
+    EXPECT_EQ(player.Screens().back(), "UiTopChart");
+    EXPECT_FALSE(player.Shows("UiShopEvent"));
+    player.WaitAndTap("UiTopChart.btnBack");
+    player.Run(0.3f);
+    EXPECT_TRUE(player.Sees("Home"));
+    player.WaitAndTap("LobbyTaskbar.btnTasks#4");
+    EXPECT_TRUE(player.Shows("UiTopChart"));
+}
+
+TEST_F(Lobby, SettingsAndTheNameSurviveAKill) {
+    EnterAt(3);
+    player.WaitAndTap("UiMainLobby.btnEditName");
+    player.Type("<b>Ada</b>");
+    player.WaitAndTap("UiMainLobby.btnEditName");
+    player.Type("   ");
+    player.WaitAndTap("UiMainLobby.btnSetting");
+    player.WaitAndTap("UISetting.btnMusic");
+    player.WaitAndTap("LanguageSelectionDropdown.dropdown");
+    player.WaitAndTap("LanguageSelectionDropdown.dropdown.Item#1");
+    EXPECT_TRUE(player.Sees("NIVEL 3"));
+    player.Relaunch();
+    player.Until("UiMainLobby.btnHide");
+    EXPECT_TRUE(player.Sees("<b>Ada</b>"));
+    EXPECT_FALSE(PlayerDataManager::Instance()->GetMusicSetting());
+}
+
+TEST_F(Lobby, ACounterEndsOnTheNewestBalanceEvenWhilePaused) {
+    EnterAt(3);
+    GameManager::Instance()->Pause();
+    GameManager::Instance()->Profile().AddGold(500, "test");
+    player.Run(0.1f);
+    GameManager::Instance()->Profile().AddGold(277, "test");
+    EXPECT_FALSE(player.Sees("777"));
+    player.Run(0.4f);
+    EXPECT_TRUE(player.Sees("777"));
+}
+
+TEST_F(Lobby, ThePickerJumpsToAStage) {
+    EnterAt(3);
+    player.WaitAndTap("UiMainLobby.btnSelectLevel");
+    player.Run(0.5f);
+    player.Tap("ButtonSellectLevel.selectButton#41");
+    player.Until([&] { return player.Sees("LEVEL 42"); }, "the lobby of stage 42");
+    EXPECT_EQ(player.Pref<int>("StagePass"), 41);
+}
+
+TEST_F(Lobby, ACrowdedColumnKeepsItsButtonsInside) {
+    EnterAt(3);
+    const FeatureColumn& column = *Scenes::Find<FeatureColumn>();
+    for (int i = 0; i < 9; ++i) column.Stack().AddChild("Button").SetSize({170, 200});
+    player.Run(0.1f);
+    EXPECT_GE(CanvasRect(*column.Stack().Children().back()).min.y, CanvasRect(column.GetNode()).min.y - 1);
+}
+
+TEST_F(Lobby, MissedDaysOfAVipPackArePaidOnce) {
+    EnterAt(3);
+    PlayerDataManager::Instance()->SetDailyExtraData({10, 10, 70, DateTime::Now().AddDays(7).ToString()});
+    player.Run(0.1f);
+    for (const auto& [days, tokens] : {std::pair(0, 0), {1, 10}, {0, 10}, {9, 60}}) {
+        player.SkipDays(days);
+        player.Relaunch();
+        player.Until("LOBBY");
+        EXPECT_EQ(player.Pref<int>("TOKEN"), tokens);
+    }
+}
+
+TEST_F(Lobby, TheSaleRotationSkipsWhatIsOwnedOrSwitchedOff) {
+    using enum SaleKind;
+    player.SetRemote("popup_sale_pack", 4095 & ~(1 << static_cast<int>(VIP7)));
+    EnterAt(3);
+    PlayerDataManager::Instance()->SetBuyStarterPack(true);
+    PlayerNavigation::InitFSM();
+    StageData::SetDisplayStage(6);
+    std::vector<SaleKind> shown;
+    for (int i = 0; i < 5; ++i) {
+        PlayerNavigation::ShowPopupSale();
+        shown.push_back(PlayerNavigation::CurrentState());
+    }
+    EXPECT_THAT(shown, ElementsAre(NO_ADS, MEGA_BUNDLE, SUPER_BUNDLE, VIP30, NO_ADS));
+}
+
+TEST_F(Lobby, TheRoadAdvancesScrollsWithinItsBoundsAndOpensReplays) {
+    EnterAt(4);
+    Node& node = Scenes::Active().AddChild("Road");
+    node.SetLayer(20);
+    auto& road = node.Add<Nimbrel::Lobby::LevelMap::LevelMap>();
+    Node& view = Stretch(GameManager::Instance()->UiController()->GetNode().AddChild("View"));
+    view.Add<Image>(Color::Clear()).SetRaycastTarget(true);
+    view.Add<LevelSelector>(road);
+    view.Add<ScrollCamera>(road);
+
+    road.Init();
+    const Vec3 current = road.Avatar().Position();
+    road.PlayAnimation();
+    const Vec3 finished = road.Avatar().Position();
+    player.Run(2.5f);
+    EXPECT_EQ(road.Avatar().Position(), current);
+
+    const auto tapBlockUnder = [&](Vec3 avatar) {
+        player.TapAt(Screen::ToWindow(road.RoadCamera().WorldToScreenPoint(avatar - Vec3(0, 0.6f, 0))));
+    };
+    tapBlockUnder(current);
+    EXPECT_FALSE(player.Shows("PopupReplayLevel"));
+    tapBlockUnder(finished);
+    EXPECT_TRUE(player.Shows("PopupReplayLevel"));
+
+    player.Drag({270, 900}, {270, 100}, 0.2f);
+    player.Run(2);
+    EXPECT_NEAR(road.RoadCamera().GetNode().LocalPosition().y, -1100, 1);
+}
+
+}  // namespace
