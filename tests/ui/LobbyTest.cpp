@@ -2,7 +2,6 @@
 
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
-#include "core/flow/LevelManager.h"
 #include "core/flow/Statistic.h"
 #include "core/save/PlayerDataManager.h"
 #include "engine/render/Camera.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "playtest/Player.h"
+#include "progress/lives/LivesHelper.h"
 #include "ui/lobby/FeatureColumn.h"
 #include "ui/map/LevelMap2D.h"
 #include "ui/navigation/PlayerNavigation.h"
@@ -130,6 +130,24 @@ TEST_F(Lobby, SettingsAndTheNameSurviveAKill) {
     player.Until("UiMainLobby.btnHide");
     EXPECT_TRUE(player.Sees("<b>Ada</b>"));
     EXPECT_FALSE(PlayerDataManager::Instance()->GetMusicSetting());
+}
+
+TEST_F(Lobby, ANameSavedInTheProfileShowsInTheLobby) {
+    EnterAt(3);
+    player.WaitAndTap("ProfileLobby.m_button");
+    player.WaitAndTap("UiProfile.btnEditName");
+    player.Type("Grace");
+    player.WaitAndTap("UiProfile.btnSave");
+    EXPECT_TRUE(player.Sees("Grace"));
+}
+
+TEST_F(Lobby, WithoutALifePlayOffersARefill) {
+    player.SetRemote("live_dictionary", R"({"level_active_live": 1})");
+    EnterAt(3);
+    LivesHelper::SetLives(0);
+    player.WaitAndTap("UiMainLobby.btnHide");
+    EXPECT_TRUE(player.Shows("PopupRefillLife"));
+    EXPECT_EQ(player.GameStateName(), "LOBBY");
 }
 
 TEST_F(Lobby, ACounterEndsOnTheNewestBalanceEvenWhilePaused) {

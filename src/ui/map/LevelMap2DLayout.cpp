@@ -44,7 +44,7 @@ void LevelMap2D::Build() {
     const kit::Box map(*this);
     BuildScenery(map);
     BuildRoad(map);
-    AddBand(map, "map/haze", 1, 300);
+    AddBand(map, "map/haze", 1, 390);
     AddBand(map, "map/hedge", 0, 260);
 
     auto& wind = GetNode().Add<LeafWindEffect>();
