@@ -26,6 +26,7 @@ constexpr EdgeStep kHoleEdge[] = {{0.026f, kFaceZ, 0, kFace}, {0.008f, 0, 90, kE
 constexpr EdgeStep kWireEdge[] = {{0.036f, kFaceZ, 0, kFace}, {0.021f, -0.01f, 35, kFace}, {0.006f, 0, 90, kEdge}};
 // The dark silhouette behind the body fades out over about a pixel, which smooths it without multisampling.
 constexpr EdgeStep kSilhouetteEdge[] = {{0.006f, 0, 0, kFace}, {-0.008f, 0, 0, Color::Clear()}};
+constexpr EdgeStep kOutlineEdge[] = {{-0.078f, 0, 0, kFace}, {-0.1f, 0, 0, Color::Clear()}};
 constexpr EdgeStep kShadowEdge[] = {{0.03f, 0, 0, kFace}, {-0.055f, 0, 0, Color::Clear()}};
 
 // The board is seen from a little above, so a piece's thickness shows below it, and its shadow below that.
@@ -72,11 +73,13 @@ void PieceLook::Build() {
     Node& node = GetNode().AddChild("Look");
     body_ = node.Add<MeshRenderer>();
     shadow_ = node.Add<MeshRenderer>();
+    outline_ = node.Add<MeshRenderer>();
     side_ = node.Add<MeshRenderer>();
     border_ = node.Add<MeshRenderer>();
     border_->worldOffset.z = kBorderZ;
-    side_->material = border_->material = {.unlit = true, .transparent = true};
-    side_->sortingOrder = border_->sortingOrder = order::kBarShadow;
+    outline_->material = side_->material = border_->material = {.unlit = true, .transparent = true};
+    outline_->SetEnabled(false);
+    outline_->sortingOrder = side_->sortingOrder = border_->sortingOrder = order::kBarShadow;
     shadow_->material = {.colour = kShadow, .unlit = true, .transparent = true, .dissolveEdge = Color::Black()};
     shadow_->sortingOrder = order::kBarShadow;
     shadow_->worldOffset = kShadowOffset;
@@ -87,6 +90,8 @@ void PieceLook::Show(Mesh body, const Contour& outline, const std::vector<Contou
     unpainted_ = std::make_shared<Mesh>(std::move(body));
     side_->mesh = std::make_shared<Mesh>(MeshShapes::ExtrudeEdges(outline, kSilhouetteEdge, openings));
     side_->worldOffset = chain ? kChainSide : kBarSide;
+    outline_->worldOffset = {0, side_->worldOffset.y / 2, kSideZ - body_->GetNode().LocalPosition().z};
+    if (chain) outline_->mesh = std::make_shared<Mesh>(MeshShapes::ExtrudeEdges(outline, kOutlineEdge));
     border_->mesh = shadow_->mesh = side_->mesh;
     SetColour(theme_, colour_);
 }
@@ -103,6 +108,7 @@ void PieceLook::ShowBar(const BarShape& shape) {
     const Vec2 cut = glm::fract(Vec2(0.618f, 0.377f) * static_cast<float>(Id().slot)) * kGrainSize;
     Show(body.ProjectUv({cut, cut + kGrainSize}), outline, openings, false);
     shadow_->mesh = std::make_shared<Mesh>(MeshShapes::ExtrudeEdges(outline, kShadowEdge, cutouts));
+    outline_->mesh = std::make_shared<Mesh>(MeshShapes::ExtrudeEdges(outline, kOutlineEdge, cutouts));
 }
 
 void PieceLook::ShowChainLink(float length, bool edgeOn) {
@@ -169,9 +175,9 @@ Vec3 PieceLook::Centre() const {
 
 void PieceLook::LateUpdate() {
     const auto controller = RenderController::Instance();
-    const bool outlined = controller && controller->ChainSelectFeatures.active;
-    body_->outlineWidth = outlined ? Lerp(0.035f, 0.06f, RenderController::Pulse()) : 0;
-    if (outlined) body_->outlineColour = controller->ChainSelectFeatures.colour;
+    outline_->SetEnabled(controller && controller->ChainSelectFeatures.active);
+    if (!outline_->Enabled()) return;
+    outline_->material.colour = Lerp(controller->ChainSelectFeatures.colour, Color::White(), RenderController::Pulse() * 0.7f);
 }
 
 }  // namespace look

@@ -47,6 +47,7 @@ private:
     Ref<MeshRenderer> body_;
     Ref<MeshRenderer> border_;
     Ref<MeshRenderer> side_;
+    Ref<MeshRenderer> outline_;
     Ref<MeshRenderer> shadow_;
     // White where it takes the piece's colour, black where the dark edge.
     std::shared_ptr<const Mesh> unpainted_;

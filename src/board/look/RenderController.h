@@ -20,7 +20,7 @@ public:
     void ShowChainOutline(bool show) { ChainSelectFeatures.active = show; }
     void ShowBoltOutline(bool show) { BoltSelectFeatures.active = show; }
 
-    OutlineFeature ChainSelectFeatures{Color::White()};
+    OutlineFeature ChainSelectFeatures{Color::Hex(0x7dff3c)};
     OutlineFeature BoltSelectFeatures{Color::Hex(0x7dff3c)};
 
 private:
