@@ -177,7 +177,8 @@ void PieceLook::LateUpdate() {
     const auto controller = RenderController::Instance();
     outline_->SetEnabled(controller && controller->ChainSelectFeatures.active);
     if (!outline_->Enabled()) return;
-    outline_->material.colour = Lerp(controller->ChainSelectFeatures.colour, Color::White(), RenderController::Pulse() * 0.7f);
+    outline_->material.colour =
+        Lerp(controller->ChainSelectFeatures.colour, Color::White(), RenderController::Pulse() * 0.7f);
 }
 
 }  // namespace look

@@ -24,7 +24,7 @@ int ExistingOr(TypeEquipment type, int id, int fallback) {
 // The skin that everyone owns.
 int DefaultSkin(TypeEquipment type) {
     switch (type) {
-        case BG: return ExistingOr(type, Constants::DEFAULT_BG(), 0);
+        case BG: return std::max(Constants::DEFAULT_BG(), 0);
         case BOLT: return ExistingOr(type, Constants::DEFAULT_BOLT(), 0);
         case PANEL: return ExistingOr(type, Constants::DEFAULT_PANEL(), 0);
         case BAR_THEME: return ExistingOr(type, Constants::DEFAULT_BAR_THEME(), 0);
@@ -49,7 +49,9 @@ void PlayerDataManager::SetUnlockSkin(TypeEquipment type, int id) {
 
 int PlayerDataManager::GetIdEquip(TypeEquipment type) const {
     const int fallback = type == BG && Constants::DEFAULT_NOEL_BACKGROUND() ? kChristmasBackground : DefaultSkin(type);
-    return ExistingOr(type, Prefs::GetInt("DataEquipSkin" + EnumName(type), fallback), fallback);
+    const int id = Prefs::GetInt("DataEquipSkin" + EnumName(type), fallback);
+    // A background past the last one stands for another picture on every level.
+    return type == BG && id >= 0 ? id : ExistingOr(type, id, fallback);
 }
 
 void PlayerDataManager::SetIdEquipSkin(TypeEquipment type, int id) {
