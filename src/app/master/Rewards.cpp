@@ -1,6 +1,7 @@
 // Recurring rewards.
 #include "app/master/MasterScene.h"
 #include "core/events/EventBroker.h"
+#include "liveops/rewards/daily_quest/QuestEventController.h"
 #include "liveops/rewards/piggy_bank/PiggyDataController.h"
 #include "liveops/rewards/piggy_bank/UIPiggyEarn.h"
 #include "liveops/rewards/piggy_bank/UiBreakPiggyBank.h"
@@ -20,5 +21,6 @@ void AddPiggyBank(MasterScene& scene) {
 }  // namespace
 
 void AssembleRewards(MasterScene& scene) {
+    scene.AddManager<QuestEventController>();
     AddPiggyBank(scene);
 }

@@ -6,6 +6,7 @@
 #include "core/flow/LevelManager.h"
 #include "core/flow/Statistic.h"
 #include "core/save/PlayerDataManager.h"
+#include "liveops/rewards/daily_quest/QuestEventController.h"
 #include "monetisation/analytics/Analytics.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -172,7 +173,10 @@ void GameManager::QuitStage() {
     Time::SetScale(1);
     uiController->LevelInfoDisplay->Show(false);
     OnLevelEnd.Emit(LevelResult::Lose);
-    if (GameMode == GameMode::Campain) RecordQuit(*this);
+    if (GameMode == GameMode::Campain) {
+        RecordQuit(*this);
+        QuestEventController::Instance()->EmitOnCancelConsecutiveWin();
+    }
     if (isReplay && !isAutoStart_) QuitReplay();
     GameMode = GameMode::Campain;
     LoadStage();

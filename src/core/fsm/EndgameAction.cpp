@@ -9,6 +9,7 @@
 #include "core/sound/VibrationUti.h"
 #include "engine/tween/Tween.h"
 #include "liveops/events/solo/ThanksGivingQuestType.h"
+#include "liveops/rewards/daily_quest/QuestEventController.h"
 #include "progress/lives/LivesHelper.h"
 #include "ui/hud/Adlib.h"
 #include "ui/hud/UILevelInfo.h"
@@ -44,6 +45,7 @@ Routine EndgameAction::RouteResult() {
 
 void EndgameAction::OnLose() {
     gameManager.uiController->OpenPopupTimeOut();
+    QuestEventController::Instance()->EmitOnCancelConsecutiveWin();
 }
 
 void EndgameAction::OnWin() {
@@ -60,6 +62,8 @@ void EndgameAction::OnWin() {
 
 void EndgameAction::CountCampaignWin() {
     Statistic::SetField(Statistic::ShowUIWin, 1, Statistic::Mode::InStage);
+    QuestEventController::Instance()->EmitCountingDailyQuest(QuestType::CAMPAIGN);
+    QuestEventController::Instance()->EmitCountingDailyQuest(QuestType::CONSECUTIVE_WIN);
     CountSeasonalQuest(ThanksGivingQuestType::CAMPAIGN, 1);
     if (const auto board = gameManager.CurrentLevelManager()->worldAPI)
         CountSeasonalQuest(ThanksGivingQuestType::COLLECT_SCREWS, static_cast<int>(board->AllPins.size()));

@@ -5,6 +5,7 @@
 #include "core/flow/Statistic.h"
 #include "core/save/PlayerDataManager.h"
 #include "engine/ui/Text.h"
+#include "liveops/rewards/daily_quest/QuestEventController.h"
 #include "monetisation/analytics/Analytics.h"
 #include "platform/Random.h"
 #include "platform/Strings.h"
@@ -82,6 +83,7 @@ void UiShopEvent::ShowOutfit() {
 void UiShopEvent::OnClickBtnGacha() {
     if (Wallet().GetGold() < SkinGacha::kPrice) return Ui().OpenPopupNotEnoughGold();
     GachaItem(SkinGacha::KindFor(Random::Value()));
+    QuestEventController::Instance()->EmitCountingDailyQuest(QuestType::GACHA);
     Analytics::LogEventGacha();
 }
 
