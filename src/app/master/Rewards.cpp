@@ -1,11 +1,14 @@
 // Recurring rewards.
 #include "app/master/MasterScene.h"
 #include "core/events/EventBroker.h"
+#include "core/save/PlayerDataManager.h"
 #include "liveops/rewards/daily_quest/QuestEventController.h"
+#include "liveops/rewards/first_wheel/DataLuckyWheel.h"
 #include "liveops/rewards/piggy_bank/PiggyDataController.h"
 #include "liveops/rewards/piggy_bank/UIPiggyEarn.h"
 #include "liveops/rewards/piggy_bank/UiBreakPiggyBank.h"
 #include "liveops/rewards/piggy_bank/UiPiggyBank.h"
+#include "liveops/rewards/win_streak/PopupLoseWinStreak.h"
 
 namespace {
 
@@ -22,5 +25,7 @@ void AddPiggyBank(MasterScene& scene) {
 
 void AssembleRewards(MasterScene& scene) {
     scene.AddManager<QuestEventController>();
+    scene.store.DataLuckyWheel = &DataLuckyWheel::Get();
+    scene.ui.PopupLoseWinStreak = scene.AddScreen<Nimbrel::Reward::WinStreak::PopupLoseWinStreak>(scene.popups);
     AddPiggyBank(scene);
 }

@@ -15,7 +15,9 @@
 #include "engine/ui/Text.h"
 #include "monetisation/ads/NimbrelAdManager.h"
 #include "platform/Strings.h"
+#include "progress/lives/LivesHelper.h"
 #include "ui/kit/Widgets.h"
+#include "ui/pause/StateQuitGame.h"
 #include "ui/shell/UiController.h"
 
 namespace {
@@ -114,5 +116,8 @@ void PopupTimeOut::ActivateAddTime() {
 
 void PopupTimeOut::OnClickBtnClose() {
     OnBackPressed();
-    GameManager::Instance()->uiController->OpenUiLose();
+    UiController& ui = *GameManager::Instance()->uiController;
+    if (!IsCampaign() || !LivesHelper::IsUseLive()) return ui.OpenUiLose();
+    Statistic::SetField(Statistic::stateQuitLevel, static_cast<int>(StateQuitGame::TimeOut), Statistic::Mode::InStage);
+    ui.OpenPopupLoseStreak();
 }

@@ -10,6 +10,7 @@
 #include "core/save/PlayerDataManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/sound/VibrationUti.h"
+#include "liveops/rewards/win_streak/WinStreakHelper.h"
 #include "monetisation/ads/NimbrelAdManager.h"
 #include "monetisation/notifications/NotificationHelper.h"
 #include "platform/Log.h"
@@ -44,6 +45,7 @@ void GameManager::OnCreate() {
     Time::SetTargetFrameRate(kFramesPerSecond);
     Stats() = PlayerDataManager()->GetStats();
     if (DataLevel().levelCountToBonus < 0) PlayerDataManager()->SetDataLevel(DataLevel());
+    WinStreakHelper::DropIfUnreliable();
 }
 
 void GameManager::Start() {
@@ -94,6 +96,7 @@ Stats& GameManager::Stats() {
 
 void GameManager::LoadStage() {
     LivesHelper::ChargePendingLife();
+    WinStreakHelper::DropIfUnreliable();
     if (LivesHelper::IsOutOfLives()) isAutoStart_ = false;
     const auto& stages = StageData().Stages;
     int index = StageData::GetCurrentStageIndex();
@@ -166,7 +169,10 @@ void GameManager::StartCurrentLevel() {
     if (!currentLevelManager) return;
     Log::Info("Start current level");
     currentLevelManager->StartLevel();
-    if (GameMode == ::GameMode::Campain) LivesHelper::SetIsReliable(false);
+    if (GameMode == ::GameMode::Campain) {
+        LivesHelper::SetIsReliable(false);
+        WinStreakHelper::SetWinStreakReliable(false);
+    }
     stateMachine_.ChangeState(GameState::IN_GAME);
 }
 

@@ -7,6 +7,7 @@
 #include "core/flow/Statistic.h"
 #include "core/save/PlayerDataManager.h"
 #include "liveops/rewards/daily_quest/QuestEventController.h"
+#include "liveops/rewards/win_streak/WinStreakHelper.h"
 #include "monetisation/analytics/Analytics.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -48,6 +49,7 @@ void RecordLoss(const GameManager& game) {
 }
 
 void RecordQuit(const GameManager& game) {
+    WinStreakHelper::SetWinStreakLength(0);
     if (game.IsReplay()) return Analytics::LogReplayLose(StageData::GetCurrentStageIndex() + 1);
     const auto level = game.CurrentLevelManager();
     const bool isStuck = level && level->physicMechanics && level->physicMechanics->IsLevelStuck();

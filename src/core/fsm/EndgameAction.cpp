@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "liveops/events/solo/ThanksGivingQuestType.h"
 #include "liveops/rewards/daily_quest/QuestEventController.h"
+#include "liveops/rewards/win_streak/WinStreakHelper.h"
 #include "progress/lives/LivesHelper.h"
 #include "ui/hud/Adlib.h"
 #include "ui/hud/UILevelInfo.h"
@@ -61,6 +62,7 @@ void EndgameAction::OnWin() {
 }
 
 void EndgameAction::CountCampaignWin() {
+    WinStreakHelper::CountWin();
     Statistic::SetField(Statistic::ShowUIWin, 1, Statistic::Mode::InStage);
     QuestEventController::Instance()->EmitCountingDailyQuest(QuestType::CAMPAIGN);
     QuestEventController::Instance()->EmitCountingDailyQuest(QuestType::CONSECUTIVE_WIN);

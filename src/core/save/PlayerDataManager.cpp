@@ -1,6 +1,7 @@
 // Balances, settings and progress. Skins are in PlayerDataSkins.cpp, what was bought in PlayerDataPurchases.cpp.
 #include "core/save/PlayerDataManager.h"
 
+#include "liveops/rewards/first_wheel/DataLuckyWheel.h"
 #include "platform/Prefs.h"
 
 void PlayerDataManager::OnCreate() {
@@ -117,7 +118,7 @@ void PlayerDataManager::SetProcessReceiveRewardEndGame(int progress) {
 }
 
 int PlayerDataManager::GetNumberWatchDailyVideo() const {
-    return Prefs::GetInt("NumberWatchDailyVideo");
+    return Prefs::GetInt("NumberWatchDailyVideo", DataLuckyWheel ? DataLuckyWheel->NumberSpinDaily : 0);
 }
 void PlayerDataManager::SetNumberWatchDailyVideo(int number) {
     Prefs::SetInt("NumberWatchDailyVideo", number);

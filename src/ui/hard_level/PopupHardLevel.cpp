@@ -1,6 +1,6 @@
 #include "ui/hard_level/PopupHardLevel.h"
 
-#include "core/config/CorvaneRemoteConfig.h"
+#include "core/config/Constants.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/Statistic.h"
@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "liveops/rewards/win_streak/WinStreakPanels.h"
 #include "platform/Strings.h"
 #include "ui/dialogs/PopupInfo.h"
 
@@ -21,8 +22,7 @@ constexpr float kRaisedY = 660;
 constexpr float kRaiseSeconds = 0.4f;
 
 bool IsWinStreakOpen() {
-    return GameManager::Instance()->GameMode == GameMode::Campain &&
-           StageData::DisplayStage() >= CorvaneRemoteConfig::GetIntConfig("winstreak_min_level", 7);
+    return GameManager::Instance()->GameMode == GameMode::Campain && WinStreakHelper::IsUnlocked();
 }
 
 Tween Pulse(Node& badge, int loops) {
@@ -63,13 +63,24 @@ void PopupHardLevel::ShowWinStreakSection() {
 
 void PopupHardLevel::ShowWinStreakPopup() {
     ShowOffers(true);
+    PopupWinStreak->Init();
+    PopupSale->Init();
     RefreshCurrencies();
+    if (!WinStreakHelper::GetFirstWinStreak() || !Constants::SHOW_WINSTREAK_TUTS()) return;
+    PopupWinStreakInfo->Show(true);
+    WinStreakHelper::SetFirstWinStreak(false);
+}
+
+Node& PopupHardLevel::GetItemSalePosition(int itemIndex, int prizeIndex) const {
+    return PopupSale->GetItemPosition(itemIndex, prizeIndex);
 }
 
 void PopupHardLevel::ShowOffers(bool shown) {
     btnContinue->SetActive(shown);
     btnStreakInfo->SetActive(shown);
     Currencies->SetActive(shown);
+    PopupWinStreak->SetActive(shown);
+    PopupSale->SetActive(shown);
 }
 
 void PopupHardLevel::RefreshCurrencies() {

@@ -6,6 +6,10 @@
 class Image;
 class PopupInfo;
 class Text;
+namespace Nimbrel::Reward::WinStreak {
+class PopupSale;
+class PopupWinStreak;
+}  // namespace Nimbrel::Reward::WinStreak
 
 class PopupHardLevel : public UICanvas {
 public:
@@ -14,6 +18,8 @@ public:
     // The popup never closes on a countdown, whatever the duration.
     void Play(LevelType type, float duration = 6);
     void OnClickBtnContinue();
+    // Where an icon should fly to, to land on that prize of the sale.
+    Node& GetItemSalePosition(int itemIndex, int prizeIndex) const;
 
 private:
     void Build() override;
@@ -32,6 +38,8 @@ private:
     Ref<Text> title_;
     Ref<Button> btnContinue;
     Ref<Button> btnStreakInfo;
+    Ref<Nimbrel::Reward::WinStreak::PopupWinStreak> PopupWinStreak;
+    Ref<Nimbrel::Reward::WinStreak::PopupSale> PopupSale;
     Ref<Node> Currencies;
     Ref<Text> gold_;
     Ref<Text> tokens_;

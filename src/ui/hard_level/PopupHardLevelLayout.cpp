@@ -1,3 +1,4 @@
+#include "liveops/rewards/win_streak/WinStreakPanels.h"
 #include "ui/dialogs/PopupInfo.h"
 #include "ui/hard_level/PopupHardLevel.h"
 #include "ui/kit/Fitting.h"
@@ -11,8 +12,9 @@ void PopupHardLevel::Build() {
     title_ = badge.Text({}, {.size = 80, .width = 630}).At(0, -229);
     badge.Sparkles({760, 420});
 
-    // The room from y 380 down to y -640 is for the win streak and its sale.
-    btnStreakInfo = stage.RoundButton("btnStreakInfo", "icons/info", kit::Blue).At(450, 476);
+    PopupWinStreak = stage.Add<Nimbrel::Reward::WinStreak::PopupWinStreak>("WinStreak", {980, 400}).At(0, 165);
+    PopupSale = stage.Add<Nimbrel::Reward::WinStreak::PopupSale>("Sale", {980, 620}).At(0, -355);
+    btnStreakInfo = stage.RoundButton("btnStreakInfo", "icons/info", kit::Blue).At(436, 312);
     btnContinue = stage.Button("btnContinue", {.label = "Common/Play", .size = {600, 180}}).At(0, -790).PopIn();
 
     auto currencies = stage.screen.Row(60).Top(70);

@@ -5,10 +5,12 @@
 #include "core/flow/LevelManager.h"
 #include "core/flow/Statistic.h"
 #include "engine/ui/Button.h"
+#include "liveops/rewards/win_streak/WinStreakHelper.h"
 #include "monetisation/ads/InterIngame.h"
 #include "monetisation/notifications/NotificationHelper.h"
 #include "progress/lives/LivesHelper.h"
 #include "ui/pause/StateQuitGame.h"
+#include "ui/shell/UiController.h"
 
 namespace {
 
@@ -18,6 +20,7 @@ bool IsLevelStuck() {
 }
 
 void LeaveLevel() {
+    if (LivesHelper::IsUseLive()) return GameManager::Instance()->uiController->OpenPopupLoseStreak();
     InterIngame::Instance()->ShowInter("quit_level");
     GameManager::Instance()->QuitStage();
 }
@@ -47,6 +50,8 @@ void UIPauseGame::OnClickBtnResume() {
 
 void UIPauseGame::OnClickHomeBtn() {
     OnBackPressed();
+    // Reading it clears a streak that has lapsed.
+    WinStreakHelper::GetWinStreakLength();
     GameManager::Instance()->IsGoHome = true;
     NotificationHelper::SendReplayReminder();
     LeaveLevel();

@@ -46,7 +46,8 @@ void PopupLoseWinStreak::Build() {
 
     txtMessage = column.Text({}, {.size = 44, .lines = 2});
     btnKeepPlaying = column.Button("btnKeepPlaying", {.label = "LoseStreak/KeepPlaying", .size = {600, 160}});
-    btnQuitLevel = column.Button("btnQuitLevel", {.label = "LoseStreak/GiveUp", .colour = kit::Red, .size = {600, 140}});
+    btnQuitLevel =
+        column.Button("btnQuitLevel", {.label = "LoseStreak/GiveUp", .colour = kit::Red, .size = {600, 140}});
 
     const auto offer = popup.frame.Card({900, 190}, kit::Purple).Bottom(-110);
     pack = offer;

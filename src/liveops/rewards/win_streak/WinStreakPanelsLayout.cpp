@@ -36,7 +36,8 @@ void PopupWinStreak::Build() {
     panel.Label("HardLevel/StreakTitle", {.size = 56, .width = 700}).Top(56);
     progressImg = panel.Bar({.size = {920, 50}, .colour = kit::Red}).At(0, -128);
     for (int i = 0; i < WinStreakRewardData::kMilestones; ++i)
-        milestones.push_back(panel.Add<ItemWinStreakMilestone>("Milestone", {296, 180}).At((i - 1) * kMilestoneSpacing, 12));
+        milestones.push_back(
+            panel.Add<ItemWinStreakMilestone>("Milestone", {296, 180}).At((i - 1) * kMilestoneSpacing, 12));
 }
 
 void ItemWinStreakSale::Build() {

@@ -4,7 +4,13 @@
 #include "engine/scene/Faults.h"
 #include "liveops/rewards/piggy_bank/UIPiggyEarn.h"
 #include "liveops/rewards/piggy_bank/UiPiggyBank.h"
+#include "liveops/rewards/win_streak/PopupLoseWinStreak.h"
 #include "ui/shell/UiController.h"
+
+void UiController::OpenPopupLoseStreak() {
+    PopupLoseWinStreak->Init();
+    PopupLoseWinStreak->Show(true);
+}
 
 void UiController::OpenPiggyBank() {
     UiPiggyBank->Init();
