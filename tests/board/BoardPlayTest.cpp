@@ -17,7 +17,6 @@ using Physics = BoardTest;
 
 void UseUndo() {
     EventBroker::Instance()->EmitActivateBoosterEvent(Booster::Undo);
-    CommandStack::Instance()->UndoLastCommand();
 }
 
 std::vector<Vec3> Poses(const WorldAPI& board) {

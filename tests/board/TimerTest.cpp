@@ -31,7 +31,6 @@ TEST_F(LevelTimer, TimeRunsOutAndAPaidReviveGoesOnWithTheSameBoard) {
 
     player.WaitAndTap("PopupTimeOut.btnSemiToken");
     EXPECT_EQ(player.Pref<int>("KEY"), 3);
-    GameManager::Instance()->Revive();
     player.Until("IN_GAME", 5);
     player.Run(0.1f);
     EXPECT_NEAR(timeLeft, 120, 0.5f);

@@ -52,6 +52,8 @@ public:
         return AllPrefs().Get<T>(key, T{});
     }
     Json AllPrefs();
+    // Makes the save that of a player who has met every booster and special piece, and the piggy bank.
+    void SkipIntroductions();
     // In force from the next launch.
     void SetRemote(const std::string& key, const Json& value);
     void SetService(const std::string& name, const Json& value);
@@ -86,7 +88,8 @@ public:
     void Monkey(int actions);
 
     // The screw board. Holes are numbered as in the level's data.
-    // The one short cut: launches if need be, and starts that level as a stage of its own.
+    // The one short cut: launches if need be, and starts that level as a stage of its own, past all
+    // introductions.
     void StartOnBoard(int levelId);
     void StartOnBoard(LevelData level);
     void Hole(int hole);
@@ -94,7 +97,7 @@ public:
     void MoveScrew(int from, int to, float pace = kBriskPace);
     // Until the pieces are at rest, or the level is decided.
     void Settle();
-    // Plays the running level's stored solution to the win.
+    // Plays the running level's stored solution to the win, after tapping through any introduction.
     void Solve(float pace = kBriskPace);
     WorldAPI& Board() const;
     int HoleNamed(const std::string& name) const;

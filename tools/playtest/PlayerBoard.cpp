@@ -74,9 +74,20 @@ WorldAPI& Player::Board() const {
     return *CurrentBoard();
 }
 
+void Player::SkipIntroductions() {
+    for (const char* seen :
+         {"booster_intro_BreakOff", "booster_intro_RemovePin", "booster_intro_Undo", "booster_intro_Replay",
+          "tut_booster_interact", "tut_booster_interactUndo", "tut_booster_interactReplay",
+          "tut_booster_interactDaily_Swap", "tut_booster_interactDaily_LightBulb", "ChainSelectorUsed",
+          "BoltSelectorUsed", "type_gift_intro_PIGGY_BANK"})
+        SetPref(seen, 1);
+    SetPref("introduce_mechanic_data", R"({"introducedMechanics":[0,1,2,3]})");
+}
+
 void Player::StartOnBoard(int levelId) {
     if (!IsRunning()) Launch();
     Until([] { return GameManager::Instance() && GameManager::Instance()->CurrentLevelManager(); }, "the first level");
+    SkipIntroductions();
     GameManager& game = *GameManager::Instance();
     game.SetIsAutoStart(true);
     game.LoadStage(Stage{{levelId}});
@@ -186,6 +197,8 @@ void Player::Solve(float pace) {
 }
 
 void Player::WaitForTheBoard() {
+    // The other introduction closes by itself.
+    while (Shows("PopupIntroduceMechanic")) WaitAndTap("PopupIntroduceMechanic.actionBtn");
     const Ref<Node> surface = PlayerController::Instance()->PlayerInteractor[0];
     Vec2 last{-1, -1};
     Until(

@@ -89,6 +89,7 @@ void Move(Player& player, Arguments& args) {
 
 const std::map<std::string, Command> kCommands = {
     {"pref", Setting(&Player::SetPref)},
+    {"returning", [](Player& p, Arguments&) { p.SkipIntroductions(); }},
     {"remote", Setting(&Player::SetRemote)},
     {"service", Setting(&Player::SetService)},
     {"launch", [](Player& p, Arguments& args) { p.Launch(args.Rest()); }},

@@ -1,7 +1,13 @@
 // The board's backdrop, the boosters and their popups.
 #include "app/master/MasterScene.h"
+#include "board/assist/DifficultyController.h"
+#include "board/boosters/BoosterController.h"
+#include "board/boosters/BoosterPopups.h"
+#include "board/boosters/CanvasButtonBooster.h"
 #include "board/commands/CommandStack.h"
 #include "board/input/PlayerController.h"
+#include "board/intro/PopupIntro.h"
+#include "board/intro/PopupIntroduceMechanic.h"
 #include "board/look/BGController.h"
 #include "board/look/RenderController.h"
 #include "board/physics/Hole2DWarning.h"
@@ -21,6 +27,19 @@ void AddPrefabs(PrefabStorage& prefabs) {
     prefabs.Screwdrivers = {"Screwdrivers", [](Node& node) { node.Add<Screwdrivers>(); }};
 }
 
+void AddBoosters(MasterScene& scene) {
+    UiController& ui = scene.ui;
+    scene.AddManager<BoosterController>();
+    scene.game.DifficultyController = scene.game.GetNode().Add<DifficultyController>();
+    ui.CanvasButtonBooster = scene.AddScreen<CanvasButtonBooster>(scene.hud);
+    ui.UIBoosterDaily = ui.CanvasButtonBooster->dailyPanel;
+    ui.PopupBooster = scene.AddScreen<PopupBooster>(scene.popups);
+    ui.PopupSuggest = scene.AddScreen<PopupSuggest>(scene.popups);
+    ui.PopupHint = scene.AddScreen<PopupHint>(scene.popups);
+    ui.PopupIntro = scene.AddScreen<PopupIntro>(scene.popups);
+    ui.PopupIntroduceMechanic = scene.AddScreen<PopupIntroduceMechanic>(scene.popups);
+}
+
 }  // namespace
 
 void AssembleBoard(MasterScene& scene) {
@@ -33,4 +52,5 @@ void AssembleBoard(MasterScene& scene) {
     scene.AddManager<PlayerController>();
     scene.AddActive<Hole2DWarning>(scene.hud);
     scene.ui.PopupTimeOut = scene.AddScreen<PopupTimeOut>(scene.popups);
+    AddBoosters(scene);
 }

@@ -12,9 +12,13 @@
 #include "core/save/PlayerDataManager.h"
 #include "platform/Log.h"
 #include "progress/rewards/DataChest.h"
+#include "ui/hard_level/PopupHardLevel.h"
 #include "ui/shell/UiController.h"
 
 namespace {
+
+constexpr float kAnnounceSeconds = 1.5f;
+constexpr int kHammerSaleItem = 2;
 
 Ref<WorldAPI> CurrentBoard() {
     const Ref<LevelManager> level = GameManager::Instance()->CurrentLevelManager();
@@ -90,8 +94,12 @@ void DifficultyController::ShowPopUpBreakOff() {
 }
 
 void DifficultyController::AnimIconBreakOff() {
-    PopupIntro& popup = *GameManager::Instance()->uiController->PopupIntro;
+    UiController& ui = *GameManager::Instance()->uiController;
+    PopupIntro& popup = *ui.PopupIntro;
     popup.ActionClose = nullptr;
     popup.Show(true);
     popup.Init(TypeGift::AUTO_BREAK_OFF);
+    Tweens::DelayedCall(this, kAnnounceSeconds, [&ui, &popup] {
+        popup.PlayAnimation(ui.PopupHardLevel->GetItemSalePosition(kHammerSaleItem, 0));
+    });
 }

@@ -8,6 +8,7 @@
 #include "core/flow/Statistic.h"
 #include "core/sound/SoundManager.h"
 #include "liveops/events/solo/ThanksGivingQuestType.h"
+#include "liveops/rewards/daily_quest/QuestEventController.h"
 #include "platform/Log.h"
 #include "ui/lose/UiLose.h"
 #include "ui/shell/UiController.h"
@@ -34,6 +35,7 @@ void BoosterController::OnActiveBooster(Booster booster) {
     const std::string uses = Statistic::Booster_Analytic + EnumName(booster);
     Statistic::SetField(uses, Statistic::GetField(uses) + 1, Statistic::Mode::InStage);
     Dispatch(booster);
+    QuestEventController::Instance()->EmitCountingDailyQuest(QuestType::BOOSTER);
     EventBroker::Instance()->EmitDynamicEvent("event_increase_quest", ThanksGivingQuestType::BOOSTER, 1);
 }
 

@@ -125,7 +125,7 @@ void PopupSuggest::OnVideoRewarded() {
 
 void PopupSuggest::OnClickBtnExit() {
     OnBackPressed();
-    GameManager::Instance()->QuitStage();
+    GameManager::Instance()->uiController->OpenPopupLoseStreak();
 }
 
 void PopupHint::OnCreate() {

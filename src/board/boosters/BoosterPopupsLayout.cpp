@@ -5,7 +5,7 @@ namespace {
 
 constexpr float kOfferHeight = 980;
 // Leaves room for the packs between the popup and the ad banner.
-constexpr float kOfferLift = 110;
+constexpr float kOfferLift = 40;
 
 }  // namespace
 

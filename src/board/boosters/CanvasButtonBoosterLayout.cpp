@@ -11,6 +11,8 @@ constexpr float kRowHeight = 292;
 constexpr float kSlotPitch = 238;
 constexpr float kDailySlotX = 390;
 const Vec2 kButtonSize{BoosterButton::kSide, BoosterButton::kSide * 1.06f};
+// The scale at which a cover's corners match those of the slab beneath.
+constexpr float kCoverCorners = 1.22f;
 // From a button's centre to the tip of a bubble's tail.
 constexpr float kBubbleLift = 100;
 // The furthest from the middle that a bubble's body may be.
@@ -40,7 +42,7 @@ void BoosterButton::Build() {
 
     const auto addCover = [&](const char* name, kit::Hue hue) {
         auto cover = slab.Image(kit::Piece("button", hue)).Fill().Named(name).Surface(hue).Hidden();
-        cover->SetSliceScale(slab->slab->SliceScale());
+        cover->SetSliceScale(kCoverCorners);
         return cover;
     };
     auto lock = addCover("Lock", kit::Navy);

@@ -1,5 +1,7 @@
 #include "board/input/PlayerController.h"
 
+#include "board/boosters/CanvasButtonBooster.h"
+#include "board/boosters/Selectors.h"
 #include "board/input/TouchBoltInteractor.h"
 #include "board/level/BoardMetrics.h"
 #include "board/look/Effects.h"
@@ -7,6 +9,7 @@
 #include "core/flow/GameManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "ui/shell/UiController.h"
 
 namespace {
 
@@ -20,7 +23,9 @@ void PlayerController::Build() {
     PlayerInteractor = {AddSurface("TouchBoltInteractor"), AddSurface("DailyInteractor")};
     PlayerInteractor[0]->Add<TouchBoltInteractor>();
     ChainSelector = AddSurface("ChainSelector");
+    ChainSelector->Add<::ChainSelector>();
     BoltSelector = AddSurface("BoltSelector");
+    BoltSelector->Add<::BoltSelector>();
 
     Wind = GetNode().AddChild("Wind", false);
     Wind->SetPosition({0, 0, BoardMetrics::kSpecialDepth});
@@ -54,4 +59,6 @@ void PlayerController::ShowRewind() {
 
 void PlayerController::SetRewindShown(bool shown) {
     Wind->SetActive(shown);
+    CanvasButtonBooster& bar = *GameManager::Instance()->uiController->CanvasButtonBooster;
+    shown ? bar.SetActive(false) : bar.ShowIfPlaying();
 }

@@ -1,6 +1,7 @@
 #include "board/input/TouchBoltInteractor.h"
 
 #include "board/BoardEvents.h"
+#include "board/boosters/BoosterPopups.h"
 #include "board/commands/CommandStack.h"
 #include "board/commands/Commands.h"
 #include "board/input/PlayerController.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Input.h"
 #include "monetisation/analytics/Analytics.h"
 #include "platform/Log.h"
+#include "ui/shell/UiController.h"
 
 namespace {
 
@@ -105,7 +107,10 @@ void TouchBoltInteractor::TapCover(Node& cover) {
     notes.Blackboard()[notes.GetPropertyName(BlackBoardAPI::kMask)] = cover;
     const bool isCampaign = GameManager::Instance()->GameMode == GameMode::Campain;
     const Booster booster = isCampaign ? Booster::AddHole : Booster::AddHole_Gold;
+    UiController& ui = *GameManager::Instance()->uiController;
+    ui.PopupBooster->Init(booster);
     Analytics::LogEventTabButton("booster_" + EnumName(booster));
+    ui.OpenPopupBooster();
 }
 
 void TouchBoltInteractor::SelectScrew(Screw& screw) {

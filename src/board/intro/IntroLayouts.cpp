@@ -90,7 +90,7 @@ void PopupIntro::Build() {
         content.Text({}, {.size = 96, .width = 900, .colour = kit::kGoldInk, .outline = kit::Wood}).At(0, -340).PopIn();
     auto exit = stage.screen.BareButton("btnExit");
     btnExit = exit;
-    exit.Label("Common/TapToContinue", {.size = 48, .width = 800}).At(0, -520).Pulse();
+    exit.Label("Common/TapToContinue", {.size = 48, .width = 800}).At(0, -470).Pulse();
 }
 
 void PopupIntroduceMechanic::Build() {

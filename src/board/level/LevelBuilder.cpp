@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/boosters/CanvasButtonBooster.h"
 #include "board/level/BoardMetrics.h"
 #include "board/level/LevelData.h"
 #include "board/level/PieceBuilder.h"
@@ -16,6 +17,9 @@
 #include "board/specials/KeyAndLock.h"
 #include "board/specials/SpecialScrews.h"
 #include "board/timer/Timer.h"
+#include "board/tutorials/HintController.h"
+#include "board/tutorials/TutorialController.h"
+#include "board/tutorials/TutorialSpecial.h"
 #include "board/world/BoardCamera.h"
 #include "board/world/FallBackPlane.h"
 #include "board/world/WorldAPI.h"
@@ -48,6 +52,8 @@ public:
         board_.BakeHidingHole();
         for (const PieceData& piece : level_.pieces) AddPiece(piece);
         for (const SpecialData& special : level_.specials) AddSpecial(special);
+        AddTutorials();
+        AddHints();
         // Nothing may be left hanging in the air when a bomb takes the panel away.
         EventBroker::Instance()->OnDisableAll.Add(fittings_, [&fittings = fittings_] { fittings.SetActive(false); });
     }
@@ -78,6 +84,7 @@ private:
         cover.SetLayer(BoardLayer::Mask);
         cover.Add<CircleCollider2D>(kBlockerRadius).SetContactMask(0);
         look::DressHoleCover(cover);
+        cover.Add<TutAddHole>();
     }
 
     void AddPiece(const PieceData& data) {
@@ -131,6 +138,38 @@ private:
         auto& lock = AddOver(special.hole, "Lock").Add<Mechanics::Lock>(pair);
         keys_[pair]->OnCollectKey.Add(&lock, &Mechanics::Lock::Open);
         board_.AllLocks.push_back(lock);
+    }
+
+    // The board switches one of the two on.
+    void AddTutorials() {
+        const TutorialData& data = level_.tutorial;
+        if (!data.hand.empty()) {
+            board_.oldTutorial = AddOverlay("Tutorial", false);
+            auto& tutorial = board_.oldTutorial->Add<TutorialController>();
+            for (const int hole : data.hand) tutorial.holesList.push_back(board_.holes[hole]);
+        }
+        if (data.guidedMoves <= 0) return;
+        board_.newTutorial = AddOverlay("TutorialSpecial", false);
+        auto& tutorial = board_.newTutorial->Add<TutorialSpecial>();
+        tutorial.countTurn = data.guidedMoves;
+        tutorial.listHole = board_.holes;
+        tutorial.isHasSpecialScrew = !level_.specials.empty();
+        if (data.start) tutorial.pointStart = board_.holes[*data.start];
+    }
+
+    void AddHints() {
+        auto& hints = AddOverlay("Hints", true).Add<HintController>();
+        // A hole's first screw is the one that leaves it first.
+        std::vector<Screw*> unmoved = screws_;
+        for (const SolutionMove& move : level_.solution)
+            if (Screw* screw = std::exchange(unmoved[move.from], nullptr)) hints.AddHint(*screw);
+    }
+
+    // What it holds keeps its size on the screen, however far the camera draws back.
+    Node& AddOverlay(const char* name, bool active) {
+        Node& overlay = fittings_.AddChild(name, active);
+        overlay.SetLocalScale({level_.zoom, level_.zoom, 1});
+        return overlay;
     }
 
     Node& root_;

@@ -1,5 +1,6 @@
 #include "board/physics/Hole2DWarning.h"
 
+#include "board/boosters/CanvasButtonBooster.h"
 #include "board/physics/IPhysicMechanic.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
@@ -7,6 +8,7 @@
 #include "core/sound/SoundManager.h"
 #include "monetisation/ads/OddeAdsController.h"
 #include "ui/kit/Kit.h"
+#include "ui/shell/UiController.h"
 
 namespace {
 
@@ -19,7 +21,8 @@ constexpr float kShownSeconds = 5;
 void Hole2DWarning::Build() {
     // Just above the booster row, which is where the way out is.
     auto row = kit::Layer(*this).Group("Row", {1080, 150}).At(0, -470);
-    auto banner = row.Card({720, 130}, kit::Red);
+    // Clear of the bubble that suggests a booster.
+    auto banner = row.Group("Lane", {1080, 150}).At(0, 130).Card({720, 130}, kit::Red);
     banner.Label("Board/NoMoves", {.size = 54, .width = 640}).At(0, 6);
     WarningTxt = banner;
     btnWarning = row.IconButton("btnWarning", "icons/warning", kit::Red, 124).Right(100).Wiggle();
@@ -55,6 +58,7 @@ void Hole2DWarning::Update() {
     } else {
         currentTime = 0;
         if (!btnWarning->ActiveSelf()) return;
+        game.uiController->CanvasButtonBooster->StopBoosterSuggestion();
         btnWarning->SetActive(false);
         HideWaring();
     }
@@ -65,6 +69,7 @@ void Hole2DWarning::ShowWarning() {
     Tweens::Kill(WarningTxt);
     WarningTxt->SetActive(true);
     Tweens::AnchorMove(*WarningTxt, {0, 0}, kSlideSeconds);
+    GameManager::Instance()->uiController->CanvasButtonBooster->PlayBoosterSuggestion();
     hiding_.Kill();
     hiding_ = Tweens::DelayedCall(this, kShownSeconds, [this] { HideWaring(); });
 }

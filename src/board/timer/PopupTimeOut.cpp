@@ -1,11 +1,8 @@
 #include "board/timer/PopupTimeOut.h"
 
-#include <algorithm>
-
-#include "board/boosters/SkillManager.h"
+#include "board/boosters/BoosterPrice.h"
 #include "board/timer/Timer.h"
 #include "board/world/WorldAPI.h"
-#include "core/config/Constants.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/LevelManager.h"
@@ -54,9 +51,8 @@ void PopupTimeOut::Init() {
     txtTime->SetText(Strings::Format("+{0}s", Timer::ReviveSeconds()));
     txtTimeSlash->SetActive(IsCampaign() && PlayerDataManager::Instance()->GetPlayTimes() > 0);
 
-    tokenPrice = std::max(1, Statistic::GetField(CounterKey()) - Constants::BOOSTER_VIDEO_LIMIT() + 2);
-    txtSemiTokenPrice->SetText(std::to_string(tokenPrice));
-    txtCoinPrice->SetText(std::to_string(tokenPrice * Constants::TOKEN_2_GOLD));
+    txtSemiTokenPrice->SetText(std::to_string(BoosterPrice::InTokens(booster)));
+    txtCoinPrice->SetText(std::to_string(BoosterPrice::InGold(booster)));
     btnGold->SetActive(!IsCampaign());
     btnSemiToken->SetActive(IsCampaign());
 
@@ -70,48 +66,26 @@ void PopupTimeOut::ShowOfferOrBomb(bool isBomb) {
     bombNotice_->SetActive(isBomb);
 }
 
-std::string PopupTimeOut::CounterKey() const {
-    return Statistic::Booster + EnumName(booster);
-}
-
-std::string PopupTimeOut::Placement() const {
-    return "booster" + EnumName(booster);
-}
-
 void PopupTimeOut::OnClickBtnVideo() {
     const auto onRewarded = [this](int) {
         if (!IsShow() || !offer_->ActiveSelf()) return;
-        CountPurchase();
+        BoosterPrice::CountPurchase(booster);
         ActivateAddTime();
     };
     NimbrelAdManager::ShowAdsReward({this, onRewarded}, "video_" + EnumName(booster));
 }
 
 void PopupTimeOut::OnClickBtnSemiToken() {
-    GameManager& game = *GameManager::Instance();
-    if (game.Profile().GetSemiToken() < tokenPrice) return;
-    game.Profile().AddSemiToken(-tokenPrice, Placement());
-    CountPurchase();
-    ActivateAddTime();
+    if (BoosterPrice::Pay(booster)) ActivateAddTime();
 }
 
 void PopupTimeOut::OnClickBtnGold() {
-    Profile& wallet = GameManager::Instance()->Profile();
-    const int price = tokenPrice * Constants::TOKEN_2_GOLD;
-    if (wallet.GetGold() < price) return;
-    wallet.AddGold(-price, Placement());
-    CountPurchase();
-    ActivateAddTime();
-}
-
-void PopupTimeOut::CountPurchase() {
-    Statistic::SetField(CounterKey(), Statistic::GetField(CounterKey()) + 1, Statistic::Mode::InScene);
+    if (BoosterPrice::Pay(booster)) ActivateAddTime();
 }
 
 void PopupTimeOut::ActivateAddTime() {
     OnBackPressed();
-    SkillManager::SetSkillTurn(booster, std::max(SkillManager::GetSkillTurn(booster) - 1, 0));
-    EventBroker::Instance()->EmitActivateBoosterEvent(booster);
+    BoosterPrice::Activate(booster);
 }
 
 void PopupTimeOut::OnClickBtnClose() {

@@ -19,9 +19,6 @@ private:
     void OnClickBtnSemiToken();
     void OnClickBtnVideo();
     void OnClickBtnGold();
-    std::string CounterKey() const;
-    std::string Placement() const;
-    void CountPurchase();
     void ActivateAddTime();
 
     Ref<Node> TitleSection;
@@ -38,6 +35,5 @@ private:
     Ref<Node> txtTimeSlash;
     Ref<Text> txtSemiTokenPrice;
     Ref<Text> txtCoinPrice;
-    int tokenPrice = 1;
     Booster booster = Booster::ExtraTime;
 };

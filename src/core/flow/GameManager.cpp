@@ -2,6 +2,7 @@
 // GameManagerAds.cpp.
 #include "core/flow/GameManager.h"
 
+#include "board/intro/IntroduceMechanicHelper.h"
 #include "core/config/PlayerSegmentation.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/LevelManager.h"
@@ -41,6 +42,7 @@ void GameManager::OnCreate() {
     SetInstance(this);
     VibrationUti::Init();
     Statistic::Init();
+    IntroduceMechanicHelper::Init();
     Log::SetEnabled(false);
     Time::SetTargetFrameRate(kFramesPerSecond);
     Stats() = PlayerDataManager()->GetStats();

@@ -1,5 +1,6 @@
 #include "core/fsm/StateActions.h"
 
+#include "board/boosters/CanvasButtonBooster.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/LevelManager.h"
@@ -66,6 +67,7 @@ void PreStartAction::OnUpdate() {
 }
 
 void ReviveAction::OnEnter() {
+    gameManager.uiController->CanvasButtonBooster->SetActive(true);
     PreStartAction::OnEnter();
     gameManager.CurrentLevelManager()->Revive();
 }
@@ -86,6 +88,8 @@ void IngameAction::ShowHud() {
     const bool isPastFirstLevel = StageData::DisplayStage() >= 2 || gameManager.levelPassInStage > 0;
     ui.PauseButton->OnClick(this, &IngameAction::PauseGame);
     ui.PauseButton->SetActive(isPastFirstLevel);
+    ui.CanvasButtonBooster->Init();
+    ui.CanvasButtonBooster->ShowIfPlaying();
     ui.LevelInfoDisplay->Show(true);
 }
 
@@ -96,6 +100,7 @@ void IngameAction::OnUpdate() {
 void IngameAction::OnExit() {
     gameManager.uiController->PauseButton->SetActive(false);
     gameManager.uiController->PauseButton->Clicked.Remove(this);
+    gameManager.uiController->CanvasButtonBooster->SetActive(false);
     SoundManager::Instance()->StopSound(GameSound::BGM);
     EventBroker::Instance()->EmitExitIngameState();
 }

@@ -1,5 +1,6 @@
 #include "ui/hard_level/PopupHardLevel.h"
 
+#include "board/assist/DifficultyController.h"
 #include "core/config/Constants.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
@@ -59,6 +60,7 @@ void PopupHardLevel::ShowWinStreakSection() {
     }
     Tweens::Scale(badge, kRaisedScale, kShrinkSeconds);
     Tweens::LocalMoveY(badge, kRaisedY, kRaiseSeconds).OnComplete({this, &PopupHardLevel::ShowWinStreakPopup});
+    if (Constants::ASSIST_INTENTION()) GameManager::Instance()->DifficultyController->ShowPopUpBreakOff();
 }
 
 void PopupHardLevel::ShowWinStreakPopup() {

@@ -1,5 +1,6 @@
 #include "ui/hud/UILevelInfo.h"
 
+#include "board/intro/PopupIntro.h"
 #include "board/timer/StarProgress.h"
 #include "board/timer/TimerTween.h"
 #include "core/events/EventBroker.h"
@@ -7,10 +8,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "liveops/rewards/piggy_bank/ButtonPiggyBank.h"
+#include "liveops/rewards/piggy_bank/PiggyDataController.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "ui/hud/StageProgress.h"
 #include "ui/localization/LocalizationHelper.h"
+#include "ui/shell/UiController.h"
 
 namespace {
 
@@ -25,6 +28,17 @@ std::string IntroKey(TypeGift type) {
 std::string LevelCaption(const GameManager& game) {
     if (game.GameMode == GameMode::Campain) return LocalizationHelper::LevelCaption(game.PlayedStage());
     return "CHALLENGE";
+}
+
+void IntroducePiggyBank(ButtonPiggyBank& button) {
+    if (StageData::DisplayStage() != Nimbrel::Reward::PiggyBank::PiggyDataController::MIN_LEVEL() ||
+        UILevelInfo::CheckIntroTypeGift(TypeGift::PIGGY_BANK))
+        return;
+    PopupIntro& popup = *GameManager::Instance()->uiController->PopupIntro;
+    popup.Init(TypeGift::PIGGY_BANK);
+    popup.Show(true);
+    popup.ActionClose = {&button, &ButtonPiggyBank::PlayTween};
+    UILevelInfo::SetIntroTypeGift(TypeGift::PIGGY_BANK);
 }
 
 }  // namespace
@@ -48,6 +62,7 @@ void UILevelInfo::Init() {
     levelTxt_->SetText(LevelCaption(game));
     btnPiggyBank->SetActive(game.GameMode == GameMode::Campain && StageData::DisplayStage() >= kFirstPiggyStage);
     if (btnPiggyBank->ActiveSelf()) btnPiggyBank->Init();
+    if (btnPiggyBank->ActiveSelf()) IntroducePiggyBank(*btnPiggyBank);
     StageProgress->Init();
     StageProgress->SetActive(game.CurrentStage.Levels.size() > 1);
     StartRoutine(InitStarBar());

@@ -14,6 +14,7 @@ private:
     static void ShowInter();
     void OnClickBtnHome();
     void OnClickBtnRetry();
+    void OnClickBtnRevive();
 
     Ref<Button> btnHome;
     Ref<Button> btnRetry;

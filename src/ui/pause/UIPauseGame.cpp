@@ -1,6 +1,8 @@
 #include "ui/pause/UIPauseGame.h"
 
 #include "board/physics/IPhysicMechanic.h"
+#include "core/config/Constants.h"
+#include "core/config/PlayerSegmentation.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/LevelManager.h"
 #include "core/flow/Statistic.h"
@@ -17,6 +19,16 @@ namespace {
 bool IsLevelStuck() {
     const auto level = GameManager::Instance()->CurrentLevelManager();
     return level && level->physicMechanics && level->physicMechanics->IsLevelStuck();
+}
+
+// True when a popup has taken over from the pause screen.
+bool AskToStay() {
+    const GameManager& game = *GameManager::Instance();
+    const bool isDue = game.GameMode == GameMode::Campain &&
+                       StageData::DisplayStage() >= Constants::SHOW_POPUP_SUGGEST_MIN_LEVEL() &&
+                       PlayerSegmentation::GetPlayerWatchVideo() > Constants::SHOW_POPUP_SUGGEST_MIN_WATCH_VIDEO();
+    if (isDue) IsLevelStuck() ? game.uiController->OpenPopupSuggest() : game.uiController->OpenPopupLoseStreak();
+    return isDue;
 }
 
 void LeaveLevel() {
@@ -53,6 +65,7 @@ void UIPauseGame::OnClickHomeBtn() {
     // Reading it clears a streak that has lapsed.
     WinStreakHelper::GetWinStreakLength();
     GameManager::Instance()->IsGoHome = true;
+    if (AskToStay()) return;
     NotificationHelper::SendReplayReminder();
     LeaveLevel();
 }
@@ -64,5 +77,6 @@ void UIPauseGame::OnClickBtnRetry() {
 }
 
 void UIPauseGame::RetryLevel() {
+    if (AskToStay()) return;
     LeaveLevel();
 }
