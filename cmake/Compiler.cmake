@@ -42,10 +42,14 @@ set(TIMBERFALL_PRECOMPILED_GAME ${TIMBERFALL_PRECOMPILED_ENGINE}
     <engine/tween/Tween.h> <engine/ui/Button.h> <engine/ui/Image.h> <engine/ui/Layout.h> <engine/ui/ScrollView.h>
     <engine/ui/Text.h> <platform/Json.h> <platform/Prefs.h> <platform/Random.h> <platform/Strings.h>)
 
-# Every .cpp below the given folders, except the programs' main.cpp.
+# Every .cpp below the given folders, except the programs' main.cpp and the folders named after EXCEPT.
 function(timberfall_sources result)
-    list(TRANSFORM ARGN APPEND /*.cpp)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+    cmake_parse_arguments(arg "" "" EXCEPT ${ARGN})
+    list(TRANSFORM arg_UNPARSED_ARGUMENTS APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    foreach(folder ${arg_EXCEPT})
+        list(FILTER sources EXCLUDE REGEX "/${folder}/")
+    endforeach()
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()

@@ -42,11 +42,11 @@ namespace {
 
 Device* gCurrent = nullptr;
 
-std::filesystem::path DefaultDataDir() {
+std::filesystem::path DataHome() {
     const char* data = std::getenv("XDG_DATA_HOME");
-    if (data && *data == '/') return std::filesystem::path(data) / "timberfall";
+    if (data && *data == '/') return data;
     const char* home = std::getenv("HOME");
-    if (home && *home) return std::filesystem::path(home) / ".local/share/timberfall";
+    if (home && *home) return std::filesystem::path(home) / ".local/share";
     throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set: give --data-dir");
 }
 
@@ -61,7 +61,7 @@ Device::Device(DeviceOptions options)
     : options_(std::move(options)),
       generator_(options_.seed ? *options_.seed : std::random_device()()),
       startedAt_(SecondsOn<std::chrono::steady_clock>()) {
-    if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
+    if (options_.dataDir.empty()) options_.dataDir = DataHome() / options_.defaultFolder;
     lock_ = std::make_unique<FolderLock>(options_.dataDir);
     if (gCurrent) throw std::logic_error("another Device is still alive");
     preferences_ = std::make_unique<PreferenceStore>(options_.dataDir);

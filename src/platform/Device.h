@@ -20,7 +20,7 @@ class PreferenceStore;
 class StandIns;
 
 struct DeviceOptions {
-    // Empty: $XDG_DATA_HOME/timberfall.
+    // Empty: `defaultFolder` under $XDG_DATA_HOME.
     std::filesystem::path dataDir;
     // Unset: another one each run.
     std::optional<uint64_t> seed;
@@ -30,6 +30,7 @@ struct DeviceOptions {
     std::string link;
     // A person is playing: consent is asked for, links really open, and a controller rumbles.
     bool attended = false;
+    std::string defaultFolder = "timberfall";
 };
 
 // While one lives, DateTime::Now, Random, Prefs, Files and the services go through it. Only one lives at a time.

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/minigames/MiniGames.h"
 #include "engine/scene/Faults.h"
 #include "playtest/Player.h"
 #include "playtest/Script.h"
@@ -41,6 +42,11 @@ int main(int argc, char** argv) {
         },
         "The clock at the start, in UTC");
     command.add_option("--seed", options.seed, "The seed of the random numbers");
+    command
+        .add_option_function<std::string>(
+            "--minigame", [&](const std::string& name) { options.registerScenes = MiniGameScenes(name); },
+            "Play this mini-game in place of the screw game")
+        ->check(CLI::IsMember(MiniGameNames()));
     command.add_option("script", script, "The commands (standard input)")->check(CLI::ExistingFile);
     if (const auto status = ParseCommandLine(command, argc, argv)) return *status;
 

@@ -6,7 +6,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
-#include "minigames/leaderboard/DataRewardLeaderBoard.h"
+#include "minigames/records/DataRewardLeaderBoard.h"
 #include "platform/Json.h"
 #include "ui/loading/AnimationLoading.h"
 #include "ui/loading/PopupLoadFailed.h"

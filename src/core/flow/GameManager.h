@@ -11,7 +11,7 @@
 #include "core/save/Profile.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneInstance.h"
-#include "minigames/character/Stats.h"
+#include "minigames/records/Stats.h"
 #include "platform/DateTime.h"
 
 class CameraController;

@@ -27,3 +27,9 @@ void GameFSM::ChangeState(GameState state) {
     currentGameState_ = state;
     if (state != GameState::SHOW_ROLE && state != GameState::CHOOSE_ROLE) Start(IdOf(state));
 }
+
+void GameFSM::DropOwnActions() {
+    for (Action* action :
+         {&lobbyGameAction, &preStartGameAction, &inGameAction, &endGameAction, &reviveGameAction, &midgameAction})
+        action->reset();
+}

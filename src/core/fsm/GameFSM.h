@@ -14,6 +14,9 @@ public:
     void ChangeState(GameState state);
     GameState CurrentGameState() const { return currentGameState_; }
 
+    // The states' own actions drive the screw game's screens: a game without those brings actions of its own.
+    void DropOwnActions();
+
     // Actions added to these run after the state's own.
     Common::FSM::FSMState& lobbyGameState;
     Common::FSM::FSMState& prepareStartGameState;

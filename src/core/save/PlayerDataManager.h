@@ -9,7 +9,7 @@
 #include "core/save/SaveRecords.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneInstance.h"
-#include "minigames/character/Stats.h"
+#include "minigames/records/Stats.h"
 #include "monetisation/store/IdPack.h"
 #include "progress/rewards/TypeEquipment.h"
 

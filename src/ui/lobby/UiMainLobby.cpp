@@ -7,7 +7,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "liveops/rewards/piggy_bank/ButtonPiggyBank.h"
-#include "minigames/character/NameUtil.h"
+#include "minigames/records/PlayerName.h"
 #include "monetisation/analytics/Analytics.h"
 #include "platform/Log.h"
 #include "progress/lives/LivesHelper.h"

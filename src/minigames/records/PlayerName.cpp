@@ -1,4 +1,4 @@
-#include "minigames/character/NameUtil.h"
+#include "minigames/records/PlayerName.h"
 
 #include "platform/Prefs.h"
 #include "progress/profile/ProfileHelper.h"

@@ -1,4 +1,4 @@
-// The names of the character game's figures.
+// The name of the character game's hero. The other figures' names are in character/NameUtil.h.
 #pragma once
 
 #include <string>
