@@ -37,7 +37,7 @@ void BoosterOffer::BuildOffer(const kit::Sheet& popup, const char* tokenField) {
     btnCoin = addPrice("btnCoin", "icons/coin", txtCoinPrice);
     btnVideo = buttons.Button("btnVideo", {.label = "Common/Free", .size = size, .video = true});
 
-    Packages = popup.screen.Group("Packages", {1000, 380}).At(0, -585).Hidden();
+    Packages = popup.frame.Group("Packages", {1000, 380}).Bottom(-205).Hidden();
 }
 
 void PopupBooster::Build() {

@@ -1,0 +1,288 @@
+#include <gmock/gmock.h>
+
+#include "board/BoosterTest.h"
+#include "board/boosters/BoosterPopups.h"
+#include "board/boosters/CanvasButtonBooster.h"
+#include "board/boosters/UIBoosterDaily.h"
+#include "board/tutorials/HintController.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "ui/shell/UiController.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+UiController& Ui() {
+    return *GameManager::Instance()->uiController;
+}
+
+class Boosters : public BoosterTest {
+protected:
+    void Start(int stage = 8) {
+        SetStage(stage);
+        StartOn(kBoard);
+    }
+};
+
+// How a booster is come by.
+struct Source {
+    const char* name;
+    GameMode mode;
+    int stock;
+    const char* tokenButton;
+    const char* semiTokenButton;
+    // What is left of 9 tokens, 9 semi-tokens and 2000 gold after one of each of the five boosters.
+    int tokens, semiTokens, gold;
+};
+
+class EveryBooster : public Boosters, public testing::WithParamInterface<Source> {
+protected:
+    void Take(const std::string& button) {
+        player.WaitAndTap("PopupBooster." + button);
+        if (button == "btnVideo") player.WaitAndTap("Ad.close");
+        player.Until([this] { return !player.Shows("PopupBooster"); }, "the popup to close");
+    }
+    void Take(Slot slot) {
+        player.WaitAndTap(ButtonOf(slot));
+        Take(slot >= kUndo ? GetParam().semiTokenButton : GetParam().tokenButton);
+    }
+};
+
+TEST_P(EveryBooster, DoesItsWorkOnTheBoard) {
+    const Source& source = GetParam();
+    const auto kinds = {"BreakOff", "RemovePin", "Undo", "Replay", "AddHole"};
+    for (const char* kind : kinds) player.SetPref(kind, source.stock);
+    player.SetPref("TOKEN", 9);
+    player.SetPref("KEY", 9);
+    player.SetPref("GOLD", 2000);
+    SetStage(8);
+    player.Launch();
+    GameManager::Instance()->GameMode = source.mode;
+    StartOn(kBoard);
+
+    EXPECT_FALSE(IsFree("z"));
+    Tap("z");
+    Take(source.tokenButton);
+    EXPECT_FALSE(player.CanTap(ButtonOf(kUndo))) << "nothing to take back yet";
+    Move("a", "z");
+    ASSERT_TRUE(HasScrew("z"));
+
+    Take(kUndo);
+    EXPECT_FALSE(player.CanTap(ButtonOf(kHammer))) << "the bar leaves while the pieces fly back";
+    player.Run(1.2f);
+    EXPECT_TRUE(HasScrew("a"));
+    EXPECT_FALSE(player.CanTap(ButtonOf(kUndo)));
+
+    Take(kScrewdriver);
+    Tap("c");
+    Tap("d");
+    player.Run(1.2f);
+    EXPECT_FALSE(HasScrew("c"));
+    EXPECT_TRUE(HasScrew("d")) << "one screw for one booster";
+
+    Take(kHammer);
+    Tap("x");
+    player.Run(1);
+    EXPECT_FALSE(player.CanTap("UiController.PauseButton")) << "a miss leaves the hammer waiting";
+    TapBetween("a", "b");
+    player.Run(1);
+    EXPECT_EQ(player.Pieces(), 1);
+    EXPECT_FALSE(GameManager::Instance()->IsPause);
+
+    Take(kReplay);
+    player.Run(2);
+    EXPECT_EQ(player.Pieces(), 2);
+    player.Solve();
+
+    player.Kill();
+    EXPECT_EQ(player.Pref<int>("TOKEN"), source.tokens);
+    EXPECT_EQ(player.Pref<int>("KEY"), source.semiTokens);
+    EXPECT_EQ(player.Pref<int>("GOLD"), source.gold);
+    for (const char* kind : kinds) EXPECT_EQ(player.Pref<int>(kind), std::max(source.stock - 1, 0)) << kind;
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryBooster,
+                         testing::Values(Source{"Stock", GameMode::Campain, 2, "btnUse", "btnUse", 9, 9, 2000},
+                                         Source{"Tokens", GameMode::Campain, 0, "btnTicket", "btnSemiToken", 6, 7, 2000},
+                                         Source{"Video", GameMode::Campain, 0, "btnVideo", "btnVideo", 9, 9, 2000},
+                                         Source{"Gold", GameMode::Challenge, 0, "btnCoin", "btnCoin", 9, 9, 750}),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_F(Boosters, ThePriceClimbsWithinALevelAndAReplayResetsIt) {
+    player.SetPref("Undo", 0);
+    player.SetPref("KEY", 6);
+    Start();
+    const auto offerUndo = [&] {
+        Move("a", "x");
+        player.WaitAndTap(ButtonOf(kUndo));
+        player.Until("PopupBooster.btnSemiToken");
+    };
+    for (const int left : {5, 3, 0}) {
+        offerUndo();
+        EXPECT_EQ(player.CanTap("PopupBooster.btnVideo"), left == 5);
+        player.WaitAndTap("PopupBooster.btnSemiToken");
+        EXPECT_EQ(player.Pref<int>("KEY"), left);
+    }
+    player.Run(1.2f);
+    std::vector<std::string> reports;
+    for (const Json& event : player.TakeEvents()) reports.push_back(event.Dump());
+    EXPECT_THAT(reports, Contains(AllOf(HasSubstr("BoosterUndo"), HasSubstr("\"in_game\""))).Times(3));
+    EXPECT_THAT(reports, Contains(AllOf(HasSubstr("BoosterUndo"), HasSubstr("\"semi_token\""))).Times(3));
+
+    Press(kReplay, "btnUse");
+    player.Run(2);
+    offerUndo();
+    EXPECT_TRUE(player.CanTap("PopupBooster.btnVideo"));
+}
+
+TEST_F(Boosters, AnEmptyWalletSpendsNothing) {
+    player.SetPref("BreakOff", 0);
+    Start();
+    Press(kHammer, "btnTicket");
+    EXPECT_EQ(player.Pref<int>("TOKEN"), 0);
+    player.WaitAndTap("PopupBooster.btnExit");
+    EXPECT_TRUE(CanLift("a"));
+}
+
+TEST_F(Boosters, TheLoseScreenSellsExtraTime) {
+    player.SetRemote("config_level_time_easy", 3);
+    Start();
+    player.WaitAndTap("PopupTimeOut.btnClose");
+    player.WaitAndTap("UiLose.btnRevive");
+    player.WaitAndTap("PopupBooster.btnVideo");
+    player.WaitAndTap("Ad.close");
+    player.Until(ButtonOf(kHammer));
+    EXPECT_FALSE(player.Shows("UiLose"));
+    player.Solve();
+}
+
+TEST_F(Boosters, TheHudStaysAwayWhenTheLevelEndsUnderAToolOrAnUndo) {
+    const auto expectNoHud = [&] {
+        ASSERT_EQ(player.GameStateName(), "END_GAME");
+        player.Run(1.1f);
+        EXPECT_FALSE(Ui().CanvasButtonBooster->ActiveSelf());
+        EXPECT_FALSE(Ui().PauseButton->ActiveSelf());
+        EXPECT_FALSE(player.Shows("UILevelInfo"));
+        EXPECT_FALSE(GameManager::Instance()->IsPause);
+        player.Kill();
+    };
+    player.SetPref("BreakOff", 2);
+    Start();
+    Move("a", "x");
+    Move("b", "y");
+    player.Settle();
+    Press(kHammer, "btnUse");
+    TapBetween("c", "d");
+    player.Run(0.9f);
+    expectNoHud();
+
+    for (const Slot slot : {kUndo, kHammer}) {
+        Start();
+        Move("a", "x");
+        Press(slot, "btnUse");
+        LevelManager::Instance()->EndGame(LevelResult::Lose);
+        expectNoHud();
+    }
+}
+
+TEST_F(Boosters, HintsNumberTheScrewsThatHaveNotMoved) {
+    const auto shownNumbers = [] {
+        std::vector<int> numbers;
+        for (const HintObject* marker : Scenes::FindAll<HintObject>()) numbers.push_back(marker->hintNumber);
+        return numbers;
+    };
+    player.SetPref("KEY", 1);
+    Start();
+    Move("a", "x");
+    EXPECT_THAT(shownNumbers(), IsEmpty());
+    Ui().PopupBooster->Init(Booster::Hint);
+    Ui().OpenPopupBooster();
+    player.WaitAndTap("PopupBooster.btnSemiToken");
+    EXPECT_THAT(shownNumbers(), ElementsAre(2, 3, 4));
+    player.Run(0.5f);
+    player.Shot("/tmp/bs/b1.png");
+    Move("b", "y");
+    EXPECT_THAT(shownNumbers(), ElementsAre(3, 4));
+    Ui().OpenPopupHint();
+    player.Run(0.6f);
+    player.Shot("/tmp/bs/b2.png");
+}
+
+class StuckBoard : public Boosters {
+protected:
+    // The only empty hole is covered.
+    void GetStuck(int stage) {
+        SetStage(stage);
+        StartOn(R"({"screws": {"a": [-2, 0], "b": [0, 0], "c": [2, 0], "d": [0, 3]}, "covered": {"z": [2, 3]},
+                    "pieces": [{"bar": "a b c"}]})");
+        player.Until("Hole2DWarning.btnWarning");
+    }
+};
+
+TEST_F(StuckBoard, SuggestsTheHoleTheScrewdriverAndTheHammerInTurn) {
+    GetStuck(8);
+    const char* const hints[] = {"Tap for an extra hole!", "Remove a screw with the screwdriver!",
+                                 "Smash a bar with the hammer!", "Tap for an extra hole!"};
+    int n = 0;
+    for (const std::string expected : hints) {
+        player.Run(2);
+        player.Shot("/tmp/bs/c" + std::to_string(n++) + ".png");
+        for (const char* hint : hints) EXPECT_EQ(player.Sees(hint), hint == expected) << hint;
+        player.Run(4);
+        player.Tap("Hole2DWarning.btnWarning");
+    }
+    Tap("z");
+    player.WaitAndTap("PopupBooster.btnUse");
+    player.Run(0.5f);
+    for (const char* hint : hints) EXPECT_FALSE(player.Sees(hint)) << hint;
+}
+
+TEST_F(StuckBoard, APlayerWhoWouldLeaveIsOfferedABooster) {
+    player.SetPref("watch_video_count", 1);
+    GetStuck(31);
+    player.WaitAndTap("UiController.PauseButton");
+    player.WaitAndTap("UIPauseGame.HomeBtn");
+    player.Run(1);
+    player.Shot("/tmp/bs/b3.png");
+    player.WaitAndTap("PopupSuggest.btnExit");
+    player.WaitAndTap("PopupLoseWinStreak.btnKeepPlaying");
+
+    player.WaitAndTap("UiController.PauseButton");
+    player.WaitAndTap("UIPauseGame.RetryBtn");
+    player.WaitAndTap("PopupSuggest.btnUse");
+    Tap("d");
+    player.Run(1.2f);
+    EXPECT_TRUE(IsFree("d"));
+    EXPECT_FALSE(GameManager::Instance()->IsAutoStart()) << "the retry is off";
+}
+
+TEST_F(Boosters, TheDailyRowOpensMoveByMoveAndItsBulbBurnsForTenSeconds) {
+    SetStage(8);
+    StartStage({kBoard});
+    GameManager::Instance()->GameMode = GameMode::Daily;
+    Ui().CanvasButtonBooster->Init();
+    const std::string swap = ButtonOf(Slot(0)), bulb = ButtonOf(Slot(1));
+    EXPECT_FALSE(player.CanTap(swap));
+    Move("a", "x");
+    EXPECT_TRUE(player.CanTap(swap));
+    EXPECT_FALSE(player.CanTap(bulb));
+    Move("c", "y");
+
+    int burntOut = 0;
+    EventBroker::Instance()->OnActiveLightbulb.Add(Owner::Run(), [] { Ui().UIBoosterDaily->ActiveLightbulb(); });
+    EventBroker::Instance()->CancelActiveLightbulb.Add(Owner::Run(), [&] { ++burntOut; });
+    Press(Slot(1), "btnUse");
+    player.Run(4);
+    player.Shot("/tmp/bs/b4.png");
+    player.Run(5.8f);
+    EXPECT_EQ(burntOut, 0);
+    player.Run(1);
+    EXPECT_EQ(burntOut, 1);
+}
+
+}  // namespace
