@@ -108,7 +108,8 @@ TEST_P(EveryBooster, DoesItsWorkOnTheBoard) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryBooster,
                          testing::Values(Source{"Stock", GameMode::Campain, 2, "btnUse", "btnUse", 9, 9, 2000},
-                                         Source{"Tokens", GameMode::Campain, 0, "btnTicket", "btnSemiToken", 6, 7, 2000},
+                                         Source{"Tokens", GameMode::Campain, 0, "btnTicket", "btnSemiToken", 6, 7,
+                                                2000},
                                          Source{"Video", GameMode::Campain, 0, "btnVideo", "btnVideo", 9, 9, 2000},
                                          Source{"Gold", GameMode::Challenge, 0, "btnCoin", "btnCoin", 9, 9, 750}),
                          [](const auto& test) { return test.param.name; });
@@ -204,13 +205,11 @@ TEST_F(Boosters, HintsNumberTheScrewsThatHaveNotMoved) {
     Ui().OpenPopupBooster();
     player.WaitAndTap("PopupBooster.btnSemiToken");
     EXPECT_THAT(shownNumbers(), ElementsAre(2, 3, 4));
-    player.Run(0.5f);
-    player.Shot("/tmp/bs/b1.png");
     Move("b", "y");
     EXPECT_THAT(shownNumbers(), ElementsAre(3, 4));
     Ui().OpenPopupHint();
-    player.Run(0.6f);
-    player.Shot("/tmp/bs/b2.png");
+    player.WaitAndTap("PopupHint.btnClose");
+    EXPECT_FALSE(player.Shows("PopupHint"));
 }
 
 class StuckBoard : public Boosters {
@@ -228,10 +227,8 @@ TEST_F(StuckBoard, SuggestsTheHoleTheScrewdriverAndTheHammerInTurn) {
     GetStuck(8);
     const char* const hints[] = {"Tap for an extra hole!", "Remove a screw with the screwdriver!",
                                  "Smash a bar with the hammer!", "Tap for an extra hole!"};
-    int n = 0;
     for (const std::string expected : hints) {
         player.Run(2);
-        player.Shot("/tmp/bs/c" + std::to_string(n++) + ".png");
         for (const char* hint : hints) EXPECT_EQ(player.Sees(hint), hint == expected) << hint;
         player.Run(4);
         player.Tap("Hole2DWarning.btnWarning");
@@ -247,8 +244,6 @@ TEST_F(StuckBoard, APlayerWhoWouldLeaveIsOfferedABooster) {
     GetStuck(31);
     player.WaitAndTap("UiController.PauseButton");
     player.WaitAndTap("UIPauseGame.HomeBtn");
-    player.Run(1);
-    player.Shot("/tmp/bs/b3.png");
     player.WaitAndTap("PopupSuggest.btnExit");
     player.WaitAndTap("PopupLoseWinStreak.btnKeepPlaying");
 
@@ -277,9 +272,7 @@ TEST_F(Boosters, TheDailyRowOpensMoveByMoveAndItsBulbBurnsForTenSeconds) {
     EventBroker::Instance()->OnActiveLightbulb.Add(Owner::Run(), [] { Ui().UIBoosterDaily->ActiveLightbulb(); });
     EventBroker::Instance()->CancelActiveLightbulb.Add(Owner::Run(), [&] { ++burntOut; });
     Press(Slot(1), "btnUse");
-    player.Run(4);
-    player.Shot("/tmp/bs/b4.png");
-    player.Run(5.8f);
+    player.Run(9.8f);
     EXPECT_EQ(burntOut, 0);
     player.Run(1);
     EXPECT_EQ(burntOut, 1);

@@ -54,7 +54,6 @@ TEST_F(Tutorials, TheRemoteSwitchPicksTheScriptOrTheGuide) {
     StartOn(board);
     Tap("a");
     player.Run(0.7f);
-    player.Shot("/tmp/bs/b5.png");
     EXPECT_EQ(PointedAt(), "y");
     Tap("idle");
     Tap("idle");
@@ -94,15 +93,16 @@ TEST_F(Introductions, EachBoosterIsMetOnceOnTheSecondLevelOfItsStage) {
 TEST_F(Introductions, ALockedBoosterSaysWhenItOpens) {
     SetStage(2);
     StartStage({kBoard, kBoard});
-    for (const Slot slot : {kScrewdriver, kUndo}) player.WaitAndTap(ButtonOf(slot));
-    player.Run(0.5f);
-    EXPECT_FALSE(player.Shows("PopupBooster"));
-    EXPECT_TRUE(player.Sees("Unlocks on the next board!"));
-    EXPECT_TRUE(player.Sees("Unlocks at level 4"));
+    for (const auto& [slot, message] :
+         {std::pair{kScrewdriver, "Unlocks on the next board!"}, {kUndo, "Unlocks at level 4"}}) {
+        player.WaitAndTap(ButtonOf(slot));
+        player.Run(0.5f);
+        EXPECT_FALSE(player.Shows("PopupBooster"));
+        EXPECT_TRUE(player.Sees(message));
+    }
 }
 
 TEST_F(Introductions, EachMechanicsPageShowsOnceAcrossRestarts) {
-    int n = 0;
     const auto pagesFor = [&](const std::string& specials) {
         StartStage({R"({"screws": {"a": [-3, 0], "b": [-1, 0], "c": [1, 0], "d": [3, 0]}, "holes": {"x": [0, 3]},
                         "pieces": [{"bar": "a b c d"}], "specials": [)" +
@@ -110,7 +110,6 @@ TEST_F(Introductions, EachMechanicsPageShowsOnceAcrossRestarts) {
         std::vector<std::string> pages;
         while (player.Shows("PopupIntroduceMechanic")) {
             player.Until("PopupIntroduceMechanic.actionBtn");
-            player.Shot("/tmp/bs/d" + std::to_string(n++) + ".png");
             EXPECT_TRUE(GameManager::Instance()->IsPause);
             for (const char* title : {"Lock and Key", "Frozen Screw", "Countdown Cap", "Shutter"})
                 if (player.Sees(title)) pages.push_back(title);
@@ -136,17 +135,19 @@ TEST_F(Introductions, ThePiggyBankIsAnnouncedOnce) {
     SetStage(20);
     StartStage({kBoard});
     EXPECT_TRUE(player.Sees("Piggy Bank unlocked!"));
-    player.Shot("/tmp/bs/b6.png");
     player.Kill();
     StartStage({kBoard});
     EXPECT_FALSE(player.Shows("PopupIntro"));
 }
 
-TEST_F(Assists, ABarIsQuietlyMissingFromTheSecondAttemptOn) {
+TEST_F(Assists, ABarIsQuietlyMissingFromTheAttemptOfThePlayersType) {
     const struct {
+        bool watchesAds;
         int stage, failures, pieces;
-    } cases[] = {{5, 0, 2}, {5, 1, 1}, {4, 9, 2}};
-    for (const auto& [stage, failures, pieces] : cases) {
+    } cases[] = {{true, 5, 1, 2}, {true, 5, 2, 1}, {false, 5, 0, 2}, {false, 5, 1, 1}, {false, 4, 9, 2}};
+    player.SetPref("stage_start_record", 0);
+    for (const auto& [watchesAds, stage, failures, pieces] : cases) {
+        player.SetRemote("level_classify", watchesAds ? 20 : 0);
         SetStage(stage);
         player.SetPref("NumberLoseLevel", failures);
         ReachSecondLevel();
@@ -159,18 +160,16 @@ TEST_F(Assists, FreeHammerStrikesAreAnnouncedAndLand) {
     player.SetRemote("assist_intention", 1);
     player.SetRemote("number_of_bar_remove", 1);
     player.SetPref("WinStreakFirstTime", 1);
-    for (const int failures : {0, 1}) {
+    for (const int failures : {1, 2}) {
         SetStage(8);
         player.SetPref("NumberLoseLevel", failures);
         WinWarmUp();
         player.Until([this] { return player.Sees("Free Hammer") || player.CanTap("PopupHardLevel.btnContinue"); },
                      "the hard-level popup");
-        EXPECT_EQ(player.Sees("Free Hammer"), failures == 1);
-        player.Run(1.25f);
-        player.Shot("/tmp/bs/b7.png");
+        EXPECT_EQ(player.Sees("Free Hammer"), failures == 2);
         player.WaitAndTap("PopupHardLevel.btnContinue");
         player.Run(2);
-        EXPECT_EQ(player.Pieces(), 2 - failures);
+        EXPECT_EQ(player.Pieces(), failures == 2 ? 1 : 2);
         player.Kill();
     }
 }
@@ -185,6 +184,7 @@ TEST_F(Assists, SecretHolesOpenOnceTheFailuresExceedTheCount) {
                  {"{broken", 3, true},
                  {R"({"BUYER": 0})", 2, false},
                  {R"({"BUYER": 9})", 3, true}};
+    player.SetRemote("level_classify", 0);
     player.SetRemote("activate_add_hole_assist", true);
     player.SetRemote("min_level_addhole_assist", 5);
     for (const auto& [counts, failures, isOpen] : cases) {

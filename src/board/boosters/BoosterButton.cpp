@@ -2,6 +2,7 @@
 
 #include "board/boosters/BoosterLook.h"
 #include "board/boosters/BoosterPopups.h"
+#include "board/boosters/CanvasButtonBooster.h"
 #include "board/boosters/SkillManager.h"
 #include "board/commands/CommandStack.h"
 #include "core/config/Constants.h"
@@ -100,8 +101,10 @@ void BoosterButton::Activate() {
 }
 
 void BoosterButton::ShowLockMessage() {
-    // Over the bubbles of its neighbours.
-    GetNode().Parent()->SetAsLastSibling();
+    // The bubbles of neighbours would overlap.
+    for (const BoosterButton* other :
+         GetNode().GetInParent<CanvasButtonBooster>()->GetNode().GetAllInChildren<BoosterButton>())
+        other->lockMessage->SetActive(false);
     sequence.Kill();
     sequence = PopUp(*lockMessage, 0.33f, 3.5f, [this] { lockMessage->SetActive(false); });
 }

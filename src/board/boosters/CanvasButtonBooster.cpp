@@ -56,6 +56,8 @@ CanvasButtonBooster& Bar() {
 
 void CanvasButtonBooster::Start() {
     EventBroker& broker = *EventBroker::Instance();
+    // A replay keeps the bar up, and what it suggested for the old board must go.
+    broker.OnLoadNewLevel.Add(this, &CanvasButtonBooster::StopBoosterSuggestion);
     broker.OnFinishLoadLevel.Add(this, &CanvasButtonBooster::ResetTutAddHole);
     broker.OnCompleteCommand.Add(this, [this](const std::shared_ptr<ICommand>&) { OnCompleteCommand(); });
     broker.OnActivateBooster.Add(this, &CanvasButtonBooster::OnActivateBooster);

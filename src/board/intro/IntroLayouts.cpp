@@ -48,7 +48,6 @@ void DrawCountDown(const kit::Box& before, const kit::Box& after) {
     capped.Text("2", {.size = 88, .outline = kit::Purple});
     before.Image("boosters/plank_red").At(-10, -50).Rotate(12).Scale(0.8f).Bob(8);
     before.Image("boosters/plank_blue").At(15, -118).Rotate(-8).Scale(0.8f).Bob(12);
-    before.Icon("icons/down", 56).At(0, -172);
     AddFreedScrew(after);
 }
 
@@ -103,7 +102,7 @@ void PopupIntroduceMechanic::Build() {
         const auto before = picture.Image("boosters/tile", kTileSize).At(-215, 0).Surface(kit::Wood);
         const auto after = picture.Image("boosters/tile", kTileSize).At(215, 0).Surface(kit::Wood);
         kPages[i].draw(before, after);
-        picture.Image(kit::Piece("round", kit::Green), {120, 126}).Pulse().Icon(kPages[i].link, 84).At(0, 5);
+        picture.Image(kit::Piece("round", kit::Blue), {120, 126}).Pulse().Icon(kPages[i].link, 84).At(0, 5);
         auto rule = page.Label(key + "Rule", {.size = 44, .width = 780, .lines = 3}).Top(660);
         page->elements = {picture, name, rule};
         introduceMechanics[i] = page;

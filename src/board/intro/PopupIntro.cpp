@@ -68,7 +68,9 @@ void PopupIntro::OnClickBtnBack() {
 }
 
 void PopupIntro::PlayAnimation(const Node& target) {
-    Node& copy = kit::Box(*this, *rectParent).Icon(icon->GetSprite(), icon->GetNode().Size().x).GetNode();
+    if (!IsShow()) return;
+    // Beside the popup, which closes before the copy has landed.
+    Node& copy = kit::Box(*this, *GetNode().Parent()).Icon(icon->GetSprite(), icon->GetNode().Size().x).GetNode();
     copy.SetPosition(icon->GetNode().Position());
     icon->SetActive(false);
     Tweens::SizeDelta(copy, kLandedSize, kFlySeconds);

@@ -24,8 +24,8 @@ private:
     void Build() override;
 
     Ref<SpriteRenderer> spriteIcon;
-    Vec3 positionStart{0.16f, -0.28f, 0};
-    Vec3 positionEnd{0.03f, -0.06f, 0};
+    Vec3 positionStart{0.1f, -0.2f, 0};
+    Vec3 positionEnd{0.01f, -0.02f, 0};
     Vec3 eulerStart{0, 0, 12};
     Vec3 eulerEnd{0, 0, 26};
     Tween sequence;
