@@ -2,7 +2,8 @@
 # Data is linked there, so that an edit needs no build; art and sound are generated there.
 set(TIMBERFALL_SHARE ${PROJECT_BINARY_DIR}/share/timberfall)
 file(MAKE_DIRECTORY ${TIMBERFALL_SHARE})
-foreach(folder levels tables locales shaders)
+set(TIMBERFALL_DATA_FOLDERS levels tables locales shaders)
+foreach(folder ${TIMBERFALL_DATA_FOLDERS})
     file(RELATIVE_PATH source ${TIMBERFALL_SHARE} ${PROJECT_SOURCE_DIR}/assets/${folder})
     file(CREATE_LINK ${source} ${TIMBERFALL_SHARE}/${folder} SYMBOLIC)
 endforeach()
