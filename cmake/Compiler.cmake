@@ -20,6 +20,7 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT)
 
 if(TIMBERFALL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_definitions(TIMBERFALL_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -11,6 +11,13 @@
 #include "platform/Prefs.h"
 #include "platform/services/local/StandIns.h"
 
+#ifdef TIMBERFALL_SANITIZE
+// Keeps the GL driver loaded to the end: once it is unloaded, its own caches look like leaks.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace {
 
 std::filesystem::path MakeTemporaryFolder() {
