@@ -7,6 +7,7 @@
 #include "board/level/LevelData.h"
 #include "board/look/SpecialLooks.h"
 #include "board/physics/PieceMotion.h"
+#include "board/physics/PieceTuning.h"
 #include "board/pieces/ChainManager2D.h"
 #include "board/pieces/HitSounds.h"
 #include "board/pieces/Skins.h"
@@ -18,15 +19,7 @@
 namespace {
 
 using namespace BoardMetrics;
-
-constexpr float kBarMass = 1;
-constexpr float kWeightMass = 3;
-constexpr float kChainLinkMass = 0.3f;
-// Together they keep a bar that is pinned at its middle from creeping round for ever, however its holes lie.
-constexpr float kRingMass = 0.002f;
-constexpr float kPinFriction = 0.04f;
-constexpr float kFriction = 0.2f;
-constexpr float kBounciness = 0.1f;
+using namespace PieceTuning;
 
 Node& AddPart(Node& piece, const char* name, int layer, Vec2 position, float angle) {
     Node& part = piece.AddChild(name);
@@ -37,7 +30,7 @@ Node& AddPart(Node& piece, const char* name, int layer, Vec2 position, float ang
 }
 
 void MakeSolid(Collider2D& link) {
-    link.SetContactMask(MaskOf(link.GetNode().Layer()) | MaskOf(BoardLayer::Bolt)).SetMaterial(kFriction, kBounciness);
+    link.SetContactMask(MaskOf(link.GetNode().Layer()) | MaskOf(BoardLayer::Bolt)).SetMaterial(kWoodFriction, kWoodBounciness);
 }
 
 Node& AddRing(Node& piece, Rigidbody2D& link, Vec2 position) {
@@ -71,15 +64,10 @@ Node& AddBadge(Node& link, const BarShape& shape) {
     return badge;
 }
 
-float MassOf(const PieceData& bar) {
-    if (bar.antiGravity) return AntiGravity::kMirroringMass;
-    return bar.weight ? kWeightMass : kBarMass;
-}
-
 void BuildBar(Node& root, const PieceData& bar) {
     const LinkLayer layer = kLinkLayers[bar.layer];
     Node& link = AddPart(root, "Link", static_cast<int>(layer), bar.position, bar.angle);
-    auto& body = link.Add<Rigidbody2D>(BodyType::Dynamic, MassOf(bar));
+    auto& body = link.Add<Rigidbody2D>(BodyType::Dynamic, BarMass(bar.antiGravity, bar.weight));
     MakeSolid(AddOutline(link, bar.shape));
     link.Add<BarSound>();
     for (Vec2 hole : bar.shape.holes) AddRing(root, body, bar.ToBoard(hole));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/physics/PieceTuning.h"
 #include "board/commands/Commands.h"
 #include "board/level/BoardMetrics.h"
 #include "board/physics/PhysicHelper.h"
@@ -20,9 +21,7 @@
 
 namespace {
 
-// A piece this close to a hole's centre lies over it.
-constexpr float kCoveringRadius = 0.095f;
-const Vec2 kReleaseForce{8, 8};
+using namespace PieceTuning;
 
 std::vector<Collider2D*> RingsAt(Vec2 position) {
     return Physics2D::OverlapPointAll(position, MaskOf(BoardLayer::Ring));
@@ -143,7 +142,7 @@ void Physic2DMechanics::CheckReleaseRing(Vec3 position) {
         // The push topples a bar that would otherwise stand balanced on its last screw.
         Rigidbody2D& body = ring->Body();
         body.SetKinematic(false);
-        body.AddForce(isBar && body.Position().x < 0 ? -kReleaseForce : kReleaseForce);
+        body.AddForce(isBar && body.Position().x < kLeftOfCentre ? -kReleaseForce : kReleaseForce);
     }
 }
 

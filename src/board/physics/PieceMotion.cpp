@@ -2,23 +2,15 @@
 
 #include <algorithm>
 
+#include "board/physics/PieceTuning.h"
 #include "board/pieces/Screw.h"
 #include "core/events/EventBroker.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
 namespace {
 
-// Damping goes from the first to the second as a piece gathers speed.
-struct Damping {
-    float slow;
-    float fast;
-};
-constexpr Damping kHanging{4.2f, 1.3f};
-constexpr Damping kLoose{1.0f, 0.15f};
-constexpr float kFastSpeed = 1.6f;
+using namespace PieceTuning;
 
-constexpr float kRestSpeed = 0.025f;
-constexpr float kRestSeconds = 0.3f;
 // Beyond any screen, and near enough to be seen flying back on an undo.
 constexpr float kParkingHeight = 17;
 
@@ -47,8 +39,7 @@ void PieceMotion::FixedUpdate() {
     stillSeconds_ = speed < kRestSpeed ? stillSeconds_ + Time::kFixedStep : 0;
     if (speed == 0) return;
 
-    const Damping range = IsPinned() ? kHanging : kLoose;
-    const float damping = Lerp(range.slow, range.fast, speed / kFastSpeed);
+    const float damping = DampingAt(speed, IsPinned());
     const bool isGone = std::abs(bodies_.front()->Position().y) > kParkingHeight;
     for (const auto& body : bodies_) {
         body->SetDamping(damping, damping);

@@ -1,5 +1,6 @@
 #include "board/pieces/Screw.h"
 
+#include "board/physics/PieceTuning.h"
 #include "board/level/BoardMetrics.h"
 #include "board/look/ScrewLook.h"
 #include "board/physics/IPhysicMechanic.h"
@@ -25,14 +26,11 @@ constexpr int kVibrationMs = 40;
 
 constexpr float kProbeStart = 3;
 constexpr float kProbeLength = 10;
-// Slippery, so that a piece slides off a bolt rather than balance on it.
-constexpr float kFriction = 0.05f;
-constexpr float kBounciness = 0.2f;
 
 }  // namespace
 
 Collider2D& Screw::AddCollider(Node& node) {
-    return node.Add<CircleCollider2D>(BoardMetrics::kBoltRadius).SetMaterial(kFriction, kBounciness);
+    return node.Add<CircleCollider2D>(BoardMetrics::kBoltRadius).SetMaterial(PieceTuning::kBoltFriction, PieceTuning::kBoltBounciness);
 }
 
 void Screw::Build() {

@@ -1,5 +1,6 @@
 #include "board/specials/Hazards.h"
 
+#include "board/physics/PieceTuning.h"
 #include "board/level/BoardMetrics.h"
 #include "board/look/Effects.h"
 #include "board/look/SpecialLooks.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kVibrationMs = 90;
 constexpr float kBlastSeconds = 0.25f;
-constexpr float kLift = -10;
 
 }  // namespace
 
@@ -49,5 +49,5 @@ void AntiGravity::Start() {
 }
 
 void AntiGravity::FixedUpdate() {
-    if (rb->Simulated()) rb->AddForce(kLift * Physics2D::kGravity);
+    if (rb->Simulated()) rb->AddForce(PieceTuning::kLift * Physics2D::kGravity);
 }

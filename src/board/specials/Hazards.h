@@ -15,11 +15,6 @@ private:
 };
 
 class AntiGravity : public Component {
-public:
-    // A piece of this mass rises just as fast as any other falls.
-    static constexpr float kMirroringMass = 5;
-
-private:
     void Start() override;
     void FixedUpdate() override;
 

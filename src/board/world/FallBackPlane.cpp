@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/physics/PieceTuning.h"
 #include "board/BoardEvents.h"
 #include "board/commands/Commands.h"
 #include "board/level/BoardMetrics.h"
@@ -19,8 +20,9 @@
 
 namespace {
 
-// These two grow with the level's zoom.
-constexpr float kPlaneDistance = 4.3f;
+using PieceTuning::kPlaneDistance;
+
+// It grows with the level's zoom.
 constexpr float kSplashReach = 1.9f;
 const Vec2 kVolumeSize{200, 40};
 

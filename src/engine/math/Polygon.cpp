@@ -64,6 +64,13 @@ bool IsConvex(const Loop& loop) {
     return true;
 }
 
+// Box2D's hull can go round for ever on three corners in a line.
+void DropStraightCorners(Loop& loop) {
+    constexpr float kStraight = 1e-5f;
+    for (size_t i = loop.size(); i-- > 0 && loop.size() > 3;)
+        if (Turn(At(loop, i + loop.size() - 1), loop[i], At(loop, i + 1)) < kStraight) loop.erase(loop.begin() + i);
+}
+
 // Empty when the two share no edge.
 Loop Joined(const Loop& a, const Loop& b) {
     for (size_t i = 0; i < a.size(); ++i) {
@@ -122,6 +129,7 @@ std::vector<Loop> ConvexParts(const Loop& outline, const Loop& cutout, size_t mo
             j = i;
         }
     }
+    for (Loop& part : parts) DropStraightCorners(part);
     return parts;
 }
 
