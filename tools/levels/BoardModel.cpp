@@ -122,7 +122,8 @@ BoardModel::~BoardModel() = default;
 
 void BoardModel::Restore(const BoardState& state) {
     const BoardState before = std::exchange(state_, state);
-    for (size_t hole = 0; hole < state.screws.size(); ++hole) physics_->bolts[hole]->SetEnabled(state.screws[hole] >= 0);
+    for (size_t hole = 0; hole < state.screws.size(); ++hole)
+        physics_->bolts[hole]->SetEnabled(state.screws[hole] >= 0);
     for (size_t i = 0; i < state.pieces.size(); ++i) {
         PieceBody& body = physics_->pieces[i];
         const PieceState &was = before.pieces[i], &piece = state.pieces[i];
@@ -200,7 +201,8 @@ void BoardModel::Move(int from, int to) {
     for (size_t i = 0; i < state_.pieces.size(); ++i) {
         PieceBody& body = physics_->pieces[i];
         if (state_.pieces[i].fallen || !body.Touches(level_.holes[to].position, kBoltRadius)) continue;
-        if (const int ring = body.RingAt(level_.holes[to].position, kAligned); ring >= 0) state_.pieces[i].pins[ring] = to;
+        if (const int ring = body.RingAt(level_.holes[to].position, kAligned); ring >= 0)
+            state_.pieces[i].pins[ring] = to;
         body.Fasten(state_.pieces[i], level_.holes);
     }
     physics_->bolts[to]->SetEnabled(true);

@@ -49,14 +49,16 @@ bool ForEach(Boards boards, const std::function<std::string(Board&)>& work) {
             result = fmt::format("FAILED: {}", error.what());
             ++failures;
         }
-        fmt::print("[{:3}/{}] {:<10} {:<18} {}\n", i + 1, boards.size(), board.path.stem().string(), board.level.name, result);
+        fmt::print("[{:3}/{}] {:<10} {:<18} {}\n", i + 1, boards.size(), board.path.stem().string(), board.level.name,
+                   result);
         std::fflush(stdout);
     }
     return failures == 0;
 }
 
 std::string Proved(const LevelData& level, const Booking& booking) {
-    return fmt::format("{} moves, won in {:.0f} s of {}", level.solution.size(), Prove(level, booking), booking.seconds);
+    return fmt::format("{} moves, won in {:.0f} s of {}", level.solution.size(), Prove(level, booking),
+                       booking.seconds);
 }
 
 std::string SolveBoard(Board& board, uint64_t seed) {
@@ -64,7 +66,8 @@ std::string SolveBoard(Board& board, uint64_t seed) {
     for (int attempt = board.level.solution.empty() ? 1 : 0; attempt <= kSolvingAttempts; ++attempt) {
         Json file = board.file;
         if (attempt > 0) {
-            const auto found = FindSolution(board.level, kShareOfTime * board.booking.ThreeStarSeconds(), seed + attempt);
+            const auto found =
+                FindSolution(board.level, kShareOfTime * board.booking.ThreeStarSeconds(), seed + attempt);
             if (!found) continue;
             StoreSolution(file, board.level, *found);
         }
@@ -115,8 +118,8 @@ bool Rate(const Boards& boards, int games) {
     std::map<std::pair<bool, int>, Tally> byTens;
     const bool allRead = ForEach(boards, [&](const Board& board) {
         const auto rate = [&](Habit habit) { return WinRate(board.level, habit, board.booking.seconds, games); };
-        const Tally tally{1, static_cast<float>(board.level.pieces.size()), static_cast<float>(board.level.solution.size()),
-                          rate(Habit::Random), rate(Habit::Careless)};
+        const Tally tally{1, static_cast<float>(board.level.pieces.size()),
+                          static_cast<float>(board.level.solution.size()), rate(Habit::Random), rate(Habit::Careless)};
         if (board.booking.stage > 0) byTens[{board.booking.isMain, (board.booking.stage - 1) / 10}].Add(tally);
         return tally.Means();
     });

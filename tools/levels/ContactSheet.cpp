@@ -34,8 +34,9 @@ std::string Trace(const std::vector<Vec2>& points, const PieceData& piece) {
 
 std::string DrawPiece(const PieceData& piece, const std::string& colour) {
     if (piece.IsChain())
-        return fmt::format(R"(<path d="{}" fill="none" stroke="#5d6b82" stroke-width=".16" stroke-dasharray=".26 .07"/>)",
-                           Trace(piece.joints, {}));
+        return fmt::format(
+            R"(<path d="{}" fill="none" stroke="#5d6b82" stroke-width=".16" stroke-dasharray=".26 .07"/>)",
+            Trace(piece.joints, {}));
     const std::string cutout = piece.shape.cutout.empty() ? "" : Trace(piece.shape.cutout, piece) + "Z";
     const std::string_view edge = piece.antiGravity ? R"(stroke="#fff" stroke-width=".1")" : R"(stroke="#0007")";
     return fmt::format(R"(<path d="{}Z{}" fill="#{}" fill-rule="evenodd" {}/>)", Trace(piece.shape.outline, piece),

@@ -29,7 +29,8 @@ constexpr int kNever = 1000;
 Rect ExtentOf(const LevelData& level) {
     Rect extent{Vec2(0), Vec2(0)};
     const auto include = [&](Vec2 point) { extent = {glm::min(extent.min, point), glm::max(extent.max, point)}; };
-    for (const HoleData& hole : level.holes) for (const float side : {-kBarHalfWidth, kBarHalfWidth}) include(hole.position + side);
+    for (const HoleData& hole : level.holes)
+        for (const float side : {-kBarHalfWidth, kBarHalfWidth}) include(hole.position + side);
     for (const PieceData& piece : level.pieces)
         for (Vec2 corner : piece.shape.outline) include(piece.ToBoard(corner));
     return extent;
@@ -53,7 +54,8 @@ void AddSpareRow(Json& file, const Furnishing& furnishing) {
 
 class SpecialFitter {
 public:
-    SpecialFitter(Json& file, RandomGenerator& random) : file_(file), level_(LevelData::FromJson(file)), random_(random) {
+    SpecialFitter(Json& file, RandomGenerator& random)
+        : file_(file), level_(LevelData::FromJson(file)), random_(random) {
         BoardModel model(level_);
         Rehearse(model, level_.solution, kBriskPace, [&](int) { before_.push_back(model.State()); });
     }
@@ -107,7 +109,8 @@ private:
         std::vector<Json> proposals;
         for (int hits = 3; hits > 0; --hits)
             for (int hole : screws)
-                if (HardHitsOn(hole) == hits) proposals.push_back(Json::Object({{"ice", NameOf(hole)}, {"hits", hits}}));
+                if (HardHitsOn(hole) == hits)
+                    proposals.push_back(Json::Object({{"ice", NameOf(hole)}, {"hits", hits}}));
         return proposals;
     }
 
@@ -117,12 +120,14 @@ private:
             constexpr int kUnbreakable = 99;
             LevelData frozen = level_;
             frozen.specials.clear();
-            for (int i = 0; i < std::ssize(frozen.holes); ++i) frozen.specials.push_back({SpecialKind::Ice, i, kUnbreakable});
+            for (int i = 0; i < std::ssize(frozen.holes); ++i)
+                frozen.specials.push_back({SpecialKind::Ice, i, kUnbreakable});
             hardHits_.resize(frozen.holes.size());
             BoardModel model(frozen);
             for (int i = 0; i < std::ssize(before_); ++i) {
                 const SolutionMove& move = level_.solution[i];
-                if (FirstMoveFrom(move.from) == i) hardHits_[move.from] = kUnbreakable - model.State().counts[move.from];
+                if (FirstMoveFrom(move.from) == i)
+                    hardHits_[move.from] = kUnbreakable - model.State().counts[move.from];
                 model.Move(move.from, move.to);
                 model.Settle();
             }
@@ -166,7 +171,9 @@ private:
         const Rect extent = ExtentOf(level_);
         const Vec2 reach = extent.max - kSpecialRadius - 0.01f;
         const auto isClear = [&](Vec2 site) {
-            const auto isNear = [&](const auto& thing) { return glm::distance(thing.position, site) < kSiteDistanceFromHoles; };
+            const auto isNear = [&](const auto& thing) {
+                return glm::distance(thing.position, site) < kSiteDistanceFromHoles;
+            };
             const auto covers = [&](const PieceData& piece) { return piece.DistanceTo(site) < kSiteClearance; };
             return std::ranges::none_of(level_.holes, isNear) && std::ranges::none_of(level_.specials, isNear) &&
                    std::ranges::none_of(level_.pieces, covers);
@@ -204,7 +211,8 @@ private:
             const auto lateness = [&](int touch) { return touch < FirstMoveFrom(hole) ? touch : -1; };
             const auto key = std::ranges::max_element(touches, {}, lateness);
             if (key != touches.end() && lateness(*key) >= 0)
-                proposals.push_back(Json::Object({{"lock", NameOf(hole)}, {"key", SitePair(sites[key - touches.begin()])}}));
+                proposals.push_back(
+                    Json::Object({{"lock", NameOf(hole)}, {"key", SitePair(sites[key - touches.begin()])}}));
         }
         return proposals;
     }

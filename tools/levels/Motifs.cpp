@@ -24,10 +24,18 @@ struct Petal {
     bool hangs;
 };
 constexpr Petal kPetals[] = {
-    {BarID::SEMI_CIRCLE, false}, {BarID::SEMI_CIRCLE_EMPTY, false}, {BarID::TRIANGLE, false},
-    {BarID::SEMI_ELIPSE, false}, {BarID::ARROW_HEAD, false},        {BarID::EMPTY_TRIANGLE, false},
-    {BarID::TILDE, false},       {BarID::U, true},                  {BarID::V, true},
-    {BarID::HEART, true},        {BarID::WIFI, true},               {BarID::T, true},
+    {BarID::SEMI_CIRCLE, false},
+    {BarID::SEMI_CIRCLE_EMPTY, false},
+    {BarID::TRIANGLE, false},
+    {BarID::SEMI_ELIPSE, false},
+    {BarID::ARROW_HEAD, false},
+    {BarID::EMPTY_TRIANGLE, false},
+    {BarID::TILDE, false},
+    {BarID::U, true},
+    {BarID::V, true},
+    {BarID::HEART, true},
+    {BarID::WIFI, true},
+    {BarID::T, true},
 };
 constexpr BarID kHubs[] = {BarID::CIRCLE_FULL, BarID::HEXAGON, BarID::PLUS, BarID::CIRCLE};
 
@@ -72,7 +80,8 @@ public:
     void Hub(float size) {
         if (!options_.shapes) return;
         const std::string holes = Ends({{-size, 0}, {size, 0}});
-        pieces_.Push(Json::Object({{"shape", EnumName(random_.Pick(kHubs))}, {"holes", holes}, {"layer", NextLayer()}}));
+        pieces_.Push(
+            Json::Object({{"shape", EnumName(random_.Pick(kHubs))}, {"holes", holes}, {"layer", NextLayer()}}));
         hasShapes_ = true;
     }
 
@@ -95,7 +104,8 @@ private:
             auto [from, to] = motif[i];
             const int layer = layers[i % 2];
             if (petal.hangs) std::swap(from, to);
-            pieces_.Push(Json::Object({{"shape", EnumName(petal.shape)}, {"holes", Ends({from, to})}, {"layer", layer}}));
+            pieces_.Push(
+                Json::Object({{"shape", EnumName(petal.shape)}, {"holes", Ends({from, to})}, {"layer", layer}}));
         }
         hasShapes_ = true;
     }
@@ -170,7 +180,8 @@ void TieRows(Ornament& ornament, const Row& upper, const Row& lower, RandomGener
     } else if (style == 1 && count % 2 == 1) {
         for (int i = 0; i + 1 < count; ++i) ties.emplace_back(upper[i + i % 2], lower[i + 1 - i % 2]);
     } else {
-        for (int i = 0; i + 1 < count; ++i) ties.insert(ties.end(), {{upper[i], lower[i + 1]}, {upper[i + 1], lower[i]}});
+        for (int i = 0; i + 1 < count; ++i)
+            ties.insert(ties.end(), {{upper[i], lower[i + 1]}, {upper[i + 1], lower[i]}});
         return ornament.Bars(ties, true);
     }
     ornament.Bars(ties);
@@ -191,7 +202,8 @@ Json DrawTotem(Ornament& ornament, RandomGenerator& random) {
         const bool isLast = r + 1 == rows, isOuter = r == 0 || isLast;
         if (count == 1 || ornament.Chance(0.3f)) continue;
         Motif rail;
-        for (int i = 0; i + 1 < count; ++i) rail.push_back(isLast ? Stroke{row[i + 1], row[i]} : Stroke{row[i], row[i + 1]});
+        for (int i = 0; i + 1 < count; ++i)
+            rail.push_back(isLast ? Stroke{row[i + 1], row[i]} : Stroke{row[i], row[i + 1]});
         if (!isOuter && ornament.Chance(0.5f)) {
             ornament.Bars({{row.front(), row.back()}});
         } else {
@@ -201,7 +213,8 @@ Json DrawTotem(Ornament& ornament, RandomGenerator& random) {
     return ornament.Finished("Totem");
 }
 
-// Well proportioned, colourful, and with each screw but the tips shared: a loose heap is neither an ornament nor a puzzle.
+// Well proportioned, colourful, and with each screw but the tips shared: a loose heap is neither an ornament nor a
+// puzzle.
 bool IsWellKnit(const LevelData& level) {
     Vec2 reach{0, 0};
     std::vector<int> uses(level.holes.size());

@@ -164,7 +164,8 @@ float PieceBody::Speed() const {
 
 std::vector<Vec3> PieceBody::Poses() const {
     std::vector<Vec3> poses;
-    for (const b2Body* link : links_) poses.emplace_back(link->GetPosition().x, link->GetPosition().y, link->GetAngle());
+    for (const b2Body* link : links_)
+        poses.emplace_back(link->GetPosition().x, link->GetPosition().y, link->GetAngle());
     return poses;
 }
 
@@ -190,7 +191,8 @@ void PieceBody::Fasten(const PieceState& state, const std::vector<HoleData>& hol
     }
     for (int ring = 0; ring < RingCount() && !isFast; ++ring)
         if (const int hole = state.pins[ring]; hole >= 0)
-            hinges_.push_back(Hinge(*ground_, ToBox2D(holes[hole].position), *rings_[ring].link, rings_[ring].local, kPinFriction));
+            hinges_.push_back(
+                Hinge(*ground_, ToBox2D(holes[hole].position), *rings_[ring].link, rings_[ring].local, kPinFriction));
     Wake();
 }
 

@@ -64,7 +64,8 @@ float Prove(const LevelData& level, const Booking& booking) {
         player.Solve(kBriskPace);
         seconds = static_cast<float>(Time::Now() - began);
         if (seconds > booking.ThreeStarSeconds())
-            throw std::runtime_error(fmt::format("{:.0f} s of {} is too slow for three stars", seconds, booking.seconds));
+            throw std::runtime_error(
+                fmt::format("{:.0f} s of {} is too slow for three stars", seconds, booking.seconds));
     });
     Trial("at a slow pace", [&] {
         start();

@@ -19,8 +19,7 @@ inline constexpr float kSlowPace = 1.5f;
 std::span<const Wobble> Wobbles();
 
 // Plays on from the model's state; true for a win. `beforeMove` is told the index of each move about to be made.
-bool Rehearse(BoardModel& model, const Solution& solution, float pace,
-              const std::function<void(int)>& beforeMove = {});
+bool Rehearse(BoardModel& model, const Solution& solution, float pace, const std::function<void(int)>& beforeMove = {});
 
 // A board under every wobble, to try solutions on.
 class StressTest {

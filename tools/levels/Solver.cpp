@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <set>
+#include <utility>
 
 namespace levels {
 namespace {
@@ -49,7 +49,8 @@ std::vector<int> Fingerprint(const BoardState& state) {
 class BeamSearch {
 public:
     BeamSearch(const LevelData& level, uint64_t seed) : model_(level), start_(model_.State()), random_(seed) {
-        for (const Wobble& wobble : Wobbles().first(kDoubters)) doubters_.push_back(std::make_unique<BoardModel>(level, wobble));
+        for (const Wobble& wobble : Wobbles().first(kDoubters))
+            doubters_.push_back(std::make_unique<BoardModel>(level, wobble));
     }
 
     // The first two ways to win that it comes upon, or fewer.
@@ -65,9 +66,9 @@ public:
             for (const SearchNode& node : beam) {
                 if (node.state.IsWon() && wins.size() < 2) wins.push_back(node.moves);
                 if (const float work = WorkLeft(node.state); work < best) {
-best = work;
-stale = -1;
-}
+                    best = work;
+                    stale = -1;
+                }
             }
             if (!wins.empty()) return wins;
         }
@@ -151,7 +152,8 @@ private:
             if ((freeHoles == 0 && !state.IsWon()) || seen_.contains(Fingerprint(state))) continue;
 
             move.settle = state.seconds - node.state.seconds > kNoWaitSeconds;
-            const float cost = WorkLeft(state) - 0.6f * freeHoles + 0.08f * state.seconds + 0.1f * Obstruction(state) + random_.Range(0.0f, 0.4f);
+            const float cost = WorkLeft(state) - 0.6f * freeHoles + 0.08f * state.seconds + 0.1f * Obstruction(state) +
+                               random_.Range(0.0f, 0.4f);
             children.push_back({state, node.moves, &node, state.IsWon() ? -INFINITY : cost});
             children.back().moves.push_back(move);
             if (++found == wanted) return;

@@ -40,9 +40,9 @@ private:
     }
 
     void AddBoardCommands() {
-        OnBoards(Command("check", "Check boards against their places in the stage tables",
-                         [this] { return Check(boards_, play_); }))
-            .add_flag("--play", play_, "Also replay their solutions in the game");
+        OnBoards(Command("check", "Check boards against their places in the stage tables", [this] {
+            return Check(boards_, play_);
+        })).add_flag("--play", play_, "Also replay their solutions in the game");
         Seeded(OnBoards(Command("solve", "Find a solution, prove it in the game, and store it",
                                 [this] { return Solve(boards_, seed_); })));
         OnBoards(Command("rate", "Measure how often a random and a careless player win",
@@ -63,13 +63,16 @@ private:
         generate.add_flag("--chains", motifs_.chains, "With chains");
         generate.add_flag("--float", motifs_.antiGravity, "With anti-gravity bars");
 
-        CLI::App& furnish = Writing(Seeded(Command("furnish", "Give a drawing spare holes, specials and a solution",
-                                                   [this] { return FurnishFile(drawing_, furnishing_, seed_, output_); })));
+        CLI::App& furnish =
+            Writing(Seeded(Command("furnish", "Give a drawing spare holes, specials and a solution",
+                                   [this] { return FurnishFile(drawing_, furnishing_, seed_, output_); })));
         furnish.add_option("drawing", drawing_, "A level file with screws and pieces")->required();
         furnish.add_option("--spare", furnishing_.spareHoles, "Empty holes")->check(CLI::Range(0, 6));
         furnish.add_flag("--covered", furnishing_.coveredHole, "With a covered hole");
         furnish.add_flag("--secret", furnishing_.secretHoles, "With two secret holes");
-        furnish.add_option("--special", furnishing_.specials, "ice, countdown, switch, weak, lock or bomb; one of each named")
+        furnish
+            .add_option("--special", furnishing_.specials,
+                        "ice, countdown, switch, weak, lock or bomb; one of each named")
             ->delimiter(',')
             ->transform(CLI::CheckedTransformer(kSpecialNames).description(""));
         furnish.add_option("--seconds", furnishing_.seconds, "How long the solution may take at a brisk pace");

@@ -30,7 +30,8 @@ Node& AddPart(Node& piece, const char* name, int layer, Vec2 position, float ang
 }
 
 void MakeSolid(Collider2D& link) {
-    link.SetContactMask(MaskOf(link.GetNode().Layer()) | MaskOf(BoardLayer::Bolt)).SetMaterial(kWoodFriction, kWoodBounciness);
+    link.SetContactMask(MaskOf(link.GetNode().Layer()) | MaskOf(BoardLayer::Bolt))
+        .SetMaterial(kWoodFriction, kWoodBounciness);
 }
 
 Node& AddRing(Node& piece, Rigidbody2D& link, Vec2 position) {

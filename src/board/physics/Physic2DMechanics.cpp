@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "board/physics/PieceTuning.h"
 #include "board/commands/Commands.h"
 #include "board/level/BoardMetrics.h"
 #include "board/physics/PhysicHelper.h"
+#include "board/physics/PieceTuning.h"
 #include "board/pieces/Screw.h"
 #include "board/world/WorldAPI.h"
 #include "core/events/EventBroker.h"

@@ -1,10 +1,10 @@
 #include "board/pieces/Screw.h"
 
-#include "board/physics/PieceTuning.h"
 #include "board/level/BoardMetrics.h"
 #include "board/look/ScrewLook.h"
 #include "board/physics/IPhysicMechanic.h"
 #include "board/physics/PhysicHelper.h"
+#include "board/physics/PieceTuning.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/LevelManager.h"
@@ -30,7 +30,8 @@ constexpr float kProbeLength = 10;
 }  // namespace
 
 Collider2D& Screw::AddCollider(Node& node) {
-    return node.Add<CircleCollider2D>(BoardMetrics::kBoltRadius).SetMaterial(PieceTuning::kBoltFriction, PieceTuning::kBoltBounciness);
+    return node.Add<CircleCollider2D>(BoardMetrics::kBoltRadius)
+        .SetMaterial(PieceTuning::kBoltFriction, PieceTuning::kBoltBounciness);
 }
 
 void Screw::Build() {

@@ -1,10 +1,10 @@
 #include "board/specials/Hazards.h"
 
-#include "board/physics/PieceTuning.h"
 #include "board/level/BoardMetrics.h"
 #include "board/look/Effects.h"
 #include "board/look/SpecialLooks.h"
 #include "board/physics/PhysicHelper.h"
+#include "board/physics/PieceTuning.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/LevelManager.h"

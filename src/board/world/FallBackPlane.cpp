@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "board/physics/PieceTuning.h"
 #include "board/BoardEvents.h"
 #include "board/commands/Commands.h"
 #include "board/level/BoardMetrics.h"
 #include "board/level/LevelData.h"
 #include "board/look/Effects.h"
 #include "board/physics/PieceMotion.h"
+#include "board/physics/PieceTuning.h"
 #include "board/world/WorldAPI.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
