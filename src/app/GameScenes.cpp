@@ -6,12 +6,22 @@
 #include "board/level/LevelBuilder.h"
 #include "core/splash/LoadingStartManager.h"
 #include "engine/scene/Scenes.h"
+#include "liveops/events/sort_board/SortBoardBuilder.h"
+#include "liveops/events/sort_board/SortBoardData.h"
 #include "monetisation/ads/AdManager.h"
 #include "monetisation/startup/GameService.h"
 
 namespace {
+
 constexpr char kLevelPrefix[] = "Level";
+
+void BuildLevelScene(Node& root) {
+    const int id = std::stoi(root.Name().substr(std::strlen(kLevelPrefix)));
+    if (SortBoardData::IsSortLevel(id)) return BuildSortBoard(root, SortBoardData::Load(id));
+    BuildLevel(root, id);
 }
+
+}  // namespace
 
 void BuildSplashScene(Node& root) {
     root.AddChild("StandIns").Add<standins::StandInViews>();
@@ -24,6 +34,5 @@ void BuildSplashScene(Node& root) {
 void RegisterScenes() {
     Scenes::Register("Splash", BuildSplashScene);
     Scenes::Register("Master", BuildMasterScene);
-    Scenes::RegisterFamily(
-        kLevelPrefix, [](Node& root) { BuildLevel(root, std::stoi(root.Name().substr(std::strlen(kLevelPrefix)))); });
+    Scenes::RegisterFamily(kLevelPrefix, BuildLevelScene);
 }

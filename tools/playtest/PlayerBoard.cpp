@@ -18,6 +18,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Inspect.h"
+#include "liveops/events/sort_board/DCHexSortInteractor.h"
+#include "liveops/events/sort_board/DCHexSortPieces.h"
+#include "liveops/events/sort_board/DCHexSortTutorial.h"
 #include "playtest/Player.h"
 
 namespace {
@@ -41,6 +44,8 @@ bool IsDecided() {
 }
 
 bool IsBusy() {
+    // The sort board waits for queued moves too.
+    if (GameManager::Instance()->GameMode == GameMode::Daily) return CommandStack::Instance()->CommandCount() > 0;
     return CommandStack::Instance()->IsBusy() || PlayerController::Instance()->IsRewinding();
 }
 
@@ -61,7 +66,13 @@ bool CanTake(const Node& hole) {
                                isStill);
 }
 
+Ref<Node> BoardSurface() {
+    return PlayerController::Instance()->PlayerInteractor[GameManager::Instance()->GameMode == GameMode::Daily];
+}
+
 Ref<Node> HoleInHand() {
+    if (const auto* sort = BoardSurface()->Get<DCHexSortInteractor>())
+        return sort->currentHole ? &sort->currentHole->GetNode() : nullptr;
     const auto* touch = PlayerController::Instance()->PlayerInteractor[0]->Get<TouchBoltInteractor>();
     return touch->currentBolt ? touch->currentHole : nullptr;
 }
@@ -199,7 +210,8 @@ void Player::Solve(float pace) {
 void Player::WaitForTheBoard() {
     // The other introduction closes by itself.
     while (Shows("PopupIntroduceMechanic")) WaitAndTap("PopupIntroduceMechanic.actionBtn");
-    const Ref<Node> surface = PlayerController::Instance()->PlayerInteractor[0];
+    const Ref<Node> surface = BoardSurface();
+    if (Board().GetNode().GetInChildren<DCHexSortTutorial>()) WaitAndTap("DCHexSortTutorial.closeBtn");
     Vec2 last{-1, -1};
     Until(
         [&] {

@@ -46,6 +46,7 @@ void BuildMasterScene(Node& root) {
     AssembleBoard(scene);
     AssembleLevelScreens(scene);
     AssembleLobby(scene);
+    AssembleChallenges(scene);
     AssembleStore(scene);
     AssembleRewards(scene);
 }

@@ -59,4 +59,5 @@ void AssembleProgress(MasterScene& scene);
 void AssembleBoard(MasterScene& scene);
 void AssembleLevelScreens(MasterScene& scene);
 void AssembleLobby(MasterScene& scene);
+void AssembleChallenges(MasterScene& scene);
 void AssembleRewards(MasterScene& scene);

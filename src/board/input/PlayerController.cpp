@@ -9,6 +9,7 @@
 #include "core/flow/GameManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "liveops/events/sort_board/DCHexSortInteractor.h"
 #include "ui/shell/UiController.h"
 
 namespace {
@@ -22,6 +23,7 @@ void PlayerController::Build() {
     PlayerControllerRectTransform->Add<Canvas>(kBehindTheUi);
     PlayerInteractor = {AddSurface("TouchBoltInteractor"), AddSurface("DailyInteractor")};
     PlayerInteractor[0]->Add<TouchBoltInteractor>();
+    PlayerInteractor[1]->Add<DCHexSortInteractor>();
     ChainSelector = AddSurface("ChainSelector");
     ChainSelector->Add<::ChainSelector>();
     BoltSelector = AddSurface("BoltSelector");

@@ -11,6 +11,8 @@ class Screw;
 class TouchBoltInteractor : public Component, public PointerHandler {
 public:
     void OnPointerDown(const PointerEvent& event) override;
+    // Whether a board can be played now. A tap in the lobby starts the level.
+    static bool AcceptsTaps();
 
     // The lifted bolt, and the hole that it came out of.
     Ref<Screw> currentBolt;
@@ -24,7 +26,6 @@ private:
     void Build() override;
     void Start() override;
 
-    bool AcceptsTaps();
     bool CustomRaycast(Ref<Node>& hit) const;
     void PlayTouchFX();
     void TapBolt(Screw& screw);

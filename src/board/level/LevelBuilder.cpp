@@ -45,9 +45,7 @@ public:
         : root_(root), fittings_(root.AddChild("Fittings")), board_(board), level_(*board.level) {}
 
     void Build() {
-        Node& panel = AddAt(root_, "Panel", {0, 0}, kPanelDepth);
-        panel.SetLocalScale({level_.zoom, level_.zoom, 1});
-        panel.Add<BoardController>();
+        BuildPanel(root_, level_.zoom);
         for (const HoleData& hole : level_.holes) AddHole(hole);
         board_.BakeHidingHole();
         for (const PieceData& piece : level_.pieces) AddPiece(piece);
@@ -67,7 +65,7 @@ private:
         look::DressHole(hole);
         board_.holes.push_back(hole);
         screws_.push_back(data.kind == HoleKind::Screwed ? &AddBolt(data) : nullptr);
-        if (data.kind == HoleKind::Covered) AddCover(data);
+        if (data.kind == HoleKind::Covered) BuildCover(fittings_, data);
     }
 
     Screw& AddBolt(const HoleData& hole) {
@@ -76,15 +74,6 @@ private:
         bolt.Add<ScrewSound>();
         board_.AllPins.push_back(bolt);
         return screw;
-    }
-
-    void AddCover(const HoleData& hole) {
-        Node& cover = AddAt(fittings_, "Mask " + hole.name, hole.position, kCoverDepth);
-        cover.SetTag(BoardTag::kMask);
-        cover.SetLayer(BoardLayer::Mask);
-        cover.Add<CircleCollider2D>(kBlockerRadius).SetContactMask(0);
-        look::DressHoleCover(cover);
-        cover.Add<TutAddHole>();
     }
 
     void AddPiece(const PieceData& data) {
@@ -182,6 +171,21 @@ private:
 };
 
 }  // namespace
+
+void BuildPanel(Node& root, float zoom) {
+    Node& panel = AddAt(root, "Panel", {0, 0}, kPanelDepth);
+    panel.SetLocalScale({zoom, zoom, 1});
+    panel.Add<BoardController>();
+}
+
+void BuildCover(Node& parent, const HoleData& hole) {
+    Node& cover = AddAt(parent, "Mask " + hole.name, hole.position, kCoverDepth);
+    cover.SetTag(BoardTag::kMask);
+    cover.SetLayer(BoardLayer::Mask);
+    cover.Add<CircleCollider2D>(kBlockerRadius).SetContactMask(0);
+    look::DressHoleCover(cover);
+    cover.Add<TutAddHole>();
+}
 
 void BuildLevel(Node& root, int id) {
     BuildLevel(root, LevelData::Load(id));

@@ -72,7 +72,8 @@ void EndgameAction::CountCampaignWin() {
 }
 
 void EndgameAction::OpenWinScreen() {
-    if (gameMode != GameMode::Campain) return;
+    if (gameMode == GameMode::Challenge) return gameManager.uiController->OpenUIWinChallenge();
+    if (gameMode == GameMode::Daily) return gameManager.uiController->OpenUIWinDailyChallenge();
     if (gameManager.IsReplay()) return gameManager.uiController->OpenUiWin(Constants::GOLD_WIN);
     // It leads on to the win screen.
     gameManager.uiController->OpenUIPiggyEarn(1);

@@ -1,6 +1,8 @@
 #include "progress/lives/LivesPopups.h"
 
 #include "core/flow/GameManager.h"
+#include "liveops/events/daily_challenge/UIDailyChallenge.h"
+#include "liveops/events/streak_challenge/UILiveopsChallenge.h"
 #include "monetisation/ads/InterIngame.h"
 #include "monetisation/ads/NimbrelAdManager.h"
 #include "monetisation/notifications/NotificationHelper.h"
@@ -96,5 +98,7 @@ void PopupNotEnoughGold::OnClickBtnPlay() {
     GameManager::Instance()->StartCurrentLevel();
     ui->ShopEvent->OnBackPressed();
     ui->UiProfile->OnBackPressed();
+    ui->UILiveopsChallenge->OnBackPressed();
+    ui->UIDailyChallenge->OnBackPressed();
     ui->UiMainLobby->ShowAniHide();
 }

@@ -7,6 +7,7 @@
 #include "core/splash/LoadingStartManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "liveops/events/daily_challenge/UIDailyChallenge.h"
 #include "monetisation/analytics/Analytics.h"
 #include "progress/rankings/UiTopChart.h"
 #include "progress/skins/UiShopEvent.h"
@@ -22,6 +23,7 @@ UICanvas* ScreenOf(TaskType task) {
     const UiController& ui = *GameManager::Instance()->UiController();
     switch (task) {
         case TaskType::ShopSkin: return ui.ShopEvent.Get();
+        case TaskType::DailyChallenge: return ui.UIDailyChallenge.Get();
         case TaskType::Ranking: return ui.UiTopChart.Get();
         default: return nullptr;
     }
@@ -103,6 +105,7 @@ void LobbyTaskbar::OpenTask(TaskType task) {
     switch (task) {
         case TaskType::Lobby: return ui->UiMainLobby->ActiveMainLobby();
         case TaskType::ShopSkin: return ui->OpenShopEvent();
+        case TaskType::DailyChallenge: return ui->OpenUIDailyChallenge();
         case TaskType::Ranking: return ui->OpenUiTopChart();
         default: break;
     }

@@ -1,3 +1,4 @@
+#include "liveops/events/daily_challenge/ButtonDailyChallenge.h"
 #include "progress/skins/ShopNotices.h"
 #include "ui/kit/Kit.h"
 #include "ui/lobby/ButtonBottom.h"
@@ -36,6 +37,9 @@ void LobbyTaskbar::Build() {
     }
     kit::Box(*this, btnTasks[static_cast<int>(TaskType::ShopSkin)]->GetNode())
         .Add<NotificationShopEvent>("Notice", Vec2(1))
+        .Top(44, 56);
+    kit::Box(*this, btnTasks[static_cast<int>(TaskType::DailyChallenge)]->GetNode())
+        .Add<Challenge::Monthly::NotificationDailyChallenge>("Notice", Vec2(1))
         .Top(44, 56);
 }
 

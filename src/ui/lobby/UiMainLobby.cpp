@@ -6,6 +6,8 @@
 #include "core/flow/Statistic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "liveops/events/daily_challenge/ButtonDailyChallenge.h"
+#include "liveops/events/streak_challenge/BtnChallenge.h"
 #include "liveops/rewards/piggy_bank/ButtonPiggyBank.h"
 #include "minigames/records/PlayerName.h"
 #include "monetisation/analytics/Analytics.h"
@@ -43,6 +45,8 @@ void UiMainLobby::Start() {
 void UiMainLobby::Init() {
     SetTextLevel(LocalizationHelper::LevelCaption(StageData::DisplayStage()));
     txtName->SetValue(ProfileHelper::GetPlayerName());
+    btnChallenge->Init();
+    btnDailyChallenge_->Init();
     btnPiggyBank->Init();
     imgHardLevel->SetActive(Nimbrel::Lobby::LevelMap::IsHardStageNumber(StageData::DisplayStage()));
 }

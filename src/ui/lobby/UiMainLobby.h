@@ -17,6 +17,12 @@ namespace kit {
 class Box;
 class KitButton;
 }  // namespace kit
+namespace Nimbrel::Challenge::Monthly {
+class ButtonDailyChallenge;
+}
+namespace Nimbrel::Challenge::Streak {
+class BtnChallenge;
+}
 namespace Nimbrel::Lobby::LevelMap {
 class LevelMap2D;
 }
@@ -60,6 +66,8 @@ private:
     Ref<Button> btnSetting;
     Ref<ButtonPiggyBank> btnPiggyBank;
     Ref<Button> btnSelectLevel;
+    Ref<Nimbrel::Challenge::Streak::BtnChallenge> btnChallenge;
+    Ref<Nimbrel::Challenge::Monthly::ButtonDailyChallenge> btnDailyChallenge_;
     Ref<Image> imgHardLevel;
     Ref<Text> txtBtnStart;
     Ref<Text> txtCurrentLevel;

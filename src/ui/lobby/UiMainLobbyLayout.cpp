@@ -1,6 +1,8 @@
 #include "core/LaunchFlags.h"
 #include "engine/scene/PerRun.h"
 #include "engine/ui/InputField.h"
+#include "liveops/events/daily_challenge/ButtonDailyChallenge.h"
+#include "liveops/events/streak_challenge/BtnChallenge.h"
 #include "liveops/rewards/piggy_bank/ButtonPiggyBank.h"
 #include "progress/lives/LivesViews.h"
 #include "progress/profile/ProfileLobby.h"
@@ -50,6 +52,8 @@ void UiMainLobby::Build() {
 void UiMainLobby::BuildFeatureButtons(const kit::Box& left, const kit::Box& right) {
     btnPiggyBank = left.Add<ButtonPiggyBank>("Piggy", kFeatureSize);
 
+    btnChallenge = right.Add<Nimbrel::Challenge::Streak::BtnChallenge>("Challenge", kFeatureSize);
+    btnDailyChallenge_ = right.Add<Nimbrel::Challenge::Monthly::ButtonDailyChallenge>("Sort", kFeatureSize);
     right.Add<BtnShopEvent>("Skins", {170, 200});
     btnSelectLevel = right.FeatureButton("btnSelectLevel",
                                          {.icon = "icons/screwdriver", .label = "Lobby/Levels", .colour = kit::Purple});

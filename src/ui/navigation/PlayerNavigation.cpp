@@ -12,6 +12,7 @@
 #include "liveops/rewards/piggy_bank/PiggyDataController.h"
 #include "monetisation/analytics/Analytics.h"
 #include "platform/Log.h"
+#include "platform/Prefs.h"
 #include "progress/rewards/InfoPackage.h"
 #include "ui/lobby/LobbyTaskbar.h"
 #include "ui/pause/UIPauseGame.h"
@@ -158,13 +159,20 @@ void PlayerNavigation::ShowPopupGoHome() {
         return;
     }
     if (Statistic::GetField(Statistic::open_piggy_bank) != 1) {
-        ShowPopupSale();
+        ShowPopupSale({this, &PlayerNavigation::OpenStreakChallengePopup});
     } else if (!std::exchange(Run().showPiggyBank, true)) {
         // From here on the request lasts only until the next stage is loaded.
         Statistic::SetField(Statistic::OpenPiggyBank, 1, Statistic::Mode::InStage);
         return GameManager::Instance()->UiController()->OpenPiggyBank();
     }
     Run()._isFirstOpenGame = false;
+}
+
+void PlayerNavigation::OpenStreakChallengePopup() {
+    constexpr char kSuggestedKey[] = "open_streak_challenge";
+    if (Prefs::GetBool(kSuggestedKey) || !Constants::ENABLE_COMBODASH_POPUP_SUGGESTION()) return;
+    Prefs::SetBool(kSuggestedKey, true);
+    GameManager::Instance()->UiController()->OpenUILiveOpsChallenge();
 }
 
 void PlayerNavigation::OnCloseDailyReward() {

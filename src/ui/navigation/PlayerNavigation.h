@@ -39,6 +39,8 @@ public:
     void ShowPopupGoHome();
     // Up to three sales in a row.
     void ShowPopupSaleContinuous();
+    // Once in the game's life, and only if the remote configuration asks for it.
+    void OpenStreakChallengePopup();
     void OnCloseDailyReward();
     // Pays what a VIP pack has accrued.
     void OpenShopDailyExtraPopup();

@@ -1,0 +1,24 @@
+// Follows a won daily level: marks its day as done, and leads back to the calendar.
+#pragma once
+
+#include "ui/shell/UICanvas.h"
+
+class ParticleSystem;
+class Text;
+
+class UIWinDailyChallenge : public UICanvas {
+public:
+    void Init();
+
+private:
+    void Build() override;
+    void Start() override;
+
+    void OnClickBtnClaim();
+    void ReopenUIDailyChallenge();
+
+    Ref<Button> btnClaim;
+    Ref<Text> txtTime;
+    Ref<Text> txtDay_;
+    Ref<ParticleSystem> winFX;
+};

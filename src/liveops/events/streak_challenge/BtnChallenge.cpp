@@ -1,0 +1,64 @@
+#include "liveops/events/streak_challenge/BtnChallenge.h"
+
+#include "core/Helper.h"
+#include "core/flow/GameManager.h"
+#include "liveops/events/streak_challenge/LiveopsChallengeHelper.h"
+#include "monetisation/analytics/Analytics.h"
+#include "platform/Log.h"
+#include "ui/kit/Kit.h"
+#include "ui/shell/UiController.h"
+
+namespace Nimbrel::Challenge::Streak {
+
+using namespace LiveopsChallengeHelper;
+
+namespace {
+constexpr int kRefreshFrames = 10;
+}
+
+void BtnChallenge::Build() {
+    const auto button = kit::Box(*this).FeatureButton("m_button", {.icon = "challenge/dash", .colour = kit::Blue});
+    m_button = button;
+    const auto bar = button.Bar({.size = {184, 52}, .colour = kit::Orange}).Bottom(28);
+    imgTimeReset = bar;
+    txtTimeReset = bar->label;
+    button.Add<NotificationLiveOpsChallenge>("Notice", Vec2(1)).TopRight(16, 12);
+}
+
+void BtnChallenge::Start() {
+    m_button->OnClick(this, &BtnChallenge::OnClickOpenLiveopsChallenge);
+}
+
+void BtnChallenge::Init() {
+    SetActive(StageData::DisplayStage() >= MIN_LEVEL());
+    Log::Info("Streak challenge index {}", GetChallengeProgressIndex());
+    Refresh();
+}
+
+void BtnChallenge::Update() {
+    if (Time::FrameCount() % kRefreshFrames == 0) Refresh();
+}
+
+void BtnChallenge::Refresh() {
+    m_button->SetInteractable(IsOpen());
+    imgTimeReset->SetFillAmount(1 - static_cast<float>(GetTimeLeft()) / kSecondsPerDay);
+    txtTimeReset->SetText(Helper::GetTimeString(GetTimeLeft()));
+}
+
+void BtnChallenge::OnClickOpenLiveopsChallenge() {
+    if (!IsOpen()) return;
+    GameManager::Instance()->uiController->OpenUILiveOpsChallenge();
+    Analytics::LogEventTabButton("lobby_combodash");
+}
+
+NotificationLiveOpsChallenge::NotificationLiveOpsChallenge() : EngagementDot(kStartEvent) {}
+
+DateTime NotificationLiveOpsChallenge::LastStart() const {
+    return GetPlayerEngagementTime();
+}
+
+void NotificationLiveOpsChallenge::RecordStart() const {
+    SetPlayerEngagmentDateTime();
+}
+
+}  // namespace Nimbrel::Challenge::Streak

@@ -1,0 +1,89 @@
+#include "liveops/events/streak_challenge/LiveopsChallengeHelper.h"
+
+#include <algorithm>
+
+#include "core/config/CorvaneRemoteConfig.h"
+#include "engine/scene/PerRun.h"
+#include "platform/Prefs.h"
+
+namespace Nimbrel::Challenge::Streak {
+namespace {
+
+constexpr char kProgressKey[] = "Challenge100progress";
+constexpr char kStartedKey[] = "Challenge100";
+constexpr char kFirstDayKey[] = "Challenge100FirstDay";
+constexpr char kEngagementKey[] = "streak_challenge_last_engage";
+
+}  // namespace
+
+LiveopsChallengeData::LiveopsChallengeData()
+    : Stages(StageData::FromJson(Json::LoadAsset("tables/challenge_stages.json")).Stages),
+      Prizes(Json::LoadAsset("tables/challenge_prizes.json").As<decltype(Prizes)>()) {}
+
+const LiveopsChallengeData& LiveopsChallengeData::Get() {
+    return PerRun<LiveopsChallengeData>();
+}
+
+const Stage& LiveopsChallengeData::StageAt(int progressIndex, int dayOffset) const {
+    const int count = static_cast<int>(Stages.size());
+    const int position = (progressIndex + dayOffset * kWinsPerDay) % count;
+    return Stages[position < 0 ? position + count : position];
+}
+
+void ChallengeProgress::Fields(JsonFields& f) {
+    f("index", index);
+    f.Required("timestamp", timestamp);
+}
+
+namespace LiveopsChallengeHelper {
+
+int MIN_LEVEL() {
+    return CorvaneRemoteConfig::GetIntConfig("min_level_combo_challenge", 5);
+}
+
+int GetTimeLeft() {
+    return kSecondsPerDay - DateTime::UtcNow().TimeOfDay().WholeSeconds();
+}
+
+ChallengeProgress GetChallengeProgress() {
+    return Prefs::GetRecord<ChallengeProgress>(kProgressKey).value_or(ChallengeProgress{});
+}
+
+int GetChallengeProgressIndex() {
+    const ChallengeProgress progress = GetChallengeProgress();
+    if (progress.timestamp.Date() == DateTime::UtcNow().Date()) return std::clamp(progress.index, 0, kWinsPerDay);
+    SetChallengeProgressIndex(0);
+    return 0;
+}
+
+void SetChallengeProgressIndex(int index) {
+    Prefs::SetRecord(kProgressKey, ChallengeProgress{index});
+}
+
+bool IsOpen() {
+    return GetChallengeProgressIndex() < kWinsPerDay;
+}
+
+bool IsFirstChallenge() {
+    return !Prefs::GetBool(kStartedKey);
+}
+
+void SetFirstChallenge(bool isFirst) {
+    Prefs::SetBool(kStartedKey, !isFirst);
+    if (!isFirst) Prefs::SetDate(kFirstDayKey, DateTime::Now());
+}
+
+int GetDayOffset() {
+    return (DateTime::Today() - Prefs::GetDate(kFirstDayKey, DateTime::Today())).Days();
+}
+
+DateTime GetPlayerEngagementTime() {
+    return Prefs::GetDate(kEngagementKey, DateTime::Now().AddDays(-7));
+}
+
+void SetPlayerEngagmentDateTime() {
+    Prefs::SetDate(kEngagementKey, DateTime::Now());
+}
+
+}  // namespace LiveopsChallengeHelper
+}  // namespace Nimbrel::Challenge::Streak

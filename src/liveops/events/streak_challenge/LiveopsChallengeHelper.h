@@ -1,0 +1,62 @@
+// The streak challenge's stages and prizes, and what the player has won of them today. Its day is the UTC day.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/flow/StageData.h"
+#include "platform/DateTime.h"
+#include "progress/rewards/InfoPackage.h"
+
+class JsonFields;
+
+namespace Nimbrel::Challenge::Streak {
+
+inline constexpr int kWinsPerDay = 3;
+
+struct LiveopsChallengeData {
+    std::vector<Stage> Stages;
+    // For the day's first, second and third win.
+    std::array<InfoPackage, kWinsPerDay> Prizes;
+
+    LiveopsChallengeData();
+    static const LiveopsChallengeData& Get();
+    // The schedule walks three stages a day.
+    const Stage& StageAt(int progressIndex, int dayOffset) const;
+};
+
+struct ChallengeProgress {
+    // The wins of that day.
+    int index = 0;
+    DateTime timestamp = DateTime::UtcNow().Date();
+
+    void Fields(JsonFields& f);
+};
+
+namespace LiveopsChallengeHelper {
+
+inline constexpr char kStartEvent[] = "streak_challenge_start";
+inline constexpr int kSecondsPerDay = 86400;
+
+int MIN_LEVEL();
+// Seconds until the next UTC midnight, from 1.
+int GetTimeLeft();
+
+ChallengeProgress GetChallengeProgress();
+// Today's wins, 0 to 3. It resets the record of another day.
+int GetChallengeProgressIndex();
+void SetChallengeProgressIndex(int index);
+// Fewer than three wins today.
+bool IsOpen();
+
+bool IsFirstChallenge();
+void SetFirstChallenge(bool isFirst);
+// Whole days from the first start to the last local midnight. Negative when the clock was set back.
+int GetDayOffset();
+
+// When a try was last started.
+DateTime GetPlayerEngagementTime();
+void SetPlayerEngagmentDateTime();
+
+}  // namespace LiveopsChallengeHelper
+}  // namespace Nimbrel::Challenge::Streak
