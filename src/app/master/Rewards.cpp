@@ -2,13 +2,20 @@
 #include "app/master/MasterScene.h"
 #include "core/events/EventBroker.h"
 #include "core/save/PlayerDataManager.h"
+#include "liveops/rewards/battle_pass/BattlePassPopups.h"
+#include "liveops/rewards/battle_pass/PopupBattlePassEndgame.h"
+#include "liveops/rewards/battle_pass/UIBattlePass.h"
 #include "liveops/rewards/daily_quest/QuestEventController.h"
+#include "liveops/rewards/daily_quest/QuestNotification.h"
+#include "liveops/rewards/daily_quest/UIButtonDailyMission.h"
+#include "liveops/rewards/daily_quest/UIDailyQuest.h"
 #include "liveops/rewards/first_wheel/DataLuckyWheel.h"
 #include "liveops/rewards/piggy_bank/PiggyDataController.h"
 #include "liveops/rewards/piggy_bank/UIPiggyEarn.h"
 #include "liveops/rewards/piggy_bank/UiBreakPiggyBank.h"
 #include "liveops/rewards/piggy_bank/UiPiggyBank.h"
 #include "liveops/rewards/win_streak/PopupLoseWinStreak.h"
+#include "monetisation/store/ElementPackIap.h"
 
 namespace {
 
@@ -21,10 +28,32 @@ void AddPiggyBank(MasterScene& scene) {
     scene.ui.UiPiggyEarn = scene.AddScreen<UIPiggyEarn>(scene.popups);
 }
 
+void AddDailyQuests(MasterScene& scene) {
+    using namespace Nimbrel::Reward::DailyQuest;
+    scene.AddManager<QuestEventController>();
+    scene.AddActive<QuestNotificationController>(scene.overlay);
+    UIDailyQuest& screen = scene.AddScreen<UIDailyQuest>(scene.popups);
+    screen.notiList.push_back(scene.lobby.GetInChildren<UIButtonDailyMission>(true)->Mark());
+    scene.ui.UIDailyQuest = screen;
+}
+
+void AddBattlePass(MasterScene& scene) {
+    using namespace Nimbrel::Reward::BattlePass;
+    UIBattlePass& pass = scene.AddScreen<UIBattlePass>(scene.popups);
+    pass.popupInfo = scene.AddScreen<PopupBattlePassInfo>(scene.popups);
+    pass.popupBuyPremium = scene.AddScreen<PopupBuyBattlePassPremium>(scene.popups);
+    pass.popupBuyPremium->btnIAP->purchaseSuccess.Add(&pass, &UIBattlePass::Init);
+    pass.PopupBattlePassEndSeason = scene.AddScreen<PopupBattlePassEndSeason>(scene.popups);
+    pass.PopupBattlePassEndSeason->OnClaimReward.Add(&pass, &UIBattlePass::Init);
+    scene.ui.UIBattlePass = pass;
+    scene.ui.PopupBattlePassEndgame = scene.AddScreen<PopupBattlePassEndgame>(scene.popups);
+}
+
 }  // namespace
 
 void AssembleRewards(MasterScene& scene) {
-    scene.AddManager<QuestEventController>();
+    AddDailyQuests(scene);
+    AddBattlePass(scene);
     scene.store.DataLuckyWheel = &DataLuckyWheel::Get();
     scene.ui.PopupLoseWinStreak = scene.AddScreen<Nimbrel::Reward::WinStreak::PopupLoseWinStreak>(scene.popups);
     AddPiggyBank(scene);

@@ -9,7 +9,9 @@
 #include "core/sound/VibrationUti.h"
 #include "engine/tween/Tween.h"
 #include "liveops/events/solo/ThanksGivingQuestType.h"
+#include "liveops/rewards/battle_pass/BattlePassHelper.h"
 #include "liveops/rewards/daily_quest/QuestEventController.h"
+#include "liveops/rewards/daily_quest/UIDailyQuest.h"
 #include "liveops/rewards/win_streak/WinStreakHelper.h"
 #include "progress/lives/LivesHelper.h"
 #include "ui/hud/Adlib.h"
@@ -42,6 +44,7 @@ Routine EndgameAction::RouteResult() {
     if (!level) co_return;
     if (level->Result() == LevelResult::Lose) OnLose();
     if (level->Result() == LevelResult::Win) OnWin();
+    gameManager.uiController->UIDailyQuest->Init();
 }
 
 void EndgameAction::OnLose() {
@@ -64,6 +67,7 @@ void EndgameAction::OnWin() {
 void EndgameAction::CountCampaignWin() {
     WinStreakHelper::CountWin();
     Statistic::SetField(Statistic::ShowUIWin, 1, Statistic::Mode::InStage);
+    if (BattlePassHelper::CheckParticipateStatus()) gameManager.uiController->OpenPopupBattlePassEndgame();
     QuestEventController::Instance()->EmitCountingDailyQuest(QuestType::CAMPAIGN);
     QuestEventController::Instance()->EmitCountingDailyQuest(QuestType::CONSECUTIVE_WIN);
     CountSeasonalQuest(ThanksGivingQuestType::CAMPAIGN, 1);

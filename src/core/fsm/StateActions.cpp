@@ -10,6 +10,7 @@
 #include "core/sound/VibrationUti.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "liveops/rewards/daily_quest/UIDailyQuest.h"
 #include "monetisation/ads/NimbrelAdManager.h"
 #include "platform/Random.h"
 #include "ui/hard_level/PopupHardLevel.h"
@@ -43,6 +44,7 @@ void LobbyAction::OnEnter() {
     ui.UiMainLobby->ActiveMainLobby();
     ui.UICoin->SetActive(true);
     ui.UISemiToken->SetActive(true);
+    ui.UIDailyQuest->Init();
     if (Statistic::GetField(Statistic::open_deep_link) == 0) PlayerNavigation::ShowPopupLobby();
     Statistic::SetField(Statistic::open_deep_link, 0, Statistic::Mode::Global);
     EventBroker::Instance()->EmitEnterLobbyState();

@@ -10,6 +10,7 @@
 #include "platform/Strings.h"
 #include "platform/services/LinkService.h"
 #include "platform/services/Services.h"
+#include "ui/shell/UiController.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ Routine ProcessDeepLinkManager::Open(Target target) {
     // The lobby comes up with the first level, and would cover a screen that was opened before it.
     while (!GameManager::Instance()->CurrentLevelManager()) co_await NextFrame();
     switch (target) {
+        case Target::BattlePass: GameManager::Instance()->uiController->OpenUiBattlePass(); break;
         case Target::Thanksgiving:
         case Target::Xmas:
             co_await RealSeconds(kEventDelay);

@@ -4,6 +4,8 @@
 #include "core/flow/GameManager.h"
 #include "core/flow/Statistic.h"
 #include "core/save/PlayerDataManager.h"
+#include "liveops/rewards/battle_pass/BattlePassHelper.h"
+#include "monetisation/analytics/Analytics.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Strings.h"
@@ -157,6 +159,10 @@ void IapController::SetRewardPurchase(const DataElementGift& reward, const std::
         case TypeGift::DAILY_EXTRA_SEMI:
             save.SetDailyExtraSemiData(DailyExtraOf(reward));
             wallet.AddSemiToken(reward.amount, kDailyExtraPlacement);
+            break;
+        case TypeGift::PREMIUM_PATH:
+            BattlePassHelper::SetUnlockPremiumPath(true);
+            Analytics::LogEventUnlockBattlePass(BattlePassHelper::GetCurrentMilestone());
             break;
         // Rewards for playing, which are not sold.
         case TypeGift::CHEST:

@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "liveops/events/daily_challenge/ButtonDailyChallenge.h"
 #include "liveops/events/streak_challenge/BtnChallenge.h"
+#include "liveops/rewards/battle_pass/ButtonBattlePass.h"
+#include "liveops/rewards/daily_quest/UIButtonDailyMission.h"
 #include "liveops/rewards/piggy_bank/ButtonPiggyBank.h"
 #include "minigames/records/PlayerName.h"
 #include "monetisation/analytics/Analytics.h"
@@ -48,6 +50,8 @@ void UiMainLobby::Init() {
     btnChallenge->Init();
     btnDailyChallenge_->Init();
     btnPiggyBank->Init();
+    btnBattlePass->Init();
+    btnDailyMission->Init();
     imgHardLevel->SetActive(Nimbrel::Lobby::LevelMap::IsHardStageNumber(StageData::DisplayStage()));
 }
 

@@ -12,7 +12,11 @@ class Image;
 class InputField;
 class PopupLevelSellected;
 class Text;
+class UIButtonDailyMission;
 class UISetting;
+namespace Nimbrel::Reward::BattlePass {
+class ButtonBattlePass;
+}
 namespace kit {
 class Box;
 class KitButton;
@@ -65,6 +69,8 @@ private:
     Ref<kit::KitButton> btnHide;
     Ref<Button> btnSetting;
     Ref<ButtonPiggyBank> btnPiggyBank;
+    Ref<Nimbrel::Reward::BattlePass::ButtonBattlePass> btnBattlePass;
+    Ref<UIButtonDailyMission> btnDailyMission;
     Ref<Button> btnSelectLevel;
     Ref<Nimbrel::Challenge::Streak::BtnChallenge> btnChallenge;
     Ref<Nimbrel::Challenge::Monthly::ButtonDailyChallenge> btnDailyChallenge_;

@@ -3,6 +3,8 @@
 #include "engine/ui/InputField.h"
 #include "liveops/events/daily_challenge/ButtonDailyChallenge.h"
 #include "liveops/events/streak_challenge/BtnChallenge.h"
+#include "liveops/rewards/battle_pass/ButtonBattlePass.h"
+#include "liveops/rewards/daily_quest/UIButtonDailyMission.h"
 #include "liveops/rewards/piggy_bank/ButtonPiggyBank.h"
 #include "progress/lives/LivesViews.h"
 #include "progress/profile/ProfileLobby.h"
@@ -50,6 +52,8 @@ void UiMainLobby::Build() {
 
 // Top to bottom in each column.
 void UiMainLobby::BuildFeatureButtons(const kit::Box& left, const kit::Box& right) {
+    btnBattlePass = left.Add<Nimbrel::Reward::BattlePass::ButtonBattlePass>("BattlePass", kFeatureSize);
+    btnDailyMission = left.Add<UIButtonDailyMission>("Quests", kFeatureSize);
     btnPiggyBank = left.Add<ButtonPiggyBank>("Piggy", kFeatureSize);
 
     btnChallenge = right.Add<Nimbrel::Challenge::Streak::BtnChallenge>("Challenge", kFeatureSize);

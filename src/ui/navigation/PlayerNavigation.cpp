@@ -156,7 +156,7 @@ void PlayerNavigation::ShowPopupGoHome() {
 
     if (Statistic::GetField(Statistic::battle_pass_reach_milestone) == 1) {
         Statistic::SetField(Statistic::battle_pass_reach_milestone, 0, Statistic::Mode::Global);
-        return;
+        return GameManager::Instance()->UiController()->OpenUiBattlePass();
     }
     if (Statistic::GetField(Statistic::open_piggy_bank) != 1) {
         ShowPopupSale({this, &PlayerNavigation::OpenStreakChallengePopup});

@@ -2,6 +2,9 @@
 #include "core/config/Constants.h"
 #include "core/flow/Statistic.h"
 #include "engine/scene/Faults.h"
+#include "liveops/rewards/battle_pass/PopupBattlePassEndgame.h"
+#include "liveops/rewards/battle_pass/UIBattlePass.h"
+#include "liveops/rewards/daily_quest/UIDailyQuest.h"
 #include "liveops/rewards/piggy_bank/UIPiggyEarn.h"
 #include "liveops/rewards/piggy_bank/UiPiggyBank.h"
 #include "liveops/rewards/win_streak/PopupLoseWinStreak.h"
@@ -10,6 +13,19 @@
 void UiController::OpenPopupLoseStreak() {
     PopupLoseWinStreak->Init();
     PopupLoseWinStreak->Show(true);
+}
+
+void UiController::OpenDailyQuest() {
+    UIDailyQuest->Show(true);
+}
+
+void UiController::OpenUiBattlePass() {
+    UIBattlePass->Init();
+    UIBattlePass->Show(true);
+}
+
+void UiController::OpenPopupBattlePassEndgame() {
+    PopupBattlePassEndgame->Show(true);
 }
 
 void UiController::OpenPiggyBank() {

@@ -1,0 +1,36 @@
+// After a won stage: a tool box slides up, the board's screws fly into it, and the battle pass counts them.
+#pragma once
+
+#include "ui/shell/UICanvas.h"
+
+class Image;
+class Text;
+class WorldAPI;
+
+namespace Nimbrel::Reward::BattlePass {
+
+class PopupBattlePassEndgame : public UICanvas {
+public:
+    void Show(bool isShown, bool isHideMain = true) override;
+
+private:
+    void Build() override;
+    void OnCreate() override;
+    void Update() override;
+
+    void Init();
+    void AddScrews(int screws);
+    void SlideBox();
+    void CollectAllScrews();
+    Routine PlayScrewFlyoutSound();
+    Routine PlayScrewCollectSound();
+
+    Ref<Node> box;
+    Ref<Text> txtProgress;
+    // In the board's space: the point behind the box's mouth.
+    Ref<Node> tweenDestination;
+    Ref<Image> iconBox;
+    Ref<WorldAPI> board_;
+};
+
+}  // namespace Nimbrel::Reward::BattlePass

@@ -1,0 +1,50 @@
+// The banners that slide in from the top of the screen when a quest gains a step, and their queue.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "liveops/rewards/daily_quest/DailyQuestData.h"
+
+class Image;
+class Text;
+
+namespace Nimbrel::Reward::DailyQuest {
+
+class QuestNotification : public Component {
+public:
+    void Init(const DailyQuestInfo& questInfo);
+    // Slides in, fills its bar, slides out, and destroys itself.
+    void ShowAction(Callback<> onHidden);
+
+private:
+    void Build() override;
+
+    Ref<Text> txtPoint;
+    Ref<Text> txtQuestRequirement;
+    Ref<Text> txtProgress;
+    Ref<Image> imgProgressBar;
+    Ref<Image> icon_;
+    Ref<Node> tab;
+    DailyQuestInfo _dailyQuestInfo;
+    int current = 0;
+};
+
+// Shows one banner at a time, the newest first.
+class QuestNotificationController : public Component {
+public:
+    bool IsShowingNoti() const { return isShowingNoti; }
+
+private:
+    void OnCreate() override;
+    void AddQuestNotification(const DailyQuestInfo& data);
+    void ShowQuest();
+    void ResetListQuestShow(int /*removeIndex*/) { _questTypes.clear(); }
+
+    std::vector<Ref<QuestNotification>> _questNotificationStack;
+    // Those that have had a banner since the last one ended.
+    std::vector<QuestType> _questTypes;
+    bool isShowingNoti = false;
+};
+
+}  // namespace Nimbrel::Reward::DailyQuest

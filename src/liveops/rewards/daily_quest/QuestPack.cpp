@@ -1,0 +1,127 @@
+#include "liveops/rewards/daily_quest/QuestPack.h"
+
+#include "core/flow/GameManager.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "liveops/rewards/daily_quest/DailyQuestHelper.h"
+#include "liveops/rewards/daily_quest/QuestEventController.h"
+#include "liveops/rewards/daily_quest/UIDailyQuest.h"
+#include "monetisation/analytics/Analytics.h"
+#include "ui/shell/UiController.h"
+
+namespace Nimbrel::Reward::DailyQuest {
+
+namespace {
+
+constexpr float kLoginBannerDelay = 3;
+
+bool IsInCampaign() {
+    return GameManager::Instance()->GameMode == GameMode::Campain;
+}
+
+}  // namespace
+
+void QuestPack::OnCreate() {
+    btnClaim->OnClick(this, &QuestPack::ClaimButtonOnClick);
+    btnGoTo->OnClick(this, &QuestPack::GoToButtonOnClick);
+}
+
+void QuestPack::Init(const DailyQuestInfo& questData) {
+    _questData = questData;
+    const int required = questData.numberOfRequirement;
+    currentPackProgress = std::clamp(DailyQuestHelper::GetQuestProgress(questData.questID), 0, required);
+    isClaimed = DailyQuestHelper::GetClaimedQuest(questData.questID);
+
+    txtPackProgress->SetText(fmt::format("{}     /      {}", currentPackProgress, required));
+    progressBar->SetFillAmount(static_cast<float>(currentPackProgress) / required);
+    txtPoint->SetText(std::to_string(questData.point));
+    kit::SetLabel(*txtQuestRequirement, questData.questLocalizeRequirement);
+    icon_->SetSprite(IconOf(questData.type));
+    CheckPackStatus();
+    if (isClaimed)
+        GetNode().SetAsLastSibling();
+    else if (IsFinished())
+        GetNode().SetSiblingIndex(0);
+}
+
+void QuestPack::CheckPackStatus() {
+    btnClaimed->SetActive(isClaimed);
+    btnClaim->SetActive(!isClaimed && IsFinished());
+    btnGoTo->SetActive(!isClaimed && !IsFinished());
+    lenCover->SetActive(isClaimed);
+    lenCover->SetFillAmount(isClaimed);
+}
+
+bool QuestPack::IsShowNotification() const {
+    return !isClaimed && DailyQuestHelper::GetQuestProgress(_questData.questID) >= _questData.numberOfRequirement;
+}
+
+void QuestPack::ClaimButtonOnClick() {
+    isClaimed = true;
+    DailyQuestHelper::SetDailyQuestPoint(_questData.point);
+    DailyQuestHelper::SetClaimedQuest(_questData.questID);
+    QuestEventController::Instance()->EmitOnUpdatePoint();
+    QuestEventController::Instance()->EmitOnShowNotification();
+    CheckPackStatus();
+    lenCover->SetFillAmount(0);
+    Tweens::Fill(*lenCover, 1, 0.7f).SetEase(Ease::InQuart).Unscaled();
+    Analytics::LogEventDailyQuestClaim(_questData.questLocalizeRequirement, DailyQuestHelper::GetDailyQuestPoint());
+}
+
+void QuestPack::GoToButtonOnClick() {
+    GameManager& game = *GameManager::Instance();
+    if (!game.CurrentLevelManager()) return;
+    UiController& ui = *game.uiController;
+    switch (_questData.type) {
+        case QuestType::CAMPAIGN:
+        case QuestType::BOOSTER:
+        case QuestType::CONSECUTIVE_WIN: game.StartCurrentLevel(); break;
+        case QuestType::GACHA: ui.OpenShopEvent(); break;
+        case QuestType::DAILY_CHALLENGE: ui.OpenUIDailyChallenge(); break;
+        case QuestType::COMBODASH: ui.OpenUILiveOpsChallenge(); break;
+        default: return;
+    }
+    ui.UIDailyQuest->OnBackPressed();
+}
+
+void QuestPack::QuestCountAction(QuestType type) {
+    if (type != _questData.type) return;
+    if (_questData.questID == kLoginQuest) return LoginToTheGame();
+    if (_questData.questID <= kLastWinQuest) return ActionWinGame();
+    if (_questData.questID <= kLastBoosterQuest) return ActionUsedBooster();
+    PlayOtherType();
+}
+
+bool QuestPack::CountStep() {
+    if (IsFinished()) return false;
+    DailyQuestHelper::SetQuestProgress(_questData.questID, ++currentPackProgress);
+    return true;
+}
+
+void QuestPack::LoginToTheGame() {
+    if (isClaimed || !DailyQuestHelper::IsRecordStale()) return;
+    Tweens::DelayedCall(this, kLoginBannerDelay,
+                        [quest = _questData] { QuestEventController::Instance()->EmitOnAddQuestNotification(quest); });
+}
+
+void QuestPack::ActionWinGame() {
+    if (CountStep()) QuestEventController::Instance()->EmitOnAddQuestNotification(_questData);
+}
+
+void QuestPack::ActionUsedBooster() {
+    if (IsInCampaign()) ActionWinGame();
+}
+
+void QuestPack::PlayOtherType() {
+    if (!CountStep()) return;
+    QuestEventController::Instance()->EmitOnShowNotification();
+    QuestEventController::Instance()->EmitOnAddQuestNotification(_questData);
+}
+
+void QuestPack::CancelConsecutiveWinAction() {
+    if (!IsInCampaign() || !_questData.questCanBeResetProgress || IsFinished()) return;
+    currentPackProgress = 0;
+    DailyQuestHelper::SetQuestProgress(_questData.questID, 0);
+}
+
+}  // namespace Nimbrel::Reward::DailyQuest

@@ -1,0 +1,348 @@
+// The daily quests and the battle pass, played by taps and by the clock.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "board/world/WorldAPI.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/LevelManager.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Input.h"
+#include "liveops/rewards/battle_pass/BattlePassData.h"
+#include "liveops/rewards/battle_pass/UIInforComboBox.h"
+#include "liveops/rewards/daily_quest/DailyQuestHelper.h"
+#include "liveops/rewards/daily_quest/QuestEventController.h"
+#include "playtest/Player.h"
+#include "ui/kit/Kit.h"
+#include "ui/shell/UICanvas.h"
+#include "ui/shell/UiController.h"
+
+namespace {
+
+using Nimbrel::Reward::BattlePass::BattlePassData;
+using Nimbrel::Reward::DailyQuest::DailyQuestTables;
+
+constexpr char kPassButton[] = "ButtonBattlePass.btnBattlePass";
+constexpr char kEndPopup[] = "PopupBattlePassEndSeason";
+constexpr char kEndClaim[] = "PopupBattlePassEndSeason.btnFreeClaim";
+constexpr int kWinOne = 2, kWinThree = 3, kTwoInARow = 4, kOneBooster = 8;
+
+// By default a player starts on 12/26/2026, in the season of 12/24/2026 to 01/07/2027.
+void Prepare(Player& player, int stage = 12) {
+    player.SetPref("DisplayStage", stage);
+    player.SetPref("StagePass", stage - 1);
+    player.SetService("interstitial", false);
+    player.SkipIntroductions();
+}
+
+// Sales and other features greet the player too; they are not what is tested here.
+void EnterLobby(Player& player) {
+    player.IsRunning() ? player.Relaunch() : player.Launch();
+    player.Until("LOBBY");
+    const std::set<std::string> kept{"UiMainLobby", "UiTop", "LobbyTaskbar", kEndPopup};
+    for (int round = 0; round < 4; ++round) {
+        player.Run(0.05f);
+        for (UICanvas* screen : Scenes::FindAll<UICanvas>(false))
+            if (screen->IsShow() && !kept.contains(screen->ClassName())) screen->OnBackPressed();
+    }
+}
+
+void EndLevel(Player& player, LevelResult result) {
+    player.StartOnBoard(1);
+    LevelManager::Instance()->EndGame(result);
+    player.Run(0.1f);
+}
+
+std::string FirstControl(const Player& player, const std::string& id) {
+    for (const std::string& control : player.Controls())
+        if (control.starts_with(id)) return control;
+    return {};
+}
+
+void TapTwice(Player& player, const std::string& id) {
+    player.WaitAndTap(id);
+    const Vec2 point = Screen::ToWindow(Input::Position());
+    player.TapAt(point);
+}
+
+// The second of two taps may have closed it already.
+void CloseChest(Player& player) {
+    if (player.Shows("PopupOpenChest")) player.WaitAndTap("PopupOpenChest.btnClaim");
+}
+
+void ClaimQuests(Player& player) {
+    player.WaitAndTap("UIButtonDailyMission.mainButton");
+    for (std::string claim; !(claim = FirstControl(player, "QuestPack.btnClaim")).empty();) {
+        TapTwice(player, claim);
+        player.Run(0.6f);
+        CloseChest(player);
+    }
+    player.Tap("UIDailyQuest.btnBack");
+}
+
+void OpenPass(Player& player) {
+    player.WaitAndTap(kPassButton);
+    player.Run(0.7f);
+    if (player.Shows("PopupBuyBattlePassPremium")) player.WaitAndTap("PopupBuyBattlePassPremium.btnBack");
+}
+
+void ClaimMilestones(Player& player) {
+    for (std::string claim; !(claim = FirstControl(player, "UIItemRewardMilestone.btnClaim")).empty();) {
+        TapTwice(player, claim);
+        CloseChest(player);
+    }
+}
+
+using Wallet = std::array<int, 3>;
+
+Wallet WalletOf(Player& player) {
+    return {player.Pref<int>("GOLD"), player.Pref<int>("TOKEN"), GameManager::Instance()->Profile().GetSemiToken()};
+}
+
+void Credit(Wallet& wallet, const InfoPackage& pack) {
+    for (const DataElementGift& gift : pack.listRewardPack) {
+        if (gift.type == TypeGift::GOLD) wallet[0] += gift.amount;
+        if (gift.type == TypeGift::TOKEN) wallet[1] += gift.amount;
+        if (gift.type == TypeGift::SEMI_TOKEN) wallet[2] += gift.amount;
+    }
+}
+
+Wallet WithMilestones(Wallet wallet, int first, int last, bool withPremium) {
+    for (int i = first; i <= last; ++i) {
+        Credit(wallet, BattlePassData::Get().Datas[i].FreeReward);
+        if (withPremium) Credit(wallet, BattlePassData::Get().Datas[i].PremiumReward);
+    }
+    return wallet;
+}
+
+std::vector<int> TodaysQuests() {
+    std::vector<int> ids;
+    for (const auto& quest : DailyQuestHelper::GetListDailyQuestToDay()) ids.push_back(quest.questID);
+    return ids;
+}
+
+}  // namespace
+
+TEST(DailyQuests, TheyOpenAfterEightStagesAndThePassAtStageTen) {
+    for (const int stage : {8, 9, 10}) {
+        Player player;
+        Prepare(player, stage);
+        EnterLobby(player);
+        EXPECT_EQ(player.CanTap("UIButtonDailyMission.mainButton"), stage >= 9);
+        EXPECT_EQ(player.CanTap(kPassButton), stage >= 10);
+        if (stage >= 9) continue;
+        player.Tap("UIButtonDailyMission.lockButton");
+        player.Run(0.6f);
+        EXPECT_TRUE(player.Sees("Quests open at level 9"));
+    }
+}
+
+TEST(DailyQuests, EveryDrawCanFillTheBarWithoutItsHardestQuest) {
+    const DailyQuestTables& tables = DailyQuestTables::Get();
+    int easy = 0;
+    for (const auto& quest : tables.dailyQuestEasy.QuestInfosData) easy += quest.point;
+    for (const auto& quest : tables.dailyQuestMedium.QuestInfosData) EXPECT_GE(easy + 2 * quest.point, 100);
+    EXPECT_THROW(DailyQuestTables().Draw(), std::invalid_argument);
+}
+
+TEST(DailyQuests, TheFirstDrawCountsPaysAndSurvivesAKill) {
+    Player player;
+    Prepare(player);
+    EnterLobby(player);
+    const auto drawn = TodaysQuests();
+    EXPECT_EQ(std::set<int>(drawn.begin(), drawn.end()).size(), 8u);
+    player.Until([&] { return player.Sees("Open the game"); }, "the login banner");
+
+    player.WaitAndTap("UIButtonDailyMission.mainButton");
+    player.WaitAndTap("QuestPack.btnGoTo#0");
+    player.Until("IN_GAME");
+    EXPECT_FALSE(player.Shows("UIDailyQuest"));
+    EndLevel(player, LevelResult::Win);
+    EndLevel(player, LevelResult::Lose);
+    EXPECT_EQ(DailyQuestHelper::GetQuestProgress(kTwoInARow), 0);
+    EXPECT_EQ(DailyQuestHelper::GetQuestProgress(kWinThree), 1);
+    for (const GameMode mode : {GameMode::Challenge, GameMode::Campain}) {
+        GameManager::Instance()->GameMode = mode;
+        QuestEventController::Instance()->EmitCountingDailyQuest(QuestType::BOOSTER);
+        EXPECT_EQ(DailyQuestHelper::GetQuestProgress(kOneBooster), mode == GameMode::Campain);
+    }
+    player.Quit();
+
+    EnterLobby(player);
+    EXPECT_EQ(TodaysQuests(), drawn);
+    const int gold = player.Pref<int>("GOLD");
+    ClaimQuests(player);
+    EnterLobby(player);
+    ClaimQuests(player);
+    EXPECT_EQ(DailyQuestHelper::GetDailyQuestPoint(), 30);
+    EXPECT_EQ(player.Pref<int>("GOLD"), gold + 100);
+}
+
+TEST(DailyQuests, AWinJustAfterMidnightCountsForTheNewDay) {
+    Player player;
+    Prepare(player);
+    EnterLobby(player);
+    ClaimQuests(player);
+    EndLevel(player, LevelResult::Win);
+    player.SkipDays(0.5);
+    EndLevel(player, LevelResult::Win);
+    EXPECT_EQ(TodaysQuests().size(), 8u);
+    EXPECT_EQ(DailyQuestHelper::GetDailyQuestPoint(), 0);
+    EXPECT_EQ(DailyQuestHelper::GetQuestProgress(kWinOne), 1);
+    EXPECT_EQ(DailyQuestHelper::GetQuestProgress(kWinThree), 1);
+}
+
+TEST(BattlePass, AWinReachesOneMilestoneAtMostAndNoneAfterTheLast) {
+    for (const int milestone : {4, 30}) {
+        Player player;
+        Prepare(player);
+        player.SetPref("battle_pass_milestone", milestone);
+        player.SetPref("battle_pass_milestone_progress", 80);
+        player.StartOnBoard(1);
+        const int screws = player.Board().AllPins.size();
+        player.Solve();
+        player.Until("END_GAME");
+        player.Run(0.1f);
+        const bool counts = milestone < 30;
+        EXPECT_EQ(player.Shows("PopupBattlePassEndgame"), counts);
+        EXPECT_EQ(player.Pref<int>("battle_pass_milestone"), milestone + counts);
+        EXPECT_EQ(player.Pref<int>("battle_pass_milestone_progress"),
+                  counts ? 80 + screws - BattlePassData::Get().Datas[5].Requirement : 80);
+        player.Run(3.1f);
+        EXPECT_FALSE(player.Shows("PopupBattlePassEndgame"));
+    }
+}
+
+TEST(BattlePass, ThePurchaseOpensThePremiumTrackAndTheBankPaysOnce) {
+    Player player;
+    Prepare(player);
+    player.SetPref("battle_pass_milestone", 30);
+    player.SetPref("battle_pass_claim_status", std::string(30, '3'));
+    EnterLobby(player);
+    Wallet expected = WithMilestones(WalletOf(player), 30, 30, true);
+    player.WaitAndTap(kPassButton);
+    player.WaitAndTap("PopupBuyBattlePassPremium.btnIAP");
+    player.WaitAndTap("Store.pay");
+    player.Until("UIBattlePass.btnBack");
+    ClaimMilestones(player);
+    TapTwice(player, "UIItemBank.btnClaim");
+    expected[1] += 30;
+
+    EnterLobby(player);
+    OpenPass(player);
+    EXPECT_FALSE(player.CanTap("UIItemBank.btnClaim"));
+    EXPECT_FALSE(player.CanTap("UIBattlePass.btnBuyPremium"));
+    EXPECT_EQ(WalletOf(player), expected);
+}
+
+TEST(BattlePass, TheEndOfASeasonPaysABuyerBothTracksAlsoAfterAKill) {
+    for (const bool buysAtTheEnd : {false, true}) {
+        Player player;
+        Prepare(player);
+        player.SetPref("bp_current_season_start_time", "12/10/2026 00:00:00");
+        player.SetPref("battle_pass_milestone", 3);
+        player.SetPref("battle_pass_premium", buysAtTheEnd ? 0 : 1);
+        EnterLobby(player);
+        EnterLobby(player);
+        const Wallet expected = WithMilestones(WalletOf(player), 0, 3, true);
+        player.WaitAndTap(buysAtTheEnd ? "PopupBattlePassEndSeason.btnPremiumClaim" : kEndClaim);
+        if (buysAtTheEnd) player.WaitAndTap("Store.pay");
+        player.Until("PopupOpenChest");
+        EXPECT_EQ(WalletOf(player), expected);
+        EXPECT_EQ(player.Pref<int>("battle_pass_premium"), 0);
+        EXPECT_EQ(player.Pref<std::string>("bp_current_season_start_time"), "12/24/2026 00:00:00");
+    }
+}
+
+TEST(BattlePass, AShortSeasonPaysItsRewardsOnce) {
+    Player player;
+    Prepare(player);
+    player.SetRemote("battle_pass_base_length", 2);
+    player.SetPref("battle_pass_milestone", 3);
+    EnterLobby(player);
+    const Wallet expected = WithMilestones(WalletOf(player), 0, 3, false);
+    player.WaitAndTap(kEndClaim);
+    EnterLobby(player);
+    EXPECT_FALSE(player.Shows(kEndPopup));
+    EXPECT_TRUE(player.Sees("Ended"));
+    player.SkipDays(12);
+    EnterLobby(player);
+    player.WaitAndTap(kEndClaim);
+    EXPECT_EQ(WalletOf(player), expected);
+    EXPECT_EQ(player.Pref<int>("battle_pass_milestone"), 0);
+}
+
+TEST(PreviewBubble, ItIgnoresARequestWhileBusyAndRecoversFromBeingHidden) {
+    Player player;
+    Prepare(player);
+    EnterLobby(player);
+    UIInforComboBox& bubble = *kit::Box(*GameManager::Instance()->uiController).Add<UIInforComboBox>("Tip", Vec2(130));
+    const auto shows = [&](int gold) {
+        bubble.OpenComboBox(InfoPackage::Of({{TypeGift::GOLD, gold}}));
+        player.Run(0.5f);
+        return player.Sees("+" + std::to_string(gold));
+    };
+    EXPECT_TRUE(shows(111));
+    EXPECT_FALSE(shows(222));
+    bubble.SetActive(false);
+    bubble.SetActive(true);
+    EXPECT_TRUE(shows(333));
+    player.Run(2);
+    EXPECT_TRUE(shows(444));
+}
+
+class ThirtyFiveDaysOfQuests : public testing::Test {
+protected:
+    // Thirteen hours ahead: the local date is never the UTC date at the hour of play.
+    void SetUp() override { setenv("TZ", "AHEAD-13", 1); }
+    void TearDown() override { zone_ ? setenv("TZ", zone_->c_str(), 1) : unsetenv("TZ"); }
+
+private:
+    std::optional<std::string> zone_ = getenv("TZ") ? std::optional<std::string>(getenv("TZ")) : std::nullopt;
+};
+
+TEST_F(ThirtyFiveDaysOfQuests, EachDayAndSeasonRollsOverOnUtcAndPaysOnce) {
+    constexpr int kMissedDay = 5;
+    const std::set<int> seasonStarts{12, 26};
+    Player player;
+    Prepare(player);
+    int unclaimedFrom = 0;
+    for (int day = 0; day < 35; ++day, player.SkipDays(1)) {
+        if (day == kMissedDay) continue;
+        SCOPED_TRACE("day " + std::to_string(day));
+        EnterLobby(player);
+        Wallet expected = WalletOf(player);
+        const int reached = player.Pref<int>("battle_pass_milestone");
+        ASSERT_EQ(player.Shows(kEndPopup), seasonStarts.contains(day));
+        if (seasonStarts.contains(day)) {
+            ASSERT_GE(reached, unclaimedFrom);
+            expected = WithMilestones(expected, std::exchange(unclaimedFrom, 0), reached, false);
+            TapTwice(player, kEndClaim);
+            CloseChest(player);
+            EXPECT_EQ(player.Pref<int>("battle_pass_overall_progress"), 0);
+        } else if (day % 7 == 0) {
+            expected = WithMilestones(expected, std::exchange(unclaimedFrom, reached + 1), reached, false);
+            OpenPass(player);
+            ClaimMilestones(player);
+            player.Tap("UIBattlePass.btnBack");
+        }
+        EXPECT_EQ(DailyQuestHelper::GetDailyQuestPoint(), 0);
+        EXPECT_EQ(DailyQuestHelper::GetQuestProgress(kWinOne), 0);
+        EXPECT_EQ(WalletOf(player), expected);
+
+        // Every fourth day earns a chest: the login, one win and two in a row make 35 points.
+        const bool isKeen = day % 4 == 0;
+        EndLevel(player, LevelResult::Win);
+        if (isKeen) {
+            EndLevel(player, LevelResult::Win);
+            EnterLobby(player);
+            expected = WalletOf(player);
+            expected[0] += 100;
+            ClaimQuests(player);
+            EXPECT_EQ(DailyQuestHelper::GetDailyQuestPoint(), 35);
+            EXPECT_EQ(WalletOf(player), expected);
+        }
+        player.Kill();
+    }
+}
