@@ -1,0 +1,195 @@
+#include <gmock/gmock.h>
+
+#include "board/level/LevelData.h"
+#include "board/world/WorldAPI.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/LevelManager.h"
+#include "liveops/events/daily_challenge/DailyChallengeHelper.h"
+#include "liveops/events/streak_challenge/LiveopsChallengeHelper.h"
+#include "monetisation/ReportedEvents.h"
+#include "playtest/Player.h"
+#include "ui/shell/UiController.h"
+
+namespace {
+
+namespace Days = Nimbrel::Challenge::Monthly::DailyChallengeHelper;
+using namespace Nimbrel::Challenge::Streak;
+using testing::Contains;
+
+void LaunchIntoLobby(Player& player) {
+    player.SetPref("DisplayStage", 5);
+    player.SetService("interstitial", false);
+    player.Launch();
+}
+
+void OpenCalendar(Player& player) {
+    LaunchIntoLobby(player);
+    player.WaitAndTap("LobbyTaskbar.btnTasks#0");
+    player.Run(0.5f);
+}
+
+void StoreDays(Player& player, int64_t bits, DateTime written) {
+    player.SetPref("dailyChallenge", Json::Object({{"completeInMonth", bits}, {"timeStamp", written.ToIso()}}).Dump());
+}
+
+void WinDay(Player& player) {
+    player.Solve();
+    player.WaitAndTap("UIWinDailyChallenge.btnClaim");
+    player.Until("UIDailyChallenge");
+    player.Run(1.5f);
+}
+
+TEST(DailyChallenge, TodayIsFreeMissedDaysArePaidAndTheTrackPaysOnce) {
+    Player player({.utcNow = {2027, 3, 4, 12}});
+    player.SetPref("GOLD", 260);
+    player.SetPref("TOKEN", 1);
+    OpenCalendar(player);
+    EXPECT_TRUE(player.Sees("2027 March"));
+    EXPECT_FALSE(player.CanTap("UIDailyChallenge.btnPlayCoin"));
+    player.WaitAndTap("UIDailyChallenge.btnPlayToday");
+    WinDay(player);
+    EXPECT_EQ(Days::GetCompleteDays(), 0b1000);
+    EXPECT_THAT(TakeEventNames(player), Contains("daily_challenge_win"));
+    EXPECT_EQ(Days::GetPlayerEngagementTime().Date(), DateTime::Today());
+
+    player.WaitAndTap("DayButton.m_button#0");
+    player.WaitAndTap("UIDailyChallenge.btnPlayCoin");
+    WinDay(player);
+    EXPECT_EQ(Days::GetCompleteDays(), 0b1001);
+    player.WaitAndTap("UIDailyChallenge.btnPlayCoin");
+    player.WaitAndTap("PopupNotEnoughGold.btnClose");
+    EXPECT_EQ(player.Pref<int>("GOLD"), 10);
+
+    player.WaitAndTap("UIDailyChallenge.btnPlayToken");
+    WinDay(player);
+    player.WaitAndTap("PopupRewardEndGame.btnClaim");
+    player.WaitAndTap("UIDailyChallenge.btnPlayVideo");
+    player.WaitAndTap("Ad.close");
+    WinDay(player);
+
+    player.Relaunch();
+    player.WaitAndTap("ButtonDailyChallenge.m_button");
+    player.Run(0.5f);
+    EXPECT_EQ(Days::GetCompleteDays(), 0b1111);
+    EXPECT_EQ(player.Pref<int>("GOLD"), 310);
+    EXPECT_EQ(player.Pref<int>("TOKEN"), 0);
+    EXPECT_EQ(player.Pref<int>("DisplayStage"), 5);
+    EXPECT_TRUE(player.Sees("All done! Come back tomorrow."));
+    EXPECT_FALSE(player.CanTap("UIDailyChallenge.btnPlayToken"));
+}
+
+TEST(DailyChallenge, AFullMonthGrantsTheWholeTrackAndLastYearsGrantsNothing) {
+    for (const int year : {2026, 2025}) {
+        Player player({.utcNow = {2026, 12, 31, 12}});
+        StoreDays(player, 0x7fffffff, {year, 12, 31});
+        OpenCalendar(player);
+        const bool counts = year == 2026;
+        EXPECT_EQ(Days::CountAvailableDays(), counts ? 0 : 31);
+        EXPECT_EQ(player.Pref<int>("GOLD"), counts ? 1500 : 0);
+        EXPECT_EQ(player.Pref<int>("TOKEN"), counts ? 3 : 0);
+        EXPECT_EQ(Days::GetReceiveRewards(), counts ? 0b11111 : 0);
+    }
+}
+
+TEST(DailyChallenge, NothingCrossesTheEndOfTheMonth) {
+    Player player({.utcNow = {2027, 1, 31, 12}});
+    StoreDays(player, 0b11, {2027, 1, 2});
+    OpenCalendar(player);
+    player.WaitAndTap("DayButton.m_button#2");
+    player.WaitAndTap("UIDailyChallenge.btnPlayVideo");
+    player.WaitAndTap("Ad.close");
+    player.Until("IN_GAME");
+    player.SkipDays(4);
+    WinDay(player);
+    EXPECT_TRUE(player.Sees("2027 February"));
+    EXPECT_EQ(Days::GetCompleteDays(), 0);
+
+    player.SkipDays(28);
+    player.Run(0.1f);
+    EXPECT_TRUE(player.Sees("2027 March"));
+}
+
+TEST(DailyChallenge, ADayThatIsGivenUpStaysOpen) {
+    Player player;
+    OpenCalendar(player);
+    player.WaitAndTap("UIDailyChallenge.btnPlayToday");
+    player.WaitAndTap("UiController.PauseButton");
+    player.WaitAndTap("UIPauseGame.HomeBtn");
+    player.Until("LOBBY");
+    EXPECT_EQ(Days::CountCompleteDay(), 0);
+    player.WaitAndTap("UiMainLobby.btnHide");
+    player.Solve();
+}
+
+void StartTry(Player& player) {
+    player.WaitAndTap("BtnChallenge.m_button");
+    player.WaitAndTap("UILiveopsChallenge.btnPlay");
+    player.Until("IN_GAME");
+}
+
+TEST(StreakChallenge, ThreeWinsPayThreePrizesAndCloseItUntilUtcMidnight) {
+    Player player;
+    LaunchIntoLobby(player);
+    for (int win = 0; win < kWinsPerDay; ++win) {
+        StartTry(player);
+        const std::vector<int> levels = GameManager::Instance()->CurrentStage.Levels;
+        EXPECT_EQ(levels, LiveopsChallengeData::Get().Stages[win].Levels);
+        for (size_t i = 0; i < levels.size(); ++i) {
+            player.Until("IN_GAME");
+            // The first stage is played; that the other boards can be won is the level tests' business.
+            win == 0 ? player.Solve() : LevelManager::Instance()->EndGame(LevelResult::Win);
+        }
+        player.WaitAndTap("UIWinChallenge.btnClaim");
+        player.Until("LOBBY");
+    }
+    EXPECT_EQ(player.Pref<int>("GOLD"), 1300);
+    EXPECT_EQ(player.Pref<int>("DisplayStage"), 5);
+
+    player.Relaunch();
+    player.Until("UiMainLobby.btnHide");
+    EXPECT_FALSE(player.CanTap("BtnChallenge.m_button"));
+    // As a quest's go-to button does.
+    GameManager::Instance()->uiController->OpenUILiveOpsChallenge();
+    player.Run(1);
+    EXPECT_FALSE(player.CanTap("UILiveopsChallenge.btnPlay"));
+    player.Skip(LiveopsChallengeHelper::GetTimeLeft());
+    player.Until("UILiveopsChallenge.btnPlay", 1);
+    player.Tap("UILiveopsChallenge.btnExit");
+    player.Until("BtnChallenge.m_button", 1);
+}
+
+TEST(StreakChallenge, TheScheduleWalksThreeStagesADayWhicheverWayTheClockMoves) {
+    struct Case {
+        double daysSinceFirstStart;
+        int stage;
+    };
+    for (const auto& [days, stage] : {Case{1, 0}, {2, 3}, {-1, 6}, {-400, 6}}) {
+        Player player;
+        player.SetPref("Challenge100", 1);
+        player.SetPref("Challenge100FirstDay", PlayerOptions().utcNow.AddDays(-days).ToString());
+        LaunchIntoLobby(player);
+        StartTry(player);
+        EXPECT_EQ(GameManager::Instance()->CurrentStage.Levels, LiveopsChallengeData::Get().Stages[stage].Levels);
+    }
+}
+
+TEST(StreakChallenge, AGoldBoosterIsBoughtWithGoldAndALossKeepsTheStreak) {
+    Player player;
+    player.SetPref("GOLD", 300);
+    player.SetPref("Challenge100progress", R"({"index": 1, "timestamp": "12/26/2026 00:00:00"})");
+    player.SetRemote("config_level_challenge_time_1", 8);
+    LaunchIntoLobby(player);
+    StartTry(player);
+    player.Run(1.5f);
+    const SolutionMove move = player.Board().level->solution.front();
+    player.MoveScrew(move.from, move.to);
+    player.WaitAndTap("BoosterButton.button#2");
+    player.WaitAndTap("PopupBooster.btnCoin");
+    EXPECT_EQ(player.Pref<int>("GOLD"), 50);
+    player.WaitAndTap("PopupTimeOut.btnClose");
+    player.WaitAndTap("UiLose.btnHome");
+    player.Until("LOBBY");
+    EXPECT_EQ(LiveopsChallengeHelper::GetChallengeProgressIndex(), 1);
+}
+
+}  // namespace
