@@ -3,10 +3,10 @@
 #include "board/BoosterTest.h"
 #include "board/boosters/BoosterPopups.h"
 #include "board/boosters/CanvasButtonBooster.h"
-#include "board/boosters/UIBoosterDaily.h"
 #include "board/tutorials/HintController.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "liveops/events/sort_board/SortBoardData.h"
 #include "ui/shell/UiController.h"
 
 namespace {
@@ -258,18 +258,17 @@ TEST_F(StuckBoard, APlayerWhoWouldLeaveIsOfferedABooster) {
 
 TEST_F(Boosters, TheDailyRowOpensMoveByMoveAndItsBulbBurnsForTenSeconds) {
     SetStage(8);
-    StartStage({kBoard});
-    GameManager::Instance()->GameMode = GameMode::Daily;
-    Ui().CanvasButtonBooster->Init();
+    player.StartOnBoard(SortBoardData::DailyStages().Stages.front().Levels.front());
+    player.WaitAndTap("DCHexSortTutorial.closeBtn");
+    const std::vector<SolutionMove> moves = player.Board().level->solution;
     const std::string swap = ButtonOf(Slot(0)), bulb = ButtonOf(Slot(1));
     EXPECT_FALSE(player.CanTap(swap));
-    Move("a", "x");
+    player.MoveScrew(moves[0].from, moves[0].to);
     EXPECT_TRUE(player.CanTap(swap));
     EXPECT_FALSE(player.CanTap(bulb));
-    Move("c", "y");
+    player.MoveScrew(moves[1].from, moves[1].to);
 
     int burntOut = 0;
-    EventBroker::Instance()->OnActiveLightbulb.Add(Owner::Run(), [] { Ui().UIBoosterDaily->ActiveLightbulb(); });
     EventBroker::Instance()->CancelActiveLightbulb.Add(Owner::Run(), [&] { ++burntOut; });
     Press(Slot(1), "btnUse");
     player.Run(9.8f);
