@@ -17,12 +17,13 @@ void ButtonBattlePass::Build() {
         kit::Box(*this).FeatureButton("btnBattlePass", {.icon = "battle_pass/toolbox", .colour = kit::Blue});
     notification = btnBattlePass->dot;
     txtTimeLeft = btnBattlePass->label;
+    christmasIcon = "battle_pass/toolbox_noel";
 }
 
 void ButtonBattlePass::Start() {
     btnBattlePass->OnClick(this, &ButtonBattlePass::OnClickBtnBattlePass);
     GameManager::Instance()->uiController->UIBattlePass->Refreshed.Add(this, &ButtonBattlePass::Refresh);
-    if (Constants::ACTIVATE_EVENTS_CHRISTMAS()) btnBattlePass->icon->SetSprite("battle_pass/toolbox_noel");
+    if (Constants::ACTIVATE_EVENTS_CHRISTMAS()) btnBattlePass->icon->SetSprite(christmasIcon);
 }
 
 void ButtonBattlePass::Init() {

@@ -20,6 +20,7 @@ private:
     Ref<Node> notification;
     Ref<kit::KitButton> btnBattlePass;
     Ref<Text> txtTimeLeft;
+    Sprite christmasIcon;
 };
 
 }  // namespace Nimbrel::Reward::BattlePass

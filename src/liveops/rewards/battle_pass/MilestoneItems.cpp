@@ -46,7 +46,7 @@ void UIItemRewardMilestone::OnClickBtnClaim() {
 void UIItemMilestone::OnCreate() {
     freeReward->OnClaimReward.Add(this, &UIItemMilestone::EmitOnClaimReward);
     premiumReward->OnClaimReward.Add(this, &UIItemMilestone::EmitOnClaimReward);
-    if (Constants::ACTIVATE_EVENTS_CHRISTMAS()) imgPassHighlight->SetSprite("battle_pass/wreath");
+    if (Constants::ACTIVATE_EVENTS_CHRISTMAS()) imgPassHighlight->SetSprite(christmasHighLight);
 }
 
 void UIItemMilestone::Init(int index, bool isClaimable, const ItemMilestoneData& data) {

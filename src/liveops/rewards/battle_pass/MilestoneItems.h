@@ -1,6 +1,7 @@
 // What the battle pass's track is made of: a row for each milestone, its two rewards, and the bank at the end.
 #pragma once
 
+#include "engine/assets/Sprite.h"
 #include "engine/scene/Component.h"
 #include "liveops/rewards/battle_pass/BattlePassData.h"
 #include "liveops/rewards/battle_pass/BattlePassHelper.h"
@@ -58,6 +59,7 @@ private:
     Ref<UIItemRewardMilestone> premiumReward;
     Ref<CanvasGroup> alphaCanvasGroup;
     Ref<Image> imgPassHighlight;
+    Sprite christmasHighLight;
 };
 
 // Pays a token for each milestone, once the last is reached.

@@ -35,11 +35,12 @@ void PopupBattlePassEndgame::Build() {
     box = panel;
     panel.Glow(620);
     iconBox = panel.Icon("battle_pass/toolbox", 380);
+    noelToolBox = "battle_pass/toolbox_noel";
     txtProgress = panel.Counter("icons/screw", {}, {300, 88}).Bottom(0);
 }
 
 void PopupBattlePassEndgame::OnCreate() {
-    if (Constants::ACTIVATE_EVENTS_CHRISTMAS()) iconBox->SetSprite("battle_pass/toolbox_noel");
+    if (Constants::ACTIVATE_EVENTS_CHRISTMAS()) iconBox->SetSprite(noelToolBox);
 }
 
 void PopupBattlePassEndgame::Show(bool isShown, bool isHideMain) {

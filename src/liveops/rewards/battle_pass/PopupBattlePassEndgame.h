@@ -1,6 +1,7 @@
 // After a won stage: a tool box slides up, the board's screws fly into it, and the battle pass counts them.
 #pragma once
 
+#include "engine/assets/Sprite.h"
 #include "ui/shell/UICanvas.h"
 
 class Image;
@@ -30,6 +31,7 @@ private:
     // In the board's space: the point behind the box's mouth.
     Ref<Node> tweenDestination;
     Ref<Image> iconBox;
+    Sprite noelToolBox;
     Ref<WorldAPI> board_;
 };
 

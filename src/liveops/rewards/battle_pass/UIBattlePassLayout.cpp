@@ -41,6 +41,7 @@ void UIItemMilestone::Build() {
     const auto halo = row.Image("battle_pass/halo").Pulse();
     highlight = halo;
     imgPassHighlight = halo;
+    christmasHighLight = "battle_pass/wreath";
     row.Icon("battle_pass/nut_grey", 136);
     imageMilestone = row.Icon("battle_pass/nut_orange", 136);
     txtMilestone = row.Text({}, {.size = 52, .width = 84}).At(0, 3);

@@ -119,11 +119,11 @@ void SetDailyQuestPoint(int point) {
 }
 
 std::vector<DailyQuestInfo> GetListDailyQuestToDay() {
-    return GetDailyQuestStatus().dailyQuestInfos;
+    return GetDailyQuestStatus().GetListDailyQuest();
 }
 
 void SetListDailyQuestToday(const std::vector<DailyQuestInfo>& quests) {
-    Edit([&](DailyQuestStatus& status) { status.dailyQuestInfos = quests; });
+    Edit([&](DailyQuestStatus& status) { status.SetDailyQuestInfo(quests); });
 }
 
 int GetTimeLeft() {

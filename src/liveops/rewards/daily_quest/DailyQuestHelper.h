@@ -22,6 +22,8 @@ struct DailyQuestStatus {
     void SetQuestProgress(int packID, int value);
     // Adds.
     void SetPoint(int value) { dailyPoint += value; }
+    const std::vector<DailyQuestInfo>& GetListDailyQuest() const { return dailyQuestInfos; }
+    void SetDailyQuestInfo(const std::vector<DailyQuestInfo>& quests) { dailyQuestInfos = quests; }
     void Fields(JsonFields& f);
 };
 

@@ -12,9 +12,6 @@ namespace Nimbrel::Reward::DailyQuest {
 
 namespace {
 
-// Of the banner's centre, from the top of the screen.
-constexpr float kOriginY = 110;
-constexpr float kDestinationY = -100;
 constexpr float kMoveSeconds = 0.6666f;
 constexpr float kRestSeconds = 0.333f;
 
@@ -23,7 +20,7 @@ constexpr float kRestSeconds = 0.333f;
 void QuestNotification::Init(const DailyQuestInfo& questInfo) {
     _dailyQuestInfo = questInfo;
     current = DailyQuestHelper::GetQuestProgress(questInfo.questID);
-    tab->SetAnchoredPosition({0, kOriginY});
+    tab->SetAnchoredPosition(originPos);
     icon_->SetSprite(IconOf(questInfo.type));
     txtPoint->SetText(std::to_string(questInfo.point));
     kit::SetLabel(*txtQuestRequirement, questInfo.questLocalizeRequirement);
@@ -34,11 +31,11 @@ void QuestNotification::Init(const DailyQuestInfo& questInfo) {
 void QuestNotification::ShowAction(Callback<> onHidden) {
     const float share = static_cast<float>(current) / _dailyQuestInfo.numberOfRequirement;
     Tweens::Sequence(this)
-        .Append(Tweens::AnchorMoveY(*tab, kDestinationY, kMoveSeconds))
+        .Append(Tweens::AnchorMoveY(*tab, destinationPos.y, kMoveSeconds))
         .AppendInterval(kRestSeconds)
         .Append(Tweens::Fill(*imgProgressBar, share, kMoveSeconds))
         .AppendInterval(kRestSeconds)
-        .Append(Tweens::AnchorMoveY(*tab, kOriginY, kMoveSeconds))
+        .Append(Tweens::AnchorMoveY(*tab, originPos.y, kMoveSeconds))
         .Unscaled()
         .OnComplete([this, onHidden] {
             onHidden();

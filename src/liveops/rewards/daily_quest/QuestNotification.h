@@ -25,6 +25,9 @@ private:
     Ref<Text> txtProgress;
     Ref<Image> imgProgressBar;
     Ref<Image> icon_;
+    // Of the banner's centre, from the top of the screen: hidden, and shown.
+    Vec2 originPos{0, 110};
+    Vec2 destinationPos{0, -100};
     Ref<Node> tab;
     DailyQuestInfo _dailyQuestInfo;
     int current = 0;

@@ -28,12 +28,15 @@ void QuestPack::OnCreate() {
 
 void QuestPack::Init(const DailyQuestInfo& questData) {
     _questData = questData;
-    const int required = questData.numberOfRequirement;
-    currentPackProgress = std::clamp(DailyQuestHelper::GetQuestProgress(questData.questID), 0, required);
-    isClaimed = DailyQuestHelper::GetClaimedQuest(questData.questID);
+    packId = questData.questID;
+    _type = questData.type;
+    requiredPackProgress = questData.numberOfRequirement;
+    isQuestCanBeResetProgress = questData.questCanBeResetProgress;
+    currentPackProgress = std::clamp(DailyQuestHelper::GetQuestProgress(packId), 0, requiredPackProgress);
+    isClaimed = DailyQuestHelper::GetClaimedQuest(packId);
 
-    txtPackProgress->SetText(fmt::format("{}     /      {}", currentPackProgress, required));
-    progressBar->SetFillAmount(static_cast<float>(currentPackProgress) / required);
+    txtPackProgress->SetText(fmt::format("{}     /      {}", currentPackProgress, requiredPackProgress));
+    progressBar->SetFillAmount(static_cast<float>(currentPackProgress) / requiredPackProgress);
     txtPoint->SetText(std::to_string(questData.point));
     kit::SetLabel(*txtQuestRequirement, questData.questLocalizeRequirement);
     icon_->SetSprite(IconOf(questData.type));
@@ -53,13 +56,13 @@ void QuestPack::CheckPackStatus() {
 }
 
 bool QuestPack::IsShowNotification() const {
-    return !isClaimed && DailyQuestHelper::GetQuestProgress(_questData.questID) >= _questData.numberOfRequirement;
+    return !isClaimed && DailyQuestHelper::GetQuestProgress(packId) >= requiredPackProgress;
 }
 
 void QuestPack::ClaimButtonOnClick() {
     isClaimed = true;
     DailyQuestHelper::SetDailyQuestPoint(_questData.point);
-    DailyQuestHelper::SetClaimedQuest(_questData.questID);
+    DailyQuestHelper::SetClaimedQuest(packId);
     QuestEventController::Instance()->EmitOnUpdatePoint();
     QuestEventController::Instance()->EmitOnShowNotification();
     CheckPackStatus();
@@ -72,7 +75,7 @@ void QuestPack::GoToButtonOnClick() {
     GameManager& game = *GameManager::Instance();
     if (!game.CurrentLevelManager()) return;
     UiController& ui = *game.uiController;
-    switch (_questData.type) {
+    switch (_type) {
         case QuestType::CAMPAIGN:
         case QuestType::BOOSTER:
         case QuestType::CONSECUTIVE_WIN: game.StartCurrentLevel(); break;
@@ -85,16 +88,16 @@ void QuestPack::GoToButtonOnClick() {
 }
 
 void QuestPack::QuestCountAction(QuestType type) {
-    if (type != _questData.type) return;
-    if (_questData.questID == kLoginQuest) return LoginToTheGame();
-    if (_questData.questID <= kLastWinQuest) return ActionWinGame();
-    if (_questData.questID <= kLastBoosterQuest) return ActionUsedBooster();
+    if (type != _type) return;
+    if (packId == kLoginQuest) return LoginToTheGame();
+    if (packId <= kLastWinQuest) return ActionWinGame();
+    if (packId <= kLastBoosterQuest) return ActionUsedBooster();
     PlayOtherType();
 }
 
 bool QuestPack::CountStep() {
     if (IsFinished()) return false;
-    DailyQuestHelper::SetQuestProgress(_questData.questID, ++currentPackProgress);
+    DailyQuestHelper::SetQuestProgress(packId, ++currentPackProgress);
     return true;
 }
 
@@ -119,9 +122,9 @@ void QuestPack::PlayOtherType() {
 }
 
 void QuestPack::CancelConsecutiveWinAction() {
-    if (!IsInCampaign() || !_questData.questCanBeResetProgress || IsFinished()) return;
+    if (!IsInCampaign() || !isQuestCanBeResetProgress || IsFinished()) return;
     currentPackProgress = 0;
-    DailyQuestHelper::SetQuestProgress(_questData.questID, 0);
+    DailyQuestHelper::SetQuestProgress(packId, 0);
 }
 
 }  // namespace Nimbrel::Reward::DailyQuest

@@ -30,7 +30,7 @@ private:
     void ActionWinGame();
     void ActionUsedBooster();
     void PlayOtherType();
-    bool IsFinished() const { return currentPackProgress >= _questData.numberOfRequirement; }
+    bool IsFinished() const { return currentPackProgress >= requiredPackProgress; }
     // False when the quest was finished already.
     bool CountStep();
 
@@ -43,9 +43,13 @@ private:
     Ref<Text> txtQuestRequirement;
     Ref<Image> progressBar;
     Ref<Image> icon_;
+    int packId = 0;
     DailyQuestInfo _questData;
+    QuestType _type = QuestType::OTHER;
     int currentPackProgress = 0;
+    int requiredPackProgress = 0;
     bool isClaimed = false;
+    bool isQuestCanBeResetProgress = false;
 };
 
 }  // namespace Nimbrel::Reward::DailyQuest
