@@ -146,6 +146,7 @@ TEST_F(Boosters, AnEmptyWalletSpendsNothing) {
     Start();
     Press(kHammer, "btnTicket");
     EXPECT_EQ(player.Pref<int>("TOKEN"), 0);
+    player.WaitAndTap("ShopIAP.btnBack");
     player.WaitAndTap("PopupBooster.btnExit");
     EXPECT_TRUE(CanLift("a"));
 }

@@ -106,6 +106,7 @@ void Player::Launch(const std::string& link) {
     Frames(1);
     Until([this] { return !SplashIsUp() || (GameStateName().empty() && CanTap("Consent.accept")); },
           "the end of the splash");
+    if (options_.closesSales) CloseSales();
 }
 
 void Player::Quit() {
@@ -156,6 +157,7 @@ void Player::Until(const std::function<bool()>& condition, const std::string& wh
         if (framesLeft <= 0)
             throw std::runtime_error(fmt::format("waited {} s in vain for {}; {}", seconds, what, Surroundings()));
         Frames(1);
+        if (options_.closesSales) CloseSales();
     }
 }
 

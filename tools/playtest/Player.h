@@ -28,6 +28,8 @@ struct PlayerOptions {
     int width = 540;
     int height = 960;
     bool developer = false;
+    // The player closes the sale popups unasked, before a tap and while waiting.
+    bool closesSales = true;
     // Empty: the screw game's scenes.
     std::function<void()> registerScenes;
 };
@@ -80,6 +82,8 @@ public:
     void Tap(const std::string& controlId);
     // Waits for the control to be enabled and to stand still, then taps it.
     void WaitAndTap(const std::string& controlId);
+    // Closes the sale popups that greet the player in the lobby, one after another.
+    void CloseSales();
     void TapAt(Vec2 point);
     void Drag(Vec2 from, Vec2 to, float seconds);
     // Ends with Enter.

@@ -99,6 +99,7 @@ void Player::StartOnBoard(int levelId) {
     if (!IsRunning()) Launch();
     Until([] { return GameManager::Instance() && GameManager::Instance()->CurrentLevelManager(); }, "the first level");
     SkipIntroductions();
+    CloseSales();
     GameManager& game = *GameManager::Instance();
     game.SetIsAutoStart(true);
     game.LoadStage(Stage{{levelId}});

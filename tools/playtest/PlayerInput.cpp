@@ -2,8 +2,11 @@
 #include <fmt/format.h>
 
 #include "app/Game.h"
+#include "core/flow/GameManager.h"
 #include "engine/ui/Inspect.h"
+#include "monetisation/sales/UINoAds.h"
 #include "playtest/Player.h"
+#include "ui/shell/UiController.h"
 
 namespace {
 
@@ -17,10 +20,20 @@ std::optional<Inspect::ControlInfo> FindControl(const std::string& id) {
     return std::nullopt;
 }
 
+bool IsSaleOnTop() {
+    const auto game = GameManager::Instance();
+    if (!game || !game->uiController || !game->uiController->PopupNoAds) return false;
+    const Node* top = nullptr;
+    for (const Node* popup : game->uiController->PopupNoAds->GetNode().Parent()->Children())
+        if (popup->ActiveSelf()) top = popup;
+    return top && top->Get<OfferPopup>();
+}
+
 }  // namespace
 
 void Player::Tap(const std::string& controlId) {
     RunningGame();
+    if (options_.closesSales) CloseSales();
     const auto found = FindControl(controlId);
     if (found && !found->enabled) throw std::runtime_error(controlId + " is disabled");
     const std::optional<Vec2> point = found ? Inspect::Reveal(*found->control) : std::nullopt;
@@ -41,6 +54,20 @@ void Player::WaitAndTap(const std::string& controlId) {
         },
         controlId);
     Tap(controlId);
+}
+
+void Player::CloseSales() {
+    // One that is still springing in may take a second tap.
+    constexpr int kMostTaps = 20;
+    for (int taps = 0; taps < kMostTaps && IsSaleOnTop(); ++taps) {
+        const auto controls = Inspect::Controls();
+        const auto close = std::ranges::find_if(controls, [](const Inspect::ControlInfo& control) {
+            return control.id.ends_with("Pack.btnHome") || control.id == "UINoAds.btnExit";
+        });
+        const auto point = close == controls.end() ? std::nullopt : Inspect::Reveal(*close->control);
+        if (!point) return;
+        TapAt(*point);
+    }
 }
 
 void Player::TapAt(Vec2 point) {

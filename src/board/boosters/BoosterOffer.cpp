@@ -8,6 +8,7 @@
 #include "core/save/PlayerDataManager.h"
 #include "engine/tween/Tween.h"
 #include "monetisation/ads/NimbrelAdManager.h"
+#include "ui/shell/UiController.h"
 
 using BoosterPrice::Currency;
 
@@ -79,12 +80,16 @@ bool BoosterOffer::Buy(const char* position) {
     return true;
 }
 
+void BoosterOffer::OfferMore(TypeEquipment currency) {
+    GameManager::Instance()->uiController->OpenMiniShopIAP(currency);
+}
+
 void BoosterOffer::OnClickBtnToken() {
-    Buy("token");
+    if (!Buy("token")) OfferMore(TypeEquipment::TOKEN);
 }
 
 void BoosterOffer::OnClickBtnSemiToken() {
-    Buy("semi_token");
+    if (!Buy("semi_token")) OfferMore(TypeEquipment::SEMI_TOKEN);
 }
 
 void BoosterOffer::OnClickBtnCoin() {

@@ -27,6 +27,8 @@ protected:
     virtual void OnClickBtnUse();
     virtual void OnClickBtnExit() = 0;
     virtual void OnVideoRewarded() = 0;
+    // When the player has too little of it.
+    virtual void OfferMore(TypeEquipment currency);
     // Between the payment and the use.
     virtual void OnPaid(const char* /*position*/) {}
 

@@ -9,7 +9,10 @@
 #include "core/flow/Statistic.h"
 #include "engine/tween/Tween.h"
 #include "monetisation/analytics/Analytics.h"
+#include "monetisation/sales/PopupSaleSnap.h"
+#include "monetisation/shop/ShopIAP.h"
 #include "platform/Strings.h"
+#include "progress/rewards/EnumUti.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/shell/UiController.h"
 
@@ -66,6 +69,11 @@ void PopupBooster::InitPackages() {
     PopPackagesIn(!IsInStock() && StageData::DisplayStage() >= Constants::SHOW_PACK_POPUP_BOOSTER_MIN_LEVEL(), 2);
 }
 
+void PopupBooster::OfferMore(TypeEquipment currency) {
+    if (Constants::ENABLE_MINISHOP()) return BoosterOffer::OfferMore(currency);
+    ShopIAP::OpenAt(currency == TypeEquipment::TOKEN ? ShopIAP::kAtTokens : ShopIAP::kAtSemiTokens);
+}
+
 void PopupBooster::OnClickBtnUse() {
     BoosterOffer::OnClickBtnUse();
     Tweens::DelayedCall(this, kSpendReportDelay,
@@ -108,6 +116,7 @@ void PopupSuggest::InitUI() {
 
 void PopupSuggest::InitPackages() {
     PopPackagesIn(!IsInStock(), 1);
+    popupSaleSnap->SetupBonus(DataElementGift{EnumUti::BoosterToGift(booster), 1});
     Statistic::SetField(Statistic::bought_iap_side, 1, Statistic::Mode::InStage);
 }
 

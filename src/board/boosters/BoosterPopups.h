@@ -3,6 +3,10 @@
 
 #include "board/boosters/BoosterOffer.h"
 
+namespace Nimbrel::PopupSale {
+class PopupSaleSnap;
+}
+
 class PopupBooster : public BoosterOffer {
 public:
     // Pauses the game; UiController::OpenPopupBooster then shows it.
@@ -20,6 +24,7 @@ private:
     void OnClickBtnExit() override;
     void OnVideoRewarded() override;
     void OnPaid(const char* position) override;
+    void OfferMore(TypeEquipment currency) override;
 
     Ref<Node> parent;
     Ref<Text> txtBooster;
@@ -47,6 +52,8 @@ private:
     void OnClickBtnUse() override;
     void OnClickBtnExit() override;
     void OnVideoRewarded() override;
+
+    Ref<Nimbrel::PopupSale::PopupSaleSnap> popupSaleSnap;
 };
 
 class PopupHint : public UICanvas {

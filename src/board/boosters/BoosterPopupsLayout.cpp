@@ -1,4 +1,5 @@
 #include "board/boosters/BoosterPopups.h"
+#include "monetisation/sales/PopupSaleSnap.h"
 #include "ui/kit/Kit.h"
 
 namespace {
@@ -6,6 +7,10 @@ namespace {
 constexpr float kOfferHeight = 980;
 // Leaves room for the packs between the popup and the ad banner.
 constexpr float kOfferLift = 40;
+
+Ref<Nimbrel::PopupSale::PopupSaleSnap> AddSalePager(Component& popup, Node& room) {
+    return kit::Box(popup, room).Add<Nimbrel::PopupSale::PopupSaleSnap>("Sale", {960, 300});
+}
 
 }  // namespace
 
@@ -47,6 +52,7 @@ void PopupBooster::Build() {
     parent->Get<kit::PopInMotion>()->SetEnabled(false);
     txtBooster = popup.title;
     BuildOffer(popup, "btnTicket");
+    AddSalePager(*this, *Packages);
     txtX2 = kit::Box(*this, *picture_).Badge("+1", kit::Green, {104, 104}).TopRight(12, 12);
 
     auto currencies = popup.frame.Row(0).Top(-150);
@@ -65,6 +71,7 @@ void PopupSuggest::Build() {
     BuildOffer(
         kit::Popup(*this, {.title = "PopupSuggest/Title", .height = kOfferHeight, .close = "btnExit", .y = kOfferLift}),
         "btnToken");
+    popupSaleSnap = AddSalePager(*this, *Packages);
 }
 
 void PopupHint::Build() {

@@ -76,7 +76,8 @@ void PopupTimeOut::OnClickBtnVideo() {
 }
 
 void PopupTimeOut::OnClickBtnSemiToken() {
-    if (BoosterPrice::Pay(booster)) ActivateAddTime();
+    if (BoosterPrice::Pay(booster)) return ActivateAddTime();
+    GameManager::Instance()->uiController->OpenMiniShopIAP(TypeEquipment::SEMI_TOKEN);
 }
 
 void PopupTimeOut::OnClickBtnGold() {

@@ -10,7 +10,9 @@
 #include "core/flow/Statistic.h"
 #include "core/save/PlayerDataManager.h"
 #include "engine/tween/Tween.h"
+#include "monetisation/sales/PackOfSale.h"
 #include "monetisation/startup/GameService.h"
+#include "monetisation/store/IapController.h"
 #include "platform/Prefs.h"
 #include "platform/services/ReportingServices.h"
 #include "platform/services/Services.h"
@@ -168,12 +170,13 @@ void LogEventWatchVideo(const std::string& placement) {
 void LogShowPopupSale(const std::string& popup) {
     if (!IsOpen()) return;
     const Profile& wallet = GameManager::Instance()->Profile();
+    const std::string productId = IapController::GetIDPack(static_cast<int>(PackOfSale(popup)));
     Send("show_popup_sale", Json::Object({{"level", std::to_string(Level())},
                                           {"token", std::to_string(wallet.GetToken())},
                                           {"semi_token", std::to_string(wallet.GetSemiToken())},
                                           {"gold", std::to_string(wallet.GetGold())},
                                           {"popup", popup},
-                                          {"product_id", "unknown"}}));
+                                          {"product_id", productId.empty() ? "unknown" : productId}}));
 }
 
 void LogEventOpenShopIAP() {

@@ -1,12 +1,17 @@
 #include "monetisation/store/ElementPackIap.h"
 
 #include "core/events/EventBroker.h"
+#include "core/flow/GameManager.h"
 #include "core/save/PlayerDataManager.h"
 #include "monetisation/analytics/Analytics.h"
+#include "monetisation/sales/BlackFridayHelper.h"
+#include "monetisation/sales/FlashSaleHelper.h"
+#include "monetisation/shop/ShopIAP.h"
 #include "monetisation/store/IapController.h"
 #include "platform/Log.h"
 #include "progress/rewards/EnumUti.h"
 #include "ui/kit/Kit.h"
+#include "ui/shell/UiController.h"
 
 namespace {
 
@@ -77,14 +82,23 @@ void ElementPackIap::CaculatorIAP() {
 
 void ElementPackIap::FollowUp(IdPack pack) {
     const EventBroker& events = *EventBroker::Instance();
+    UiController& ui = *GameManager::Instance()->uiController;
     if (IsTimedNoAds(pack)) {
         events.EmitDynamicEvent(kEventBuyNoAds);
         return SetInteractable(false);
     }
     switch (pack) {
         case IdPack::STARTER_PACK: return PlayerDataManager::Instance()->SetBuyStarterPack(true);
-        case IdPack::BATTLE_PASS_PREMIUM: return events.EmitDynamicEvent(kEventBuyBattlePass);
+        case IdPack::BATTLE_PASS_PREMIUM:
+            events.EmitDynamicEvent(kEventBuyBattlePass);
+            if (ui.ShopIap->IsShow()) ui.OpenUiBattlePass();
+            return;
         case IdPack::LUCKY_SPIN_PREMIUM: return events.EmitDynamicEvent("spin_premium");
+        case IdPack::PUZZLE_EXPERT_SALE:
+        case IdPack::PUZZLE_ACE_SALE:
+        case IdPack::PUZZLE_MASTER_SALE:
+            return BlackFridayHelper::SetValueAvailable(pack, BlackFridayHelper::GetValueAvailable(pack) - 1);
+        case IdPack::FLASH_SALE: return events.EmitDynamicEvent(FlashSaleHelper::EVENT_BUY_FLASH_SALE);
         default: return;
     }
 }

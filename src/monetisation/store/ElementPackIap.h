@@ -28,6 +28,7 @@ public:
     // After this button's purchase was paid and granted.
     Event<> purchaseSuccess;
 
+    IdPack Pack() const { return id; }
     void SetId(IdPack pack) { id = pack; }
     // Disables the button of a no-ads pack that is still running, and never enables one.
     virtual void Init();

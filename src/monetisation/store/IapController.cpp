@@ -4,8 +4,10 @@
 #include "core/flow/GameManager.h"
 #include "core/flow/Statistic.h"
 #include "core/save/PlayerDataManager.h"
+#include "engine/scene/PerRun.h"
 #include "liveops/rewards/battle_pass/BattlePassHelper.h"
 #include "monetisation/analytics/Analytics.h"
+#include "monetisation/sales/FlashSaleHelper.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Strings.h"
@@ -19,6 +21,21 @@ namespace {
 
 constexpr char kPlacement[] = "iap";
 constexpr char kDailyExtraPlacement[] = "daily_extra";
+
+struct Catalogue {
+    Catalogue() {
+        const Json table = Json::LoadAsset("tables/products.json");
+        for (const IdPack pack : EnumValues<IdPack>()) {
+            if (pack == IdPack::NONE) continue;
+            const Json entry = table[EnumName(pack)];
+            productList.push_back(entry.As<InAppProduct>());
+            data.dictInfoPackage[pack] = InfoPackage::FromJson(entry["gifts"]);
+        }
+    }
+
+    std::vector<InAppProduct> productList;
+    DataShopIap data;
+};
 
 // The screens that sell the others show the result themselves.
 bool OpensRewardPopup(IdPack pack) {
@@ -52,20 +69,21 @@ IapController& IapController::Get() {
     return *GameManager::Instance()->iap;
 }
 
+const std::vector<InAppProduct>& IapController::ProductList() {
+    return PerRun<Catalogue>().productList;
+}
+
+const DataShopIap& IapController::Data() {
+    return PerRun<Catalogue>().data;
+}
+
 void IapController::Build() {
-    const Json table = Json::LoadAsset("tables/products.json");
-    for (const IdPack pack : EnumValues<IdPack>()) {
-        if (pack == IdPack::NONE) continue;
-        const Json entry = table[EnumName(pack)];
-        productList.push_back(entry.As<InAppProduct>());
-        data.dictInfoPackage[pack] = InfoPackage::FromJson(entry["gifts"]);
-        prices_[pack] = {};
-    }
+    for (const auto& [pack, bundle] : Data().dictInfoPackage) prices_[pack] = {};
 }
 
 void IapController::OnCreate() {
     std::vector<ProductDefinition> products;
-    for (const InAppProduct& product : productList)
+    for (const InAppProduct& product : ProductList())
         products.push_back({product.productId, product.productType, product.name, product.dollars});
 
     using Id = const std::string&;
@@ -109,13 +127,13 @@ const InfoPrice& IapController::PriceOf(IdPack pack) const {
     return prices_.contains(pack) ? prices_.at(pack) : unknown;
 }
 
-const InfoPackage& IapController::BundleOf(IdPack pack) const {
+const InfoPackage& IapController::BundleOf(IdPack pack) {
     static const InfoPackage empty;
-    return data.dictInfoPackage.contains(pack) ? data.dictInfoPackage.at(pack) : empty;
+    return Data().dictInfoPackage.contains(pack) ? Data().dictInfoPackage.at(pack) : empty;
 }
 
-std::string IapController::GetIDPack(int index) const {
-    return index >= 0 && index < std::ssize(productList) ? productList[index].productId : std::string();
+std::string IapController::GetIDPack(int index) {
+    return index >= 0 && index < std::ssize(ProductList()) ? ProductList()[index].productId : std::string();
 }
 
 void IapController::PurchaseProduct(IdPack id) {
@@ -131,11 +149,14 @@ void IapController::PurchaseProduct(IdPack id) {
 void IapController::ProcessPurchase(const std::string& productId) {
     Log::Info("Purchase OK: {}", productId);
     m_PurchaseInProgress = false;
-    const auto found = std::ranges::find(productList, productId, &InAppProduct::productId);
-    if (found == productList.end()) return;
-    const int index = static_cast<int>(found - productList.begin());
+    const auto found = std::ranges::find(ProductList(), productId, &InAppProduct::productId);
+    if (found == ProductList().end()) return;
+    const int index = static_cast<int>(found - ProductList().begin());
     SetItemBuySuccessed(index);
-    EventPurchaseSuccess(static_cast<IdPack>(index), true);
+    const auto pack = static_cast<IdPack>(index);
+    EventPurchaseSuccess(pack, true);
+    // Still unclaimed if it was paid as the last run ended, since no button was there to tell the sale's panel.
+    if (pack == IdPack::FLASH_SALE) FlashSaleHelper::ClaimPurchase();
 }
 
 void IapController::SetItemBuySuccessed(int idPack) {

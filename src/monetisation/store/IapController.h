@@ -28,14 +28,14 @@ public:
     // The game manager's.
     static IapController& Get();
 
-    // By the value of IdPack.
-    const std::vector<InAppProduct>& ProductList() const { return productList; }
-    const DataShopIap& Data() const { return data; }
+    // From tables/products.json, and there while the screens are built. The list goes by the value of IdPack.
+    static const std::vector<InAppProduct>& ProductList();
+    static const DataShopIap& Data();
     const std::map<IdPack, InfoPrice>& DictInfoPricePack() const { return prices_; }
     // "?" and an empty bundle for what is no pack.
     const InfoPrice& PriceOf(IdPack pack) const;
-    const InfoPackage& BundleOf(IdPack pack) const;
-    std::string GetIDPack(int index) const;
+    static const InfoPackage& BundleOf(IdPack pack);
+    static std::string GetIDPack(int index);
 
     void PurchaseProduct(IdPack id);
     // Also grants the kinds that only a purchase can bring.
@@ -57,8 +57,6 @@ private:
     std::optional<ProductMetadata> GetProductMetadata(const std::string& sku) const;
     void SetItemBuySuccessed(int idPack);
 
-    DataShopIap data;
-    std::vector<InAppProduct> productList;
     std::map<IdPack, InfoPrice> prices_;
     // Null until the store is ready.
     StoreService* m_Controller = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "liveops/events/daily_challenge/UIDailyChallenge.h"
 #include "monetisation/analytics/Analytics.h"
+#include "monetisation/shop/ShopIAP.h"
 #include "progress/rankings/UiTopChart.h"
 #include "progress/skins/UiShopEvent.h"
 #include "ui/lobby/ButtonBottom.h"
@@ -22,6 +23,7 @@ namespace {
 UICanvas* ScreenOf(TaskType task) {
     const UiController& ui = *GameManager::Instance()->UiController();
     switch (task) {
+        case TaskType::ShopIAP: return ui.ShopIap.Get();
         case TaskType::ShopSkin: return ui.ShopEvent.Get();
         case TaskType::DailyChallenge: return ui.UIDailyChallenge.Get();
         case TaskType::Ranking: return ui.UiTopChart.Get();
@@ -104,10 +106,10 @@ void LobbyTaskbar::OpenTask(TaskType task) {
     const auto ui = GameManager::Instance()->UiController();
     switch (task) {
         case TaskType::Lobby: return ui->UiMainLobby->ActiveMainLobby();
+        case TaskType::ShopIAP: return ::ShopIAP::OpenAt(::ShopIAP::kAtTop);
         case TaskType::ShopSkin: return ui->OpenShopEvent();
         case TaskType::DailyChallenge: return ui->OpenUIDailyChallenge();
         case TaskType::Ranking: return ui->OpenUiTopChart();
-        default: break;
     }
 }
 

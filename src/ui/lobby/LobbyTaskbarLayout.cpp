@@ -1,4 +1,5 @@
 #include "liveops/events/daily_challenge/ButtonDailyChallenge.h"
+#include "monetisation/shop/FreeVideoDaily.h"
 #include "progress/skins/ShopNotices.h"
 #include "ui/kit/Kit.h"
 #include "ui/lobby/ButtonBottom.h"
@@ -40,6 +41,9 @@ void LobbyTaskbar::Build() {
         .Top(44, 56);
     kit::Box(*this, btnTasks[static_cast<int>(TaskType::DailyChallenge)]->GetNode())
         .Add<Challenge::Monthly::NotificationDailyChallenge>("Notice", Vec2(1))
+        .Top(44, 56);
+    kit::Box(*this, btnTasks[static_cast<int>(TaskType::ShopIAP)]->GetNode())
+        .Add<FreeVideoNotification>("Notice", Vec2(1))
         .Top(44, 56);
 }
 

@@ -13,6 +13,8 @@
 #include "liveops/rewards/piggy_bank/ButtonPiggyBank.h"
 #include "minigames/records/PlayerName.h"
 #include "monetisation/analytics/Analytics.h"
+#include "monetisation/sales/PackPopups.h"
+#include "monetisation/sales/UIBlackFriday.h"
 #include "platform/Log.h"
 #include "progress/lives/LivesHelper.h"
 #include "progress/lives/LivesPopups.h"
@@ -52,7 +54,17 @@ void UiMainLobby::Init() {
     btnPiggyBank->Init();
     btnBattlePass->Init();
     btnDailyMission->Init();
+    InitSaleButtons();
     imgHardLevel->SetActive(Nimbrel::Lobby::LevelMap::IsHardStageNumber(StageData::DisplayStage()));
+}
+
+void UiMainLobby::InitSaleButtons() {
+    btnValentineTimer->Init();
+    btnValentine->Init();
+    btnFeatureBigTimer->Init();
+    btnFeatureBig->Init();
+    btnStarterPack->Init();
+    btnBlackFriday->Init();
 }
 
 void UiMainLobby::Show(bool isShown, bool) {

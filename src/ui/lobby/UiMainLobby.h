@@ -7,7 +7,10 @@
 #include "engine/assets/Sprite.h"
 #include "ui/shell/UICanvas.h"
 
+class ButtonBlackFriday;
+class ButtonPack;
 class ButtonPiggyBank;
+class ButtonTimer;
 class Image;
 class InputField;
 class PopupLevelSellected;
@@ -63,6 +66,8 @@ private:
     void BuildNameplate(const kit::Box& screen);
     void BuildPlayButton(const kit::Box& stage);
     void BuildFeatureButtons(const kit::Box& left, const kit::Box& right);
+    void BuildSaleButtons(const kit::Box& column);
+    void InitSaleButtons();
     void Start() override;
     Routine InitMapNextFrame();
 
@@ -71,6 +76,12 @@ private:
     Ref<ButtonPiggyBank> btnPiggyBank;
     Ref<Nimbrel::Reward::BattlePass::ButtonBattlePass> btnBattlePass;
     Ref<UIButtonDailyMission> btnDailyMission;
+    Ref<ButtonPack> btnStarterPack;
+    Ref<ButtonPack> btnValentine;
+    Ref<ButtonTimer> btnValentineTimer;
+    Ref<ButtonPack> btnFeatureBig;
+    Ref<ButtonTimer> btnFeatureBigTimer;
+    Ref<ButtonBlackFriday> btnBlackFriday;
     Ref<Button> btnSelectLevel;
     Ref<Nimbrel::Challenge::Streak::BtnChallenge> btnChallenge;
     Ref<Nimbrel::Challenge::Monthly::ButtonDailyChallenge> btnDailyChallenge_;

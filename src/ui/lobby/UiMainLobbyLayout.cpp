@@ -6,6 +6,8 @@
 #include "liveops/rewards/battle_pass/ButtonBattlePass.h"
 #include "liveops/rewards/daily_quest/UIButtonDailyMission.h"
 #include "liveops/rewards/piggy_bank/ButtonPiggyBank.h"
+#include "monetisation/sales/PackPopups.h"
+#include "monetisation/sales/UIBlackFriday.h"
 #include "progress/lives/LivesViews.h"
 #include "progress/profile/ProfileLobby.h"
 #include "progress/skins/ShopNotices.h"
@@ -59,9 +61,19 @@ void UiMainLobby::BuildFeatureButtons(const kit::Box& left, const kit::Box& righ
     btnChallenge = right.Add<Nimbrel::Challenge::Streak::BtnChallenge>("Challenge", kFeatureSize);
     btnDailyChallenge_ = right.Add<Nimbrel::Challenge::Monthly::ButtonDailyChallenge>("Sort", kFeatureSize);
     right.Add<BtnShopEvent>("Skins", {170, 200});
+    BuildSaleButtons(right);
     btnSelectLevel = right.FeatureButton("btnSelectLevel",
                                          {.icon = "icons/screwdriver", .label = "Lobby/Levels", .colour = kit::Purple});
     btnSelectLevel->SetActive(PerRun<LaunchFlags>().developer);
+}
+
+void UiMainLobby::BuildSaleButtons(const kit::Box& column) {
+    btnStarterPack = column.Add<ButtonPack>("StarterPack", kFeatureSize, IdPack::STARTER_PACK);
+    btnValentine = column.Add<ButtonPack>("EventPack", kFeatureSize, IdPack::VALENTINE_PACK);
+    btnValentineTimer = btnValentine->GetNode().Add<ButtonTimer>(IdPack::VALENTINE_PACK);
+    btnFeatureBig = column.Add<ButtonPack>("BigPack", kFeatureSize, IdPack::FEATURE_BIG);
+    btnFeatureBigTimer = btnFeatureBig->GetNode().Add<ButtonTimer>(IdPack::FEATURE_BIG);
+    btnBlackFriday = column.Add<ButtonBlackFriday>("BlackFriday", kFeatureSize);
 }
 
 void UiMainLobby::BuildPlayButton(const kit::Box& stage) {

@@ -11,6 +11,8 @@
 #include "core/save/PlayerDataManager.h"
 #include "liveops/rewards/piggy_bank/PiggyDataController.h"
 #include "monetisation/analytics/Analytics.h"
+#include "monetisation/sales/BlackFridayHelper.h"
+#include "monetisation/sales/PackOfSale.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "progress/rewards/InfoPackage.h"
@@ -52,6 +54,7 @@ bool HasUseFor(SaleKind kind) {
         case SUPER_BUNDLE: return true;
         case VIP7:
         case VIP30: return !saved->IsVipUser();
+        case FEATURE_PACK: return BlackFridayHelper::IsOntimeEvent() && BlackFridayHelper::IsAvailableOffer();
         case STARTER_PACK: return !saved->GetBuyStarterPack();
         case PIGGY_BANK: return Nimbrel::Reward::PiggyBank::PiggyDataController::Instance()->IsBreakable();
         case NO_ADS: return !saved->IsNoAds();
@@ -122,7 +125,7 @@ SaleKind PlayerNavigation::GetNextStatesDT() {
     return MEGA_BUNDLE;
 }
 
-void PlayerNavigation::ShowPopupSale(Callback<> /*onClose*/) {
+void PlayerNavigation::ShowPopupSale(Callback<> onClose) {
     Log::Info("Show sale");
     if (StageData::DisplayStage() < kFirstSaleStage) return;
     GameManager& game = *GameManager::Instance();
@@ -134,7 +137,14 @@ void PlayerNavigation::ShowPopupSale(Callback<> /*onClose*/) {
     Log::Info("{}", EnumName(Run().state));
     Analytics::LogShowPopupSale(EnumName(Run().state));
     // The bank has no continuation: it resumes the game itself, and the chain ends there.
-    if (Run().state == PIGGY_BANK) game.UiController()->OpenPiggyBank();
+    UiController& ui = *game.UiController();
+    if (Run().state == PIGGY_BANK) return ui.OpenPiggyBank();
+    const Callback<> continuation = [onClose] {
+        onClose();
+        ResumeGameOnClose();
+    };
+    if (Run().state == NO_ADS) return ui.OpenPopupNoAds(continuation);
+    ui.OpenPopupPack(PackOfSale(EnumName(Run().state)), continuation);
 }
 
 void PlayerNavigation::ResumeGameOnClose() {

@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "monetisation/ads/NimbrelAdManager.h"
+#include "monetisation/shop/ShopIAP.h"
 #include "platform/Log.h"
 #include "platform/Strings.h"
 #include "progress/profile/ProfileHelper.h"
@@ -56,7 +57,11 @@ void PopupReplayLevel::OnClickBtnVideo() {
 
 void PopupReplayLevel::OnClickBtnSemiToken() {
     Profile& wallet = GameManager::Instance()->Profile();
-    if (wallet.GetSemiToken() <= 0) return;
+    if (wallet.GetSemiToken() <= 0) {
+        // The shop is a tab here, which this popup would cover.
+        OnBackPressed();
+        return ::ShopIAP::OpenAt(::ShopIAP::kAtSemiTokensForReplay);
+    }
     wallet.AddSemiToken(-1, "replay_campain");
     ReplayLevel(kSemiTokenReplay);
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "monetisation/analytics/Analytics.h"
+#include "monetisation/shop/ShopIAP.h"
 #include "ui/lobby/LobbyTaskbar.h"
 
 namespace {
@@ -40,14 +41,17 @@ void UiTop::LateUpdate() {
 
 void UiTop::OnClickButtonAddGold() {
     Analytics::LogEventTabButton("add_gold");
+    ShopIAP::OpenAt(ShopIAP::kAtGold);
 }
 
 void UiTop::OnClickButtonAddToken() {
     Analytics::LogEventTabButton("add_token");
+    ShopIAP::OpenAt(ShopIAP::kAtTokens);
 }
 
 void UiTop::OnClickButtonAddSemiToken() {
     Analytics::LogEventTabButton("add_semi_token");
+    ShopIAP::OpenAt(ShopIAP::kAtSemiTokens);
 }
 
 void UiTop::UpdateUIHaveAnim(TypeItem type) {

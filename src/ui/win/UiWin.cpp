@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "monetisation/ads/NimbrelAdManager.h"
+#include "monetisation/shop/ShopIAP.h"
 #include "platform/Prefs.h"
 #include "progress/profile/ProfileHelper.h"
 #include "progress/skins/MascotAnimation.h"
@@ -188,7 +189,7 @@ void UiWin::GoToLobby() {
 
 void UiWin::OnClickBtnReplay() {
     GameManager& game = *GameManager::Instance();
-    if (game.Profile().GetSemiToken() <= 0) return;
+    if (game.Profile().GetSemiToken() <= 0) return ShopIAP::OpenAt(ShopIAP::kAtSemiTokensForReplay);
     game.Profile().AddSemiToken(-1, "replay_campain");
     game.SetIsAutoStart(true);
     BankGold();

@@ -15,6 +15,7 @@
 #include "liveops/rewards/daily_quest/QuestEventController.h"
 #include "monetisation/ads/NimbrelAdManager.h"
 #include "monetisation/analytics/Analytics.h"
+#include "monetisation/shop/ShopIAP.h"
 #include "ui/shell/UiController.h"
 
 namespace Nimbrel::Challenge::Monthly {
@@ -135,7 +136,7 @@ void UIDailyChallenge::OnClickBtnPlayCoin() {
 
 void UIDailyChallenge::OnClickBtnPlayToken() {
     GameManager& game = *GameManager::Instance();
-    if (game.Profile().GetToken() < 1) return;
+    if (game.Profile().GetToken() < 1) return ::ShopIAP::OpenAt(::ShopIAP::kAtTokens);
     game.Profile().AddToken(-1, kPlacement);
     PlaySelectedDay();
 }

@@ -8,6 +8,7 @@
 #include "liveops/rewards/piggy_bank/PiggyDataController.h"
 #include "liveops/rewards/piggy_bank/UiBreakPiggyBank.h"
 #include "monetisation/ads/NimbrelAdManager.h"
+#include "monetisation/store/ElementPackIap.h"
 #include "platform/Prefs.h"
 #include "ui/kit/Kit.h"
 #include "ui/shell/UiController.h"
@@ -76,6 +77,13 @@ void UiPiggyBank::Refresh() {
     timeLimit_->SetActive(bank.IsExpiring());
     txtSaveTickets->SetActive(!bank.IsExpiring());
     kit::SetLabel(*txtMission, bank.IsFull() ? "PiggyBank/MissionBreak" : "PiggyBank/MissionEarn");
+
+    const int pig = std::min<int>(PiggyDataController::GetPigLevel(), std::ssize(btnBreakBanks)) - 1;
+    for (int i = 0; i < std::ssize(btnBreakBanks); ++i) {
+        btnBreakBanks[i]->SetActive(i == pig);
+        btnBreakBanks[i]->Init();
+        btnBreakBanks[i]->SetInteractable(bank.IsBreakable());
+    }
 
     Tweens::Kill(imgFillProgress);
     Tweens::Fill(*imgFillProgress, bank.Share(value), bank.data().tweenFillTime).Unscaled();

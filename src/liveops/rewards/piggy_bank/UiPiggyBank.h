@@ -4,6 +4,7 @@
 #include "progress/rewards/TypeGift.h"
 #include "ui/shell/UICanvas.h"
 
+class ElementPackIap;
 class EventBroker;
 class Image;
 class Text;
@@ -59,6 +60,8 @@ private:
 
     Ref<Button> btnHome;
     Ref<BtnVideoAddGold> btnAddCoinToBank;
+    // By pig level, from the first.
+    std::vector<Ref<ElementPackIap>> btnBreakBanks;
     Ref<Image> imgFillProgress;
     Ref<Text> txtProgression;
     Ref<Text> txtTimeLimit;

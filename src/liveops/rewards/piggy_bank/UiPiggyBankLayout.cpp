@@ -1,4 +1,5 @@
 #include "liveops/rewards/piggy_bank/UiPiggyBank.h"
+#include "monetisation/store/ElementPackIap.h"
 #include "ui/kit/Kit.h"
 
 namespace {
@@ -49,4 +50,6 @@ void UiPiggyBank::Build() {
     txtMission = column.Label("PiggyBank/MissionEarn", {.size = 42, .lines = 2});
     auto buttons = column.Row(24);
     btnAddCoinToBank = buttons.Add<BtnVideoAddGold>("Video", kVideoButtonSize);
+    for (const IdPack pack : {IdPack::PIG1, IdPack::PIG3, IdPack::PIG4})
+        btnBreakBanks.push_back(buttons.Add<ElementPackIap>("Break", {400, 150}, pack));
 }

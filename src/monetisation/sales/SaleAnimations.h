@@ -1,0 +1,37 @@
+// The motion of a sale's screen: a buy button that hops, and rings that spread.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+
+class Image;
+
+// Moves its own node, which rests at its parent's middle.
+class DancingIAP : public Component {
+public:
+    void RunAnim();
+    void StopAnim();
+    void PlayAnim();
+
+private:
+    static constexpr float startAnchoredY = 0;
+    static constexpr float endAnchoredY = 8;
+    static constexpr float timeMove = 0.22f;
+    static constexpr float scaleButton = 1.08f;
+    static constexpr float timeScale = 0.4f;
+    static constexpr Ease typeScale = Ease::OutBack;
+    static constexpr float kRestSeconds = 1.2f;
+
+    Tween sequence;
+};
+
+// Two rings as large as its node.
+class anima : public Component {
+private:
+    void Build() override;
+    void Start() override;
+    void Pulse(Image& ring, float delay);
+
+    Ref<Image> _small;
+    Ref<Image> _big;
+};

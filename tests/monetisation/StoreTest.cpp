@@ -1,0 +1,332 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "core/flow/GameManager.h"
+#include "core/save/PlayerDataManager.h"
+#include "engine/ui/Inspect.h"
+#include "monetisation/ReportedEvents.h"
+#include "monetisation/ads/InterIngame.h"
+#include "monetisation/sales/FlashSaleHelper.h"
+#include "monetisation/shop/ShopIAP.h"
+#include "monetisation/store/ElementPackIap.h"
+#include "monetisation/store/IapController.h"
+#include "monetisation/store/PurchaseValue.h"
+#include "ui/shell/UiController.h"
+
+namespace {
+
+using enum IdPack;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+constexpr double kHour = 3600;
+
+class Store : public testing::Test {
+protected:
+    void EnterAt(int stage) {
+        player.SetPref("DisplayStage", stage);
+        player.Launch();
+        player.Run(0.5f);
+        player.CloseSales();
+    }
+    void OpenShop() {
+        player.WaitAndTap("LobbyTaskbar.btnTasks#1");
+        player.Run(0.5f);
+    }
+    void StartInShop() {
+        EnterAt(3);
+        OpenShop();
+    }
+    static std::optional<Inspect::ControlInfo> BuyButton(IdPack pack) {
+        for (const Inspect::ControlInfo& info : Inspect::Controls()) {
+            const auto* button = info.control->GetNode().GetInParent<ElementPackIap>();
+            if (button && button->Pack() == pack) return info;
+        }
+        return std::nullopt;
+    }
+    static bool CanBuy(IdPack pack) { return BuyButton(pack) && BuyButton(pack)->enabled; }
+    void AskFor(IdPack pack) {
+        player.Until([pack] { return CanBuy(pack); }, "the buy button of " + EnumName(pack), 5);
+        player.Run(0.4f);
+        player.Tap(BuyButton(pack)->id);
+    }
+    void Buy(IdPack pack) {
+        AskFor(pack);
+        player.WaitAndTap("Store.pay");
+        player.Run(0.2f);
+    }
+    void Collect() {
+        player.WaitAndTap("PopupOpenChest.btnClaim");
+        player.Run(0.5f);
+    }
+    int Gold() { return player.Pref<int>("GOLD"); }
+    static int Tokens() { return PlayerDataManager::Instance()->GetToken(); }
+    static int SemiTokens() { return PlayerDataManager::Instance()->GetKey(); }
+
+    Player player{{.closesSales = false}};
+};
+
+TEST_F(Store, NoPackChargesAndGrantsNothing) {
+    using enum TypeGift;
+    player.Launch();
+    const std::map<IdPack, float> noAdsDays{
+        {NO_ADS_DAY, 1}, {VIP_3, 3}, {VIP_7, 7}, {VIP_30, 30}, {REMOVE_ADS_BASIC, 30}, {REMOVE_ADS_PREMIUM, 30}};
+    const std::set neverSold{CHEST, TIME_BONUS_SECOND, AUTO_BREAK_OFF, PIGGY_EARN, HAT, PET};
+    std::set<std::string> productIds;
+    for (const auto& [pack, bundle] : IapController::Data().dictInfoPackage) {
+        SCOPED_TRACE(EnumName(pack));
+        productIds.insert(IapController::GetIDPack(static_cast<int>(pack)));
+        EXPECT_THAT(IapController::Get().PriceOf(pack).localizedPrice(), testing::StartsWith("$"));
+        const bool itsScreenGrants = pack == IdPack::FLASH_SALE || (pack >= ENDLESS_OFFER_1 && pack <= ENDLESS_OFFER_5);
+        EXPECT_EQ(bundle.listRewardPack.empty(), itsScreenGrants);
+        for (const DataElementGift& gift : bundle.listRewardPack) {
+            EXPECT_FALSE(neverSold.contains(gift.type));
+            EXPECT_TRUE(gift.amount > 0 || (gift.amount == 0 && gift.duration > 0));
+        }
+        if (noAdsDays.contains(pack))
+            EXPECT_EQ(bundle.listRewardPack.at(0), (DataElementGift{REMOVE_ADS, 0, noAdsDays.at(pack)}));
+    }
+    EXPECT_EQ(productIds.size(), 46u);
+}
+
+TEST_F(Store, OnlyAPaidPurchaseGrantsAndIsBooked) {
+    StartInShop();
+    const int before = Tokens();
+    AskFor(HEAP);
+    player.WaitAndTap("Store.cancel");
+    player.SetService("store", "declined");
+    Buy(HEAP);
+    EXPECT_EQ(Tokens(), before);
+    EXPECT_FALSE(PlayerDataManager::Instance()->GetPlayerPurchaseIap());
+
+    player.SetService("store", true);
+    player.TakeEvents();
+    Buy(HEAP);
+    EXPECT_THAT(TakeEventNames(player), IsSupersetOf({"buy_pack_heap", "first_purchase"}));
+    Collect();
+    player.Relaunch();
+    EXPECT_EQ(Tokens(), before + 40);
+    EXPECT_EQ(player.Pref<int>("PackIAPHEAP"), 1);
+    EXPECT_EQ(PlayerDataManager::Instance()->GetValueIAPPlayer(), 6);
+    EXPECT_EQ(Nimbrel::HelperClass::IapHelper::GetTotalPurchase(), 6);
+    EXPECT_EQ(Nimbrel::HelperClass::CurrencyHelper::ConvertToUSD(300, "jpy"), 2);
+    EXPECT_EQ(Nimbrel::HelperClass::CurrencyHelper::ConvertToUSD(300, "none"), 0);
+}
+
+TEST_F(Store, APaymentIsDeliveredOnceThoughTheGameIsKilledRightAfterIt) {
+    player.SetRemote("flash_sale_dictionary", R"({"using_IAP": 1})");
+    player.SetService("store", "deferred");
+    StartInShop();
+    const int tokens = Tokens();
+    const int gold = Gold();
+    for (const IdPack pack : {ONE, FLASH_SALE}) {
+        Buy(pack);
+        player.Relaunch();
+        Collect();
+        OpenShop();
+    }
+    player.Relaunch();
+    player.Run(6);
+    EXPECT_EQ(Tokens(), tokens + 18);
+    EXPECT_EQ(Gold(), gold + 1500);
+}
+
+TEST_F(Store, WithTheStoreDownPricesAreUnknownAndNothingIsCharged) {
+    player.SetService("store", false);
+    StartInShop();
+    const int before = Tokens();
+    AskFor(ONE);
+    player.Run(1);
+    EXPECT_TRUE(player.Sees("?"));
+    EXPECT_FALSE(player.Sees("$2.99"));
+    EXPECT_FALSE(player.CanTap("Store.pay"));
+    EXPECT_EQ(Tokens(), before);
+}
+
+TEST_F(Store, NoAdsStopsBannersAndInterstitialsButLeavesVideos) {
+    EnterAt(5);
+    OpenShop();
+    const float tabAboveBanner = Inspect::Controls().back().rect.Centre().y;
+    Buy(NO_ADS_DAY);
+    player.Run(1.5f);
+    EXPECT_FALSE(CanBuy(NO_ADS_DAY));
+    EXPECT_GT(Inspect::Controls().back().rect.Centre().y, tabAboveBanner);
+    player.Skip(kHour);
+    EXPECT_FALSE(InterIngame::Instance()->ShowInter("test"));
+    player.Tap("ItemFlashSale.btnFree");
+    player.WaitAndTap("Ad.close");
+    Collect();
+
+    player.SkipDays(1);
+    EXPECT_TRUE(InterIngame::Instance()->ShowInter("test"));
+}
+
+TEST_F(Store, VipExtrasArriveDayByDay) {
+    StartInShop();
+    const int tokens = Tokens();
+    const int semiTokens = SemiTokens();
+    Buy(VIP_3);
+    Collect();
+    EXPECT_FALSE(CanBuy(VIP_3));
+    for (const int daysPaid : {1, 2, 3, 3}) {
+        player.Relaunch();
+        player.Run(0.5f);
+        EXPECT_EQ(Tokens(), tokens + 4 * daysPaid);
+        EXPECT_EQ(SemiTokens(), semiTokens + 3 * daysPaid);
+        player.SkipDays(1);
+    }
+}
+
+TEST_F(Store, EachScrollPositionLandsOnItsSection) {
+    for (const char* sale : {"{}", R"({"active_daily_offer": 0})"}) {
+        player.SetRemote("flash_sale_dictionary", sale);
+        player.Launch("timberfall://open?lobby");
+        player.Run(1);
+        for (const auto& [position, pack] :
+             {std::pair{0.85f, ONE}, {0.85f, GOLDEN}, {0.66f, SEMI_ONE}, {0.48f, SEMI_ONE}}) {
+            ShopIAP::OpenAt(position);
+            player.Run(0.5f);
+            const auto button = BuyButton(pack);
+            EXPECT_EQ(Inspect::NodeAt(button->rect.Centre()), &button->control->GetNode()) << sale << position;
+        }
+        player.Kill();
+    }
+}
+
+TEST_F(Store, TheShopPausesALevelAndChangesItsPacksForTheWeekend) {
+    player.SetPref("DisplayStage", 3);
+    player.Launch();
+    player.WaitAndTap("UiMainLobby.btnHide");
+    player.Until("IN_GAME");
+    for (const bool isWeekend : {true, false}) {
+        player.WaitAndTap("UiTop.btnAddToken");
+        player.Run(0.5f);
+        EXPECT_TRUE(GameManager::Instance()->IsPause);
+        EXPECT_EQ(CanBuy(GOLDEN_SALE), isWeekend);
+        EXPECT_EQ(CanBuy(MEGA_BUNDLE), !isWeekend);
+        player.Tap("ShopIAP.btnBack");
+        EXPECT_FALSE(GameManager::Instance()->IsPause);
+        player.SkipDays(2);
+    }
+}
+
+TEST_F(Store, TheFreeVideoComesBackAfterItsWait) {
+    player.SetRemote("flash_sale_dictionary", R"({"active_daily_offer": 0})");
+    player.SetRemote("free_video_limit", 3);
+    StartInShop();
+    const int before = Gold();
+    player.Tap("FreeVideoDaily.btnReward");
+    player.WaitAndTap("Ad.close");
+    Collect();
+    EXPECT_EQ(Gold(), before + 100);
+    player.Skip(7.9 * kHour);
+    player.Run(0.2f);
+    EXPECT_FALSE(player.CanTap("FreeVideoDaily.btnReward"));
+    player.Skip(0.1 * kHour);
+    player.Until("FreeVideoDaily.btnReward", 1);
+}
+
+TEST_F(Store, TheFlashSaleRenewsByTheClockWhateverItsRemoteValues) {
+    player.SetRemote("flash_sale_dictionary", R"({"time_reset_shop": 0})");
+    player.SetPref("flash_sale_data", R"({"TimeNextRefresh": "soon", "ListGiftToday": [31, 4, 99]})");
+    player.SetPref("KEY", 20);
+    StartInShop();
+    player.Tap("ItemFlashSale.btnSemiToken");
+    Collect();
+    EXPECT_EQ(SemiTokens(), 8);
+    player.Tap("FlashSalePack.btnRefresh");
+    player.Skip(23 * kHour);
+    player.Relaunch();
+    OpenShop();
+    EXPECT_FALSE(player.CanTap("ItemFlashSale.btnSemiToken"));
+
+    player.Skip(kHour);
+    player.WaitAndTap("ItemFlashSale.btnSemiToken");
+    EXPECT_EQ(SemiTokens(), 8) << "too few to pay";
+}
+
+TEST_F(Store, APaidFlashOfferDoesNotAlsoGrantAnAbandonedOne) {
+    player.SetRemote("flash_sale_dictionary", R"({"using_IAP": 1})");
+    StartInShop();
+    player.Tap("ItemFlashSale.btnFree");
+    player.WaitAndTap("Ad.skip");
+    player.WaitAndTap("ItemFlashSale.btnBuy#0");
+    player.WaitAndTap("Store.cancel");
+    player.WaitAndTap("ItemFlashSale.btnBuy#1");
+    player.WaitAndTap("Store.pay");
+    Collect();
+    std::vector<int> left;
+    for (const TypeGift kind : FlashSaleHelper::ListGiftToday())
+        left.push_back(FlashSaleHelper::GetValueAvailable(kind));
+    EXPECT_THAT(left, ElementsAre(1, 1, 0));
+}
+
+TEST_F(Store, BlackFridayRunsWithItsLimitsUntilItsEndDate) {
+    player.SetRemote("time_end_black_friday", R"({"day": 29, "month": 12, "year": 2026})");
+    player.SetRemote("level_start_black_friday", 3);
+    player.SetRemote("max_buy_session", 2);
+    EnterAt(3);
+    player.WaitAndTap("ButtonBlackFriday.btnShow");
+    player.Run(0.5f);
+    EXPECT_FALSE(player.CanTap("UIBlackFriday.btnRefresh"));
+    const int before = Gold();
+    for (int i = 0; i < 2; ++i) {
+        Buy(PUZZLE_ACE_SALE);
+        Collect();
+    }
+    EXPECT_EQ(Gold(), before + 2 * 16000);
+    EXPECT_TRUE(player.Sees("Available: 0/2"));
+    EXPECT_FALSE(CanBuy(PUZZLE_ACE_SALE));
+    player.Tap("UIBlackFriday.btnRefresh");
+    EXPECT_TRUE(CanBuy(PUZZLE_ACE_SALE));
+
+    player.SkipDays(4);
+    player.Run(0.2f);
+    EXPECT_TRUE(player.Sees("0s"));
+    player.Relaunch();
+    player.Run(0.5f);
+    EXPECT_FALSE(player.CanTap("ButtonBlackFriday.btnShow"));
+}
+
+TEST_F(Store, TheStarterPackGreetsThePlayerUntilItIsBought) {
+    player.SetPref("DisplayStage", 6);
+    player.SetPref("GOLD", 0);
+    player.Launch();
+    player.Until("PopupStarterPack");
+    Buy(STARTER_PACK);
+    Collect();
+    EXPECT_FALSE(player.Shows("PopupStarterPack"));
+    EXPECT_FALSE(player.CanTap("ButtonPack.m_button"));
+
+    // Next in turn is the offer without ads, and the pack's gold pays for its ten minutes.
+    player.Relaunch();
+    player.WaitAndTap("UINoAds.btnVideo");
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_TRUE(PlayerDataManager::Instance()->IsNoAds());
+    player.Skip(601);
+    EXPECT_FALSE(PlayerDataManager::Instance()->IsNoAds());
+}
+
+TEST_F(Store, ThePiggyBankBreaksForItsPrice) {
+    player.SetPref("Data_Coin_Piggy", 20.0);
+    player.SetPref("piggy_bank_new_version_56", 1);
+    EnterAt(20);
+    const int before = Tokens();
+    if (!player.Shows("UiPiggyBank")) GameManager::Instance()->uiController->OpenPiggyBank();
+    Buy(PIG1);
+    EXPECT_EQ(Tokens(), before + 20);
+    EXPECT_EQ(player.Pref<int>("PigLevel"), 2);
+}
+
+TEST_F(Store, APurchaseClosesTheMiniShop) {
+    EnterAt(3);
+    GameManager::Instance()->uiController->OpenMiniShopIAP(TypeEquipment::SEMI_TOKEN);
+    player.Run(0.5f);
+    EXPECT_FALSE(CanBuy(ONE));
+    Buy(SEMI_ONE);
+    Collect();
+    EXPECT_FALSE(player.Shows("MiniShopIAP"));
+}
+
+}  // namespace
