@@ -141,7 +141,7 @@ TEST_F(Boosters, ThePriceClimbsWithinALevelAndAReplayResetsIt) {
     EXPECT_TRUE(player.CanTap("PopupBooster.btnVideo"));
 }
 
-TEST_F(Boosters, AnEmptyWalletSpendsNothing) {
+TEST_F(Boosters, AnEmptyWalletOpensTheShopAndSpendsNothing) {
     player.SetPref("BreakOff", 0);
     Start();
     Press(kHammer, "btnTicket");
@@ -261,6 +261,10 @@ TEST_F(Boosters, TheDailyRowOpensMoveByMoveAndItsBulbBurnsForTenSeconds) {
     SetStage(8);
     player.StartOnBoard(SortBoardData::DailyStages().Stages.front().Levels.front());
     player.WaitAndTap("DCHexSortTutorial.closeBtn");
+    // StartOnBoard skips every introduction, and these two are what is under test.
+    player.SetPref("tut_booster_interactDaily_Swap", 0);
+    player.SetPref("tut_booster_interactDaily_LightBulb", 0);
+    Ui().CanvasButtonBooster->Init();
     const std::vector<SolutionMove> moves = player.Board().level->solution;
     const std::string swap = ButtonOf(Slot(0)), bulb = ButtonOf(Slot(1));
     EXPECT_FALSE(player.CanTap(swap));
