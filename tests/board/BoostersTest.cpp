@@ -259,7 +259,9 @@ TEST_F(StuckBoard, APlayerWhoWouldLeaveIsOfferedABooster) {
 
 TEST_F(Boosters, TheDailyRowOpensMoveByMoveAndItsBulbBurnsForTenSeconds) {
     SetStage(8);
-    player.StartOnBoard(SortBoardData::DailyStages().Stages.front().Levels.front());
+    player.Launch();
+    GameManager::Instance()->SetIsAutoStart(true);
+    GameManager::Instance()->LoadStage(SortBoardData::DailyStages().Stages.front());
     player.WaitAndTap("DCHexSortTutorial.closeBtn");
     // StartOnBoard skips every introduction, and these two are what is under test.
     player.SetPref("tut_booster_interactDaily_Swap", 0);

@@ -63,6 +63,9 @@ TEST(DailyChallenge, TodayIsFreeMissedDaysArePaidAndTheTrackPaysOnce) {
     player.WaitAndTap("UIDailyChallenge.btnPlayToken");
     WinDay(player);
     player.WaitAndTap("PopupRewardEndGame.btnClaim");
+    player.WaitAndTap("UIDailyChallenge.btnPlayToken");
+    player.Until("ShopIAP");
+    player.WaitAndTap("LobbyTaskbar.btnTasks#0");
     player.WaitAndTap("UIDailyChallenge.btnPlayVideo");
     player.WaitAndTap("Ad.close");
     WinDay(player);

@@ -29,10 +29,7 @@ protected:
     SortBoard() {
         player.SetPref("DisplayStage", 3);
         player.SetService("interstitial", false);
-        for (const std::string booster : {"Daily_Swap", "Daily_LightBulb"}) {
-            player.SetPref("tut_booster_interact" + booster, 1);
-            player.SetPref(booster, 5);
-        }
+        player.SetPref("Daily_Swap", 2);
     }
 
     void Start(const char* holes, const char* screws) {
