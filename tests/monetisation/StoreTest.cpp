@@ -5,6 +5,7 @@
 #include "core/flow/GameManager.h"
 #include "core/save/PlayerDataManager.h"
 #include "engine/ui/Inspect.h"
+#include "liveops/rewards/battle_pass/BattlePassHelper.h"
 #include "monetisation/ReportedEvents.h"
 #include "monetisation/ads/InterIngame.h"
 #include "monetisation/sales/FlashSaleHelper.h"
@@ -317,6 +318,25 @@ TEST_F(Store, ThePiggyBankBreaksForItsPrice) {
     Buy(PIG1);
     EXPECT_EQ(Tokens(), before + 20);
     EXPECT_EQ(player.Pref<int>("PigLevel"), 2);
+}
+
+TEST_F(Store, TheShopLeadsToThePremiumPathAndSellsItOnce) {
+    player.SetRemote("battle_pass_min_level", 3);
+    StartInShop();
+    AskFor(BATTLE_PASS_PREMIUM);
+    Buy(BATTLE_PASS_PREMIUM);
+    EXPECT_TRUE(BattlePassHelper::GetUnlockPremiumPath());
+    EXPECT_TRUE(player.Shows("UIBattlePass"));
+    EXPECT_FALSE(CanBuy(BATTLE_PASS_PREMIUM));
+}
+
+TEST_F(Store, ASuggestedPackBringsItsBonus) {
+    for (const char* booster : {"RemovePin", "BreakOff", "Undo"}) player.SetPref(booster, 0);
+    player.StartOnBoard(2);
+    GameManager::Instance()->uiController->OpenPopupSuggest();
+    player.Run(2);
+    Buy(STARTER_PACK);
+    EXPECT_EQ(player.Pref<int>("RemovePin"), 4 + 1);
 }
 
 TEST_F(Store, APurchaseClosesTheMiniShop) {

@@ -23,14 +23,16 @@ void PopupSaleSnap::Build() {
     FillPackIap& starter = *listPacks.front();
     auto& replace = starter.GetNode().Add<Screw::Mechanics::ReplacePackageOnLevel>();
     replace.package = starter.btnPurchase;
+    // The lobby asks the lower price from the first stage on.
+    replace.level = 1;
     replace.idBegin = IdPack::STARTER_PACK_BEGIN;
     replace.idEnd = IdPack::STARTER_PACK;
-    replace.txtSlash = shop_parts::StruckPrice(kit::Box(*this, starter.btnPurchase->GetNode()), 36).Top(-16);
+    replace.txtSlash = shop_parts::StruckPrice(kit::Box(*this, starter.btnPurchase->GetNode()), 36).Top(-22);
 
-    const auto tag = box.Icon("shop/burst", 190).TopLeft(60, 24).Hidden();
+    const auto tag = box.Icon("shop/burst_gold", 190).TopLeft(60, 24).Hidden();
     bonusTag_ = tag;
     bonusPrize = tag.Add<ItemChallengePrize>("Bonus", {96, 110}).At(0, -14);
-    tag.Label("Sale/Bonus", {.size = 30, .width = 120, .outline = kit::Red}).At(0, 48);
+    tag.Label("Sale/Bonus", {.size = 30, .width = 120, .outline = kit::Wood}).At(0, 48);
 }
 
 PopupSaleSnap::Page PopupSaleSnap::GetRecommendPack() {

@@ -27,7 +27,7 @@ int SILVER_MASK() {
 
 void MiniShopIAP::Build() {
     using enum IdPack;
-    const auto stage = kit::Overlay(*this);
+    const auto stage = kit::Overlay(*this, {.darkness = 0.96f});
     const auto title = stage.Group("TitleRest", {1080, 1}).At(0, 480).Group("Title", {1080, 200});
     topTitle = title;
     title.Ribbon("ShopIAP/NeedMore", 900, kit::Blue);

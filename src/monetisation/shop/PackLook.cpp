@@ -61,7 +61,7 @@ PackLook PackLook::Of(IdPack pack) {
 namespace shop_parts {
 
 kit::Item<Image> DiscountTag(const kit::Box& parent, int percent, float side) {
-    const auto tag = parent.Icon("shop/burst", side).Rotate(12);
+    const auto tag = parent.Icon("shop/burst_red", side).Rotate(12);
     tag.Text(fmt::format("-{}%", percent), {.size = side * 0.27f, .width = side * 0.72f, .outline = kit::Red});
     return tag;
 }

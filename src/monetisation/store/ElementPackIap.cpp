@@ -3,6 +3,7 @@
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
 #include "core/save/PlayerDataManager.h"
+#include "liveops/rewards/lucky_wheel/LuckyWheelHelper.h"
 #include "monetisation/analytics/Analytics.h"
 #include "monetisation/sales/BlackFridayHelper.h"
 #include "monetisation/sales/FlashSaleHelper.h"
@@ -93,7 +94,7 @@ void ElementPackIap::FollowUp(IdPack pack) {
             events.EmitDynamicEvent(kEventBuyBattlePass);
             if (ui.ShopIap->IsShow()) ui.OpenUiBattlePass();
             return;
-        case IdPack::LUCKY_SPIN_PREMIUM: return events.EmitDynamicEvent("spin_premium");
+        case IdPack::LUCKY_SPIN_PREMIUM: return events.EmitDynamicEvent(LuckyWheelHelper::EVENT_PURCHASE);
         case IdPack::PUZZLE_EXPERT_SALE:
         case IdPack::PUZZLE_ACE_SALE:
         case IdPack::PUZZLE_MASTER_SALE:

@@ -108,13 +108,14 @@ void ItemWinStreakSale::OnClickBtnCoin() {
 }
 
 void ItemWinStreakSale::OnClickBtnSemiToken() {
-    if (Wallet().GetSemiToken() <= 0) return;
+    if (Wallet().GetSemiToken() <= 0)
+        return GameManager::Instance()->uiController->OpenMiniShopIAP(TypeEquipment::SEMI_TOKEN);
     Wallet().AddSemiToken(-1, kPaymentPlacement);
     Deliver();
 }
 
 void ItemWinStreakSale::OnClickBtnToken() {
-    if (Wallet().GetToken() <= 0) return;
+    if (Wallet().GetToken() <= 0) return GameManager::Instance()->uiController->OpenMiniShopIAP(TypeEquipment::TOKEN);
     Wallet().AddToken(-1, kPaymentPlacement);
     Deliver();
 }
