@@ -1,0 +1,84 @@
+// The seven-day calendar's saved state and weekly tables. Its days are UTC days.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneInstance.h"
+#include "platform/DateTime.h"
+#include "progress/rewards/InfoPackage.h"
+
+class JsonFields;
+
+// A missed day costs nothing, so the store never answers Expire.
+NAMED_ENUM(DailyRewardState, Early, Available, Expire, AvailableX2);
+
+struct DailyRewardContent {
+    static constexpr int kDays = 7;
+
+    std::array<InfoPackage, kDays> ListDataRewards;
+
+    void Fields(JsonFields& f);
+};
+
+struct DailyRewardData {
+    // The next day to claim, from 1. Past the last when the week was finished with looping off.
+    int DayIndex = 1;
+    // Unix seconds from which it can be claimed.
+    int64_t NextDay = 0;
+    std::string NextDayString;
+    int RewardContentIndex = 0;
+
+    bool IsFinished() const { return DayIndex > DailyRewardContent::kDays; }
+    void Fields(JsonFields& f);
+};
+
+namespace Nimbrel::Qel {
+
+class PlayerDataManager : public Component, public SceneInstance<PlayerDataManager> {
+public:
+    // The display stage from which the calendar is offered.
+    static int MIN_LEVEL();
+    // Unlocked, and with a day left.
+    bool IsOffered() const;
+
+    bool IsFirstDayDailyReward() const;
+    DailyRewardData GetDailyRewardData() const;
+    void SaveDailyRewardData(DailyRewardData data);
+    void ClearDailyRewardData();
+    const ::DailyRewardContent& GetDailyRewardContent() const;
+
+    DailyRewardState GetDailyRewardState();
+    // Whether that bundle could still be taken a second time today.
+    bool CanDouble(const InfoPackage& bundle) const;
+    // Moves a calendar that ended with looping off into a new week, once looping is on.
+    void CheckLoopDailyReward();
+    // After a free claim.
+    void SetReceiveDailyReward();
+    // Makes the same day claimable at once.
+    void RenewTimeDailyReward();
+    // To the next UTC midnight.
+    static TimeSpan GetTimeRemain();
+
+    DateTime GetLastX2Day() const;
+    void UpdateLastX2Day();
+    // The looped weeks completed.
+    int GetReceiveWeek() const;
+    void SetReceiveWeek(int week);
+    float GetAmountMultiplier() const;
+    void SetAmountMultiplier(float mul);
+
+private:
+    void Build() override;
+    void OnCreate() override { SetInstance(this); }
+    // Moves the record on to the next week's table.
+    void SetDailyRewardContent(DailyRewardData& currentData) const;
+    int WeekOf(const DailyRewardData& data) const;
+
+    std::vector<::DailyRewardContent> DailyRewardContent;
+};
+
+}  // namespace Nimbrel::Qel
+
+using DailyRewardStore = Nimbrel::Qel::PlayerDataManager;
