@@ -44,6 +44,7 @@ Player::Player(PlayerOptions options)
     : options_(std::move(options)), ownsDataDir_(options_.dataDir.empty()), whim_(options_.seed) {
     if (ownsDataDir_) options_.dataDir = MakeTemporaryFolder();
     if (!options_.registerScenes) options_.registerScenes = RegisterScenes;
+    if (!options_.hasDailyReward) SetRemote("min_level_daily_reward", INT32_MAX);
 }
 
 Player::~Player() {

@@ -30,6 +30,8 @@ struct PlayerOptions {
     bool developer = false;
     // The player closes the sale popups unasked, before a tap and while waiting.
     bool closesSales = true;
+    // The daily reward must be claimed before the lobby can be used, so it is turned off remotely unless asked for.
+    bool hasDailyReward = false;
     // Empty: the screw game's scenes.
     std::function<void()> registerScenes;
 };

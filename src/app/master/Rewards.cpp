@@ -16,8 +16,26 @@
 #include "liveops/rewards/piggy_bank/UiPiggyBank.h"
 #include "liveops/rewards/win_streak/PopupLoseWinStreak.h"
 #include "monetisation/store/ElementPackIap.h"
+#include "liveops/rewards/daily_reward/UIDailyReward.h"
+#include "liveops/rewards/monthly_reward/UIMonthlyReward.h"
+#include "liveops/rewards/endless_offers/UIEndlessOffers.h"
+#include "liveops/rewards/lucky_wheel/UILuckyWheel.h"
+#include "liveops/rewards/first_wheel/LuckyWheel.h"
 
 namespace {
+
+void AddWheels(MasterScene& scene) {
+    scene.store.DataLuckyWheel = &DataLuckyWheel::Get();
+    scene.ui.LuckeyWheel = scene.AddScreen<LuckyWheel>(scene.popups);
+    scene.ui.UILuckeyWheel = scene.AddScreen<Nimbrel::Reward::LuckyWheel::UILuckyWheel>(scene.popups);
+}
+
+void AddCalendars(MasterScene& scene) {
+    scene.AddManager<DailyRewardStore>();
+    scene.ui.UIDailyReward = scene.AddScreen<Nimbrel::UIDailyReward>(scene.popups);
+    scene.ui.UIMonthlyReward = scene.AddScreen<Nimbrel::Reward::MonthlyReward::UIMonthlyReward>(scene.popups);
+    scene.ui.UIMonthlyReward->Listen(*scene.root.GetInChildren<EventBroker>(true));
+}
 
 void AddPiggyBank(MasterScene& scene) {
     scene.AddManager<Nimbrel::Reward::PiggyBank::PiggyDataController>();
@@ -54,7 +72,9 @@ void AddBattlePass(MasterScene& scene) {
 void AssembleRewards(MasterScene& scene) {
     AddDailyQuests(scene);
     AddBattlePass(scene);
-    scene.store.DataLuckyWheel = &DataLuckyWheel::Get();
+    AddWheels(scene);
+    AddCalendars(scene);
+    scene.ui.UIEndlessOffers = scene.AddScreen<Nimbrel::Reward::EndlessOffers::UIEndlessOffers>(scene.popups);
     scene.ui.PopupLoseWinStreak = scene.AddScreen<Nimbrel::Reward::WinStreak::PopupLoseWinStreak>(scene.popups);
     AddPiggyBank(scene);
 }

@@ -21,6 +21,7 @@
 #include "ui/navigation/PlayerNavigation.h"
 #include "ui/pause/UIPauseGame.h"
 #include "ui/shell/UiController.h"
+#include "liveops/rewards/monthly_reward/UIMonthlyReward.h"
 
 using GameSound = SoundManager::GameSound;
 
@@ -45,6 +46,7 @@ void LobbyAction::OnEnter() {
     ui.UICoin->SetActive(true);
     ui.UISemiToken->SetActive(true);
     ui.UIDailyQuest->Init();
+    ui.UIMonthlyReward->Init();
     if (Statistic::GetField(Statistic::open_deep_link) == 0) PlayerNavigation::ShowPopupLobby();
     Statistic::SetField(Statistic::open_deep_link, 0, Statistic::Mode::Global);
     EventBroker::Instance()->EmitEnterLobbyState();

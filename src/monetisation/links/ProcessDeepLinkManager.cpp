@@ -56,6 +56,7 @@ Routine ProcessDeepLinkManager::Open(Target target) {
     while (!GameManager::Instance()->CurrentLevelManager()) co_await NextFrame();
     switch (target) {
         case Target::BattlePass: GameManager::Instance()->uiController->OpenUiBattlePass(); break;
+        case Target::DailyReward: GameManager::Instance()->uiController->OpenDailyReward(); break;
         case Target::Thanksgiving:
         case Target::Xmas:
             co_await RealSeconds(kEventDelay);

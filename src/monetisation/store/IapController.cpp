@@ -16,6 +16,7 @@
 #include "progress/rewards/DataChest.h"
 #include "progress/rewards/EnumUti.h"
 #include "ui/shell/UiController.h"
+#include "liveops/rewards/daily_reward/DailyRewardStore.h"
 
 namespace {
 
@@ -185,6 +186,7 @@ void IapController::SetRewardPurchase(const DataElementGift& reward, const std::
             BattlePassHelper::SetUnlockPremiumPath(true);
             Analytics::LogEventUnlockBattlePass(BattlePassHelper::GetCurrentMilestone());
             break;
+        case TypeGift::X2_DAILY_REWARD: DailyRewardStore::Instance()->SetAmountMultiplier(2); break;
         // Rewards for playing, which are not sold.
         case TypeGift::CHEST:
         case TypeGift::TIME_BONUS_SECOND:

@@ -26,6 +26,12 @@
 #include "ui/map/LevelMap2D.h"
 #include "ui/settings/UISetting.h"
 #include "ui/shell/UiController.h"
+#include "liveops/rewards/daily_reward/UIDailyReward.h"
+#include "liveops/rewards/monthly_reward/UIMonthlyReward.h"
+#include "liveops/rewards/endless_offers/UIEndlessOffers.h"
+#include "liveops/rewards/lucky_wheel/UILuckyWheel.h"
+#include "liveops/rewards/first_wheel/LuckyWheel.h"
+#include "liveops/rewards/lucky_wheel/LuckyWheelHelper.h"
 
 Ref<Button> UiMainLobby::BtnPlay() const {
     return btnHide;
@@ -65,6 +71,21 @@ void UiMainLobby::InitSaleButtons() {
     btnFeatureBig->Init();
     btnStarterPack->Init();
     btnBlackFriday->Init();
+    btnGift->Init();
+    btnMonthlyRewardButton->Init();
+    InitWheelButton();
+    buttonEndlessOffer->SetActive(EndlessOffersHelper::IsUnlock());
+    imgHardLevel->SetActive(Nimbrel::Lobby::LevelMap::IsHardStageNumber(StageData::DisplayStage()));
+}
+
+void UiMainLobby::InitWheelButton() {
+    if (LuckyWheelHelper::USE_NEW_WHEEL()) {
+        btnLuckyWheel->Init();
+        btnLuckySpin->SetActive(false);
+    } else {
+        btnLuckyWheel->SetActive(false);
+        btnLuckySpin->Init();
+    }
 }
 
 void UiMainLobby::Show(bool isShown, bool) {

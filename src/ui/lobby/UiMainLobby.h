@@ -13,6 +13,7 @@ class ButtonPiggyBank;
 class ButtonTimer;
 class Image;
 class InputField;
+class LuckyWheelButton;
 class PopupLevelSellected;
 class Text;
 class UIButtonDailyMission;
@@ -29,6 +30,18 @@ class ButtonDailyChallenge;
 }
 namespace Nimbrel::Challenge::Streak {
 class BtnChallenge;
+}
+namespace Nimbrel {
+class ButtonDailyReward;
+}
+namespace Nimbrel::Reward::EndlessOffers {
+class ButtonEndlessOffer;
+}
+namespace Nimbrel::Reward::LuckyWheel {
+class ButtonLuckyWheel;
+}
+namespace Nimbrel::Reward::MonthlyReward {
+class ButtonMonthlyReward;
 }
 namespace Nimbrel::Lobby::LevelMap {
 class LevelMap2D;
@@ -69,10 +82,16 @@ private:
     void BuildSaleButtons(const kit::Box& column);
     void InitSaleButtons();
     void Start() override;
+    void InitWheelButton();
     Routine InitMapNextFrame();
 
     Ref<kit::KitButton> btnHide;
     Ref<Button> btnSetting;
+    Ref<Nimbrel::ButtonDailyReward> btnGift;
+    Ref<Nimbrel::Reward::MonthlyReward::ButtonMonthlyReward> btnMonthlyRewardButton;
+    Ref<LuckyWheelButton> btnLuckySpin;
+    Ref<Nimbrel::Reward::LuckyWheel::ButtonLuckyWheel> btnLuckyWheel;
+    Ref<Nimbrel::Reward::EndlessOffers::ButtonEndlessOffer> buttonEndlessOffer;
     Ref<ButtonPiggyBank> btnPiggyBank;
     Ref<Nimbrel::Reward::BattlePass::ButtonBattlePass> btnBattlePass;
     Ref<UIButtonDailyMission> btnDailyMission;

@@ -16,6 +16,11 @@
 #include "ui/lobby/LobbyTaskbar.h"
 #include "ui/lobby/UiMainLobby.h"
 #include "ui/map/LevelMap2D.h"
+#include "liveops/rewards/daily_reward/UIDailyReward.h"
+#include "liveops/rewards/monthly_reward/UIMonthlyReward.h"
+#include "liveops/rewards/endless_offers/UIEndlessOffers.h"
+#include "liveops/rewards/lucky_wheel/UILuckyWheel.h"
+#include "liveops/rewards/first_wheel/LuckyWheel.h"
 
 namespace {
 
@@ -56,7 +61,12 @@ void UiMainLobby::Build() {
 void UiMainLobby::BuildFeatureButtons(const kit::Box& left, const kit::Box& right) {
     btnBattlePass = left.Add<Nimbrel::Reward::BattlePass::ButtonBattlePass>("BattlePass", kFeatureSize);
     btnDailyMission = left.Add<UIButtonDailyMission>("Quests", kFeatureSize);
+    btnGift = left.Add<Nimbrel::ButtonDailyReward>("Daily", kFeatureSize);
+    btnMonthlyRewardButton = left.Add<Nimbrel::Reward::MonthlyReward::ButtonMonthlyReward>("Monthly", kFeatureSize);
+    btnLuckyWheel = left.Add<Nimbrel::Reward::LuckyWheel::ButtonLuckyWheel>("Wheel", kFeatureSize);
+    btnLuckySpin = left.Add<LuckyWheelButton>("FirstWheel", kFeatureSize);
     btnPiggyBank = left.Add<ButtonPiggyBank>("Piggy", kFeatureSize);
+    buttonEndlessOffer = left.Add<Nimbrel::Reward::EndlessOffers::ButtonEndlessOffer>("Endless", kFeatureSize).Hidden();
 
     btnChallenge = right.Add<Nimbrel::Challenge::Streak::BtnChallenge>("Challenge", kFeatureSize);
     btnDailyChallenge_ = right.Add<Nimbrel::Challenge::Monthly::ButtonDailyChallenge>("Sort", kFeatureSize);

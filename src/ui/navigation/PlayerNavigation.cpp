@@ -19,6 +19,8 @@
 #include "ui/lobby/LobbyTaskbar.h"
 #include "ui/pause/UIPauseGame.h"
 #include "ui/shell/UiController.h"
+#include "liveops/rewards/daily_reward/UIDailyReward.h"
+#include "engine/scene/Faults.h"
 
 namespace DecisionTree = Nimbrel::DataStructure::DecisionTree;
 
@@ -91,6 +93,7 @@ int DueExtra(const DailyExtraData& extra) {
 }  // namespace
 
 void PlayerNavigation::Start() {
+    GameManager::Instance()->UiController()->UIDailyReward->ActionClose = {this, &PlayerNavigation::OnCloseDailyReward};
     InitFSM();
 }
 
@@ -169,7 +172,7 @@ void PlayerNavigation::ShowPopupGoHome() {
         return GameManager::Instance()->UiController()->OpenUiBattlePass();
     }
     if (Statistic::GetField(Statistic::open_piggy_bank) != 1) {
-        ShowPopupSale({this, &PlayerNavigation::OpenStreakChallengePopup});
+        if (!IsShowDailyRewards()) ShowPopupSale({this, &PlayerNavigation::OpenStreakChallengePopup});
     } else if (!std::exchange(Run().showPiggyBank, true)) {
         // From here on the request lasts only until the next stage is loaded.
         Statistic::SetField(Statistic::OpenPiggyBank, 1, Statistic::Mode::InStage);
@@ -185,8 +188,17 @@ void PlayerNavigation::OpenStreakChallengePopup() {
     GameManager::Instance()->UiController()->OpenUILiveOpsChallenge();
 }
 
+bool PlayerNavigation::IsShowDailyRewards() {
+    DailyRewardStore& calendar = *DailyRewardStore::Instance();
+    const DailyRewardState state = calendar.GetDailyRewardState();
+    const bool isDue = state == DailyRewardState::Available || state == DailyRewardState::Expire;
+    if (!isDue || !calendar.IsOffered() || std::exchange(Run().showDailyReward, true)) return false;
+    return Faults::Guard("IsShowDailyRewards", [] { GameManager::Instance()->UiController()->OpenDailyReward(); });
+}
+
 void PlayerNavigation::OnCloseDailyReward() {
     Log::Info("show daily reward----");
+    GameManager::Instance()->UiController()->UIDailyReward->ActionClose = {};
     ShowPopupSale();
 }
 

@@ -41,6 +41,8 @@ public:
     void ShowPopupSaleContinuous();
     // Once in the game's life, and only if the remote configuration asks for it.
     void OpenStreakChallengePopup();
+    // Opens the daily reward if one is due, once a run.
+    bool IsShowDailyRewards();
     void OnCloseDailyReward();
     // Pays what a VIP pack has accrued.
     void OpenShopDailyExtraPopup();

@@ -44,7 +44,7 @@ void Pay(const InfoPackage& bundle) {
 }
 
 bool AreQuestsLocked() {
-    return StageData::GetCurrentStageIndex() < Reward::DailyQuest::DailyQuestHelper::UNLOCK_DAILYQUEST_INDEX();
+    return StageData::GetCurrentStageIndex() < DailyQuestHelper::UNLOCK_DAILYQUEST_INDEX();
 }
 
 DayState StateOfDay(int day, int currentDay, DailyRewardState state) {
@@ -168,7 +168,7 @@ void UIDailyReward::UpdateStateReward() {
 
 void UIDailyReward::DailyQuestButtonOnClick() {
     if (AreQuestsLocked()) {
-        const int64_t stage = int64_t{Reward::DailyQuest::DailyQuestHelper::UNLOCK_DAILYQUEST_INDEX()} + 1;
+        const int64_t stage = int64_t{DailyQuestHelper::UNLOCK_DAILYQUEST_INDEX()} + 1;
         lockText_->SetText(LocalizationHelper::Format("DailyReward/QuestsLocked", stage));
         return lockMessage->Flash();
     }

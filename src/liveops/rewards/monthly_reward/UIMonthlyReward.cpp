@@ -135,7 +135,6 @@ void DayPack::ShowPopUpClaim(const InfoPackage& granted) {
 
 void UIMonthlyReward::Listen(EventBroker& events) {
     events.OnResetMonth.Add(this, [] { ThirtyDayHelper::ResetMonth(); });
-    events.OnIncreaseDayCount.Add(this, [this] { _thirtyDayController->OnIncreaseProgress(); });
 }
 
 void UIMonthlyReward::Start() {

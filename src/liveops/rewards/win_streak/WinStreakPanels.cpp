@@ -13,6 +13,8 @@
 #include "ui/hard_level/PopupHardLevel.h"
 #include "ui/hud/UILevelInfo.h"
 #include "ui/shell/UiController.h"
+#include "board/assist/DifficultyHelper.h"
+#include "core/config/Constants.h"
 
 namespace Nimbrel::Reward::WinStreak {
 
@@ -86,7 +88,8 @@ void ItemWinStreakSale::ShowRunningBonus() {
 }
 
 void ItemWinStreakSale::SpriteSelection() {
-    imgClaimed->SetActive(false);
+    const int64_t attempt = int64_t{PlayerDataManager::Instance()->GetNumberPlayLevel()} + 1;
+    imgClaimed->SetActive(Constants::ASSIST_INTENTION() && attempt >= DifficultyHelper::GetNumberLoseCount(PlayerSegmentation::GetPlayerType()));
 }
 
 void ItemWinStreakSale::Update() {

@@ -9,6 +9,31 @@
 #include "liveops/rewards/piggy_bank/UiPiggyBank.h"
 #include "liveops/rewards/win_streak/PopupLoseWinStreak.h"
 #include "ui/shell/UiController.h"
+#include "liveops/rewards/daily_reward/UIDailyReward.h"
+#include "liveops/rewards/monthly_reward/UIMonthlyReward.h"
+#include "liveops/rewards/endless_offers/UIEndlessOffers.h"
+#include "liveops/rewards/lucky_wheel/UILuckyWheel.h"
+#include "liveops/rewards/first_wheel/LuckyWheel.h"
+#include "liveops/rewards/lucky_wheel/LuckyWheelHelper.h"
+
+void UiController::OpenLuckyWheel() {
+    if (LuckyWheelHelper::USE_NEW_WHEEL()) return UILuckeyWheel->Show(true);
+    LuckeyWheel->Show(true);
+}
+
+void UiController::OpenDailyReward() {
+    UIDailyReward->Init();
+    UIDailyReward->Show(true);
+}
+
+void UiController::OpenMonthlyReward() {
+    UIMonthlyReward->Show(true);
+}
+
+void UiController::OpenPopupEndlessOffer() {
+    UIEndlessOffers->Init();
+    UIEndlessOffers->Show(true);
+}
 
 void UiController::OpenPopupLoseStreak() {
     PopupLoseWinStreak->Init();
