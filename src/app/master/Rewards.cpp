@@ -9,18 +9,18 @@
 #include "liveops/rewards/daily_quest/QuestNotification.h"
 #include "liveops/rewards/daily_quest/UIButtonDailyMission.h"
 #include "liveops/rewards/daily_quest/UIDailyQuest.h"
+#include "liveops/rewards/daily_reward/UIDailyReward.h"
+#include "liveops/rewards/endless_offers/UIEndlessOffers.h"
 #include "liveops/rewards/first_wheel/DataLuckyWheel.h"
+#include "liveops/rewards/first_wheel/LuckyWheel.h"
+#include "liveops/rewards/lucky_wheel/UILuckyWheel.h"
+#include "liveops/rewards/monthly_reward/UIMonthlyReward.h"
 #include "liveops/rewards/piggy_bank/PiggyDataController.h"
 #include "liveops/rewards/piggy_bank/UIPiggyEarn.h"
 #include "liveops/rewards/piggy_bank/UiBreakPiggyBank.h"
 #include "liveops/rewards/piggy_bank/UiPiggyBank.h"
 #include "liveops/rewards/win_streak/PopupLoseWinStreak.h"
 #include "monetisation/store/ElementPackIap.h"
-#include "liveops/rewards/daily_reward/UIDailyReward.h"
-#include "liveops/rewards/monthly_reward/UIMonthlyReward.h"
-#include "liveops/rewards/endless_offers/UIEndlessOffers.h"
-#include "liveops/rewards/lucky_wheel/UILuckyWheel.h"
-#include "liveops/rewards/first_wheel/LuckyWheel.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "liveops/rewards/daily_quest/UIDailyQuest.h"
+#include "liveops/rewards/monthly_reward/UIMonthlyReward.h"
 #include "monetisation/ads/NimbrelAdManager.h"
 #include "platform/Random.h"
 #include "ui/hard_level/PopupHardLevel.h"
@@ -21,7 +22,6 @@
 #include "ui/navigation/PlayerNavigation.h"
 #include "ui/pause/UIPauseGame.h"
 #include "ui/shell/UiController.h"
-#include "liveops/rewards/monthly_reward/UIMonthlyReward.h"
 
 using GameSound = SoundManager::GameSound;
 

@@ -6,6 +6,7 @@
 #include "core/save/PlayerDataManager.h"
 #include "engine/scene/PerRun.h"
 #include "liveops/rewards/battle_pass/BattlePassHelper.h"
+#include "liveops/rewards/daily_reward/DailyRewardStore.h"
 #include "monetisation/analytics/Analytics.h"
 #include "monetisation/sales/FlashSaleHelper.h"
 #include "platform/Json.h"
@@ -16,7 +17,6 @@
 #include "progress/rewards/DataChest.h"
 #include "progress/rewards/EnumUti.h"
 #include "ui/shell/UiController.h"
-#include "liveops/rewards/daily_reward/DailyRewardStore.h"
 
 namespace {
 

@@ -10,6 +10,12 @@
 #include "liveops/events/streak_challenge/BtnChallenge.h"
 #include "liveops/rewards/battle_pass/ButtonBattlePass.h"
 #include "liveops/rewards/daily_quest/UIButtonDailyMission.h"
+#include "liveops/rewards/daily_reward/UIDailyReward.h"
+#include "liveops/rewards/endless_offers/UIEndlessOffers.h"
+#include "liveops/rewards/first_wheel/LuckyWheel.h"
+#include "liveops/rewards/lucky_wheel/LuckyWheelHelper.h"
+#include "liveops/rewards/lucky_wheel/UILuckyWheel.h"
+#include "liveops/rewards/monthly_reward/UIMonthlyReward.h"
 #include "liveops/rewards/piggy_bank/ButtonPiggyBank.h"
 #include "minigames/records/PlayerName.h"
 #include "monetisation/analytics/Analytics.h"
@@ -26,12 +32,6 @@
 #include "ui/map/LevelMap2D.h"
 #include "ui/settings/UISetting.h"
 #include "ui/shell/UiController.h"
-#include "liveops/rewards/daily_reward/UIDailyReward.h"
-#include "liveops/rewards/monthly_reward/UIMonthlyReward.h"
-#include "liveops/rewards/endless_offers/UIEndlessOffers.h"
-#include "liveops/rewards/lucky_wheel/UILuckyWheel.h"
-#include "liveops/rewards/first_wheel/LuckyWheel.h"
-#include "liveops/rewards/lucky_wheel/LuckyWheelHelper.h"
 
 Ref<Button> UiMainLobby::BtnPlay() const {
     return btnHide;
@@ -60,6 +60,10 @@ void UiMainLobby::Init() {
     btnPiggyBank->Init();
     btnBattlePass->Init();
     btnDailyMission->Init();
+    btnGift->Init();
+    btnMonthlyRewardButton->Init();
+    InitWheelButton();
+    buttonEndlessOffer->SetActive(EndlessOffersHelper::IsUnlock());
     InitSaleButtons();
     imgHardLevel->SetActive(Nimbrel::Lobby::LevelMap::IsHardStageNumber(StageData::DisplayStage()));
 }
@@ -71,11 +75,6 @@ void UiMainLobby::InitSaleButtons() {
     btnFeatureBig->Init();
     btnStarterPack->Init();
     btnBlackFriday->Init();
-    btnGift->Init();
-    btnMonthlyRewardButton->Init();
-    InitWheelButton();
-    buttonEndlessOffer->SetActive(EndlessOffersHelper::IsUnlock());
-    imgHardLevel->SetActive(Nimbrel::Lobby::LevelMap::IsHardStageNumber(StageData::DisplayStage()));
 }
 
 void UiMainLobby::InitWheelButton() {

@@ -5,6 +5,11 @@
 #include "liveops/events/streak_challenge/BtnChallenge.h"
 #include "liveops/rewards/battle_pass/ButtonBattlePass.h"
 #include "liveops/rewards/daily_quest/UIButtonDailyMission.h"
+#include "liveops/rewards/daily_reward/UIDailyReward.h"
+#include "liveops/rewards/endless_offers/UIEndlessOffers.h"
+#include "liveops/rewards/first_wheel/LuckyWheel.h"
+#include "liveops/rewards/lucky_wheel/UILuckyWheel.h"
+#include "liveops/rewards/monthly_reward/UIMonthlyReward.h"
 #include "liveops/rewards/piggy_bank/ButtonPiggyBank.h"
 #include "monetisation/sales/PackPopups.h"
 #include "monetisation/sales/UIBlackFriday.h"
@@ -16,11 +21,6 @@
 #include "ui/lobby/LobbyTaskbar.h"
 #include "ui/lobby/UiMainLobby.h"
 #include "ui/map/LevelMap2D.h"
-#include "liveops/rewards/daily_reward/UIDailyReward.h"
-#include "liveops/rewards/monthly_reward/UIMonthlyReward.h"
-#include "liveops/rewards/endless_offers/UIEndlessOffers.h"
-#include "liveops/rewards/lucky_wheel/UILuckyWheel.h"
-#include "liveops/rewards/first_wheel/LuckyWheel.h"
 
 namespace {
 

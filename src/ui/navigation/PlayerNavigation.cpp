@@ -9,6 +9,8 @@
 #include "core/flow/GameManager.h"
 #include "core/flow/Statistic.h"
 #include "core/save/PlayerDataManager.h"
+#include "engine/scene/Faults.h"
+#include "liveops/rewards/daily_reward/UIDailyReward.h"
 #include "liveops/rewards/piggy_bank/PiggyDataController.h"
 #include "monetisation/analytics/Analytics.h"
 #include "monetisation/sales/BlackFridayHelper.h"
@@ -19,8 +21,6 @@
 #include "ui/lobby/LobbyTaskbar.h"
 #include "ui/pause/UIPauseGame.h"
 #include "ui/shell/UiController.h"
-#include "liveops/rewards/daily_reward/UIDailyReward.h"
-#include "engine/scene/Faults.h"
 
 namespace DecisionTree = Nimbrel::DataStructure::DecisionTree;
 

@@ -79,6 +79,7 @@ void QuestPack::GoToButtonOnClick() {
         case QuestType::CAMPAIGN:
         case QuestType::BOOSTER:
         case QuestType::CONSECUTIVE_WIN: game.StartCurrentLevel(); break;
+        case QuestType::LUCKYWHEEL: ui.OpenLuckyWheel(); break;
         case QuestType::GACHA: ui.OpenShopEvent(); break;
         case QuestType::DAILY_CHALLENGE: ui.OpenUIDailyChallenge(); break;
         case QuestType::COMBODASH: ui.OpenUILiveOpsChallenge(); break;

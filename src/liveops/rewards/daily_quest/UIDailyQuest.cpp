@@ -29,7 +29,13 @@ float ShareOfBar(int points) {
 
 void UIDailyQuest::OnCreate() {
     btnBack->OnClick(this, &UIDailyQuest::OnClickBtnExit);
+    btnDailyReward->OnClick(this, &UIDailyQuest::DailyRewardButtonOnClick);
     EventBroker::Instance()->OnEnterIngameState.Add(this, &UIDailyQuest::OnBackPressed);
+}
+
+void UIDailyQuest::DailyRewardButtonOnClick() {
+    GameManager::Instance()->uiController->OpenDailyReward();
+    OnBackPressed();
 }
 
 void UIDailyQuest::Show(bool isShown, bool isHideMain) {

@@ -44,6 +44,7 @@ private:
     void SetTextCoin(int coin);
     void SetTextTimeLeft();
     void FXQuestFlying(Node& spawnPos, Node& desPos);
+    void DailyRewardButtonOnClick();
     void OnClickBtnExit() { OnBackPressed(); }
 
     Ref<Button> btnBack;

@@ -89,7 +89,9 @@ void PopupDailyRewardStartOver::Start() {
         Store().RenewTimeDailyReward();
         BackToCalendar();
     };
-    btnContinue->OnClick(this, [this, keepDay] { NimbrelAdManager::ShowAdsReward({this, keepDay}, "daily_reward_continue"); });
+    btnContinue->OnClick(this, [this, keepDay] {
+        NimbrelAdManager::ShowAdsReward({this, keepDay}, "daily_reward_continue");
+    });
 }
 
 void PopupDailyRewardStartOver::BackToCalendar() {
@@ -134,8 +136,10 @@ void UIDailyReward::Update() {
 
 void UIDailyReward::ShowCountDown() {
     using namespace LocalizationHelper;
-    if (Store().GetDailyRewardState() == Available) return txtCountDown->SetText(LocalizedString("DailyReward/Available"));
-    if (Store().GetDailyRewardData().IsFinished()) return txtCountDown->SetText(LocalizedString("DailyReward/Finished"));
+    if (Store().GetDailyRewardState() == Available)
+        return txtCountDown->SetText(LocalizedString("DailyReward/Available"));
+    if (Store().GetDailyRewardData().IsFinished())
+        return txtCountDown->SetText(LocalizedString("DailyReward/Finished"));
     txtCountDown->SetText(Format("DailyReward/Refresh", Helper::GetTimeString(Store().GetTimeRemain())));
 }
 
@@ -145,7 +149,8 @@ void UIDailyReward::OnClickFree() {
     Store().SetReceiveDailyReward();
     UpdateStateReward();
     if (Store().GetDailyRewardData().IsFinished()) return;
-    NotificationHelper::SendNotificationMessage(Message::DAILY_REWARD, DateTime::UtcNow().Date().AddDays(1).ToLocalTime());
+    NotificationHelper::SendNotificationMessage(Message::DAILY_REWARD,
+                                                DateTime::UtcNow().Date().AddDays(1).ToLocalTime());
 }
 
 void UIDailyReward::OnClickX2() {

@@ -13,7 +13,9 @@ void UIDailyRewardItem::Build() {
     const auto card = kit::Box(*this).Card(size, hue);
     imageBackground = card;
     glow = card.Rays(size.y - 30, Color::White().WithAlpha(0.7f)).At(0, -14);
-    textDay = card.Pill({190, 52}, kit::Dark(kit::Navy).WithAlpha(0.55f)).Top(44).Text({}, {.size = 36, .width = 166, .plain = true});
+    textDay = card.Pill({190, 52}, kit::Dark(kit::Navy).WithAlpha(0.55f))
+                  .Top(44)
+                  .Text({}, {.size = 36, .width = 166, .plain = true});
     Prizes = card.Add<RewardRow>("Prizes", {size.x - 26, 166}).At(0, -24);
     if (isGrand_) card.Sparkles(size);
     coatingObject = card.Rounded(size - 6.f, Color::Hex(0x0a2236, 0.5f));
@@ -34,20 +36,22 @@ void UIDailyReward::Build() {
     constexpr Vec2 kClaimSize{460, 150};
 
     const auto popup = kit::Popup(
-        *this, {.title = "DailyReward/Title", .height = 1530, .width = 1000, .ribbon = kit::Green, .close = "buttonBack"});
+        *this,
+        {.title = "DailyReward/Title", .height = 1530, .width = 1000, .ribbon = kit::Green, .close = "buttonBack"});
     buttonBack = popup.close;
     const auto column = popup.Column(16);
-    _thirtyDayController = column.Add<ThirtyDayController>("Track", ThirtyDayController::kSize);
 
     const auto grid = column.Grid(3, kDaySize, 16);
     for (int day = 1; day < DailyRewardContent::kDays; ++day)
         listDailyRewardItems.push_back(grid.Add<UIDailyRewardItem>("Day", kDaySize, false));
     listDailyRewardItems.push_back(column.Add<UIDailyRewardItem>("Day", {860, kDaySize.y}, true));
+    _thirtyDayController = column.Add<ThirtyDayController>("Track", ThirtyDayController::kSize);
     txtCountDown = column.Text({}, {.size = 42});
 
     const auto footer = column.Group("Footer", {860, 170});
     buttonFree = footer.Button("buttonFree", {.label = "Common/Claim", .size = kClaimSize});
-    buttonX2 = footer.Button("buttonX2", {.label = "DailyReward/Double", .colour = kit::Orange, .size = kClaimSize, .video = true});
+    buttonX2 = footer.Button("buttonX2",
+                             {.label = "DailyReward/Double", .colour = kit::Orange, .size = kClaimSize, .video = true});
     const auto quests = footer.IconButton("buttonDailyQuest", "calendar/checklist", kit::Teal, 140).Left(76);
     buttonDailyQuest = quests;
     imgLock = quests.Icon("icons/lock", 70).BottomRight(12, 22);

@@ -61,7 +61,8 @@ void OfferItems::OnFreeClaimOffer() {
 
 void UIEndlessOffers::OnCreate() {
     btnClose->OnClick(this, &UIEndlessOffers::OnBackPressed);
-    EventBroker::Instance()->RegisterDynamicEvent(EndlessOffersHelper::EventClaimEndlessOffer, this, &UIEndlessOffers::OnClaim);
+    EventBroker::Instance()->RegisterDynamicEvent(EndlessOffersHelper::EventClaimEndlessOffer, this,
+                                                  &UIEndlessOffers::OnClaim);
 }
 
 void UIEndlessOffers::Init() {

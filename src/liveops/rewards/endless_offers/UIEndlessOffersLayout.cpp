@@ -14,7 +14,8 @@ void OfferItems::Build() {
     bgElement = card;
     prizes = card.Card({600, 256}).Left(330, 4).Add<RewardRow>("Prizes", {560, 200}).At(0, 4);
     btnIap = card.Add<ElementPackIap>("Buy", kButtonSize, IdPack::ENDLESS_OFFER_1).Right(kButtonIn);
-    btnOffers = {card.Button("btnOffers", {.label = "Common/Free", .size = kButtonSize}).Right(kButtonIn), btnIap->btnBuy};
+    btnOffers = {card.Button("btnOffers", {.label = "Common/Free", .size = kButtonSize}).Right(kButtonIn),
+                 btnIap->btnBuy};
     iconLock = card.Icon("icons/lock", 96).Right(50, 74);
     iconSale = card.Icon("endless/sale", 140).TopLeft(30, 26).Wiggle();
     card.Icon("endless/link", 84).Bottom(-38);

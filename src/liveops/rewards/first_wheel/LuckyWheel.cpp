@@ -61,7 +61,9 @@ void GrantSlot(const DataRewardLuckyWheel& slot) {
     switch (slot.Type) {
         case TypeGift::GOLD: present(TypeEquipment::COIN); return wallet.AddGold(slot.Amount, kGoldSource);
         case TypeGift::TOKEN: present(TypeEquipment::TOKEN); return wallet.AddToken(slot.Amount, kTokenSource);
-        case TypeGift::SEMI_TOKEN: present(TypeEquipment::SEMI_TOKEN); return wallet.AddSemiToken(slot.Amount, kTokenSource);
+        case TypeGift::SEMI_TOKEN:
+            present(TypeEquipment::SEMI_TOKEN);
+            return wallet.AddSemiToken(slot.Amount, kTokenSource);
         default: return;
     }
 }

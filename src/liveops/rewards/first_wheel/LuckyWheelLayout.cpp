@@ -35,11 +35,16 @@ void LuckyWheel::Build() {
     rectPointNumberWatchVideoSpin = marker;
     txtNumberWatchVideo = marker;
 
-    const auto wheel = stage.Add<PrizeWheel>("Wheel", PrizeWheel::kSize, "wheel/disc_timber", "wheel/rim_wood").At(0, kWheelY);
+    const auto wheel =
+        stage.Add<PrizeWheel>("Wheel", PrizeWheel::kSize, "wheel/disc_timber", "wheel/rim_wood").At(0, kWheelY);
     prizeWheel_ = wheel;
-    for (const Ref<Node>& slot : wheel->slots) listItemRewards.push_back(kit::Box(*this, *slot).Add<RewardLuckyWheel>("Prize"));
+    for (const Ref<Node>& slot : wheel->slots)
+        listItemRewards.push_back(kit::Box(*this, *slot).Add<RewardLuckyWheel>("Prize"));
 
     btnFreeSpin = stage.Button("btnFreeSpin", {.label = "Wheel/FreeSpin", .size = kButtonSize}).At(0, kButtonY);
     btnFreeSpin->SetInteractable(false);
-    btnVideoSpin = stage.Button("btnVideoSpin", {.label = "Wheel/Spin", .colour = kit::Blue, .size = kButtonSize, .video = true}).At(0, kButtonY).Hidden();
+    btnVideoSpin =
+        stage.Button("btnVideoSpin", {.label = "Wheel/Spin", .colour = kit::Blue, .size = kButtonSize, .video = true})
+            .At(0, kButtonY)
+            .Hidden();
 }

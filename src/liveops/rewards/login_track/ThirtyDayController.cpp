@@ -106,7 +106,8 @@ void ThirtyDayController::Build() {
         const float x = kBarX + (ShareOf(info.threshold) - 0.5f) * kBarWidth;
         const float room = (kSize.x - kPreviewSize.x) / 2 + 40;
         const float shift = std::clamp(x, -room, room) - x;
-        _threshHolds.push_back(well.Add<ThreshHold>("Chest", {1, 1}, static_cast<int>(_threshHolds.size()), shift).At(x, kBarY));
+        _threshHolds.push_back(
+            well.Add<ThreshHold>("Chest", {1, 1}, static_cast<int>(_threshHolds.size()), shift).At(x, kBarY));
     }
 }
 

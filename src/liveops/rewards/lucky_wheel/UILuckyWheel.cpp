@@ -71,7 +71,8 @@ int DataLuckyWheel::GetIdLuckyWheelRatio(bool isIap) const {
 
 void ButtonLuckyWheel::Start() {
     WheelButton::Start();
-    EventBroker::Instance()->RegisterDynamicEvent(LuckyWheelHelper::EVENT_UPDATE_PROGRESS, this, &ButtonLuckyWheel::Init);
+    EventBroker::Instance()->RegisterDynamicEvent(LuckyWheelHelper::EVENT_UPDATE_PROGRESS, this,
+                                                  &ButtonLuckyWheel::Init);
 }
 
 void ButtonLuckyWheel::Init() {
@@ -165,9 +166,9 @@ void UILuckyWheel::PayOut() {
     if (stateSpin == StateSpin::FREE) stateSpin = StateSpin::IAP;
     // Set for every spin, since other screens use this hook too. It gives the buttons back.
     ui.PopupOpenChest->ActionClose = {this, [this, popup = ui.PopupOpenChest] {
-        popup->ActionClose = {};
-        if (IsShow()) Init();
-    }};
+                                          popup->ActionClose = {};
+                                          if (IsShow()) Init();
+                                      }};
 }
 
 void UILuckyWheel::LateUpdate() {

@@ -191,9 +191,9 @@ void UIMonthlyReward::ButtonBonusSpriteSelection() {
 }
 
 void UIMonthlyReward::ShowTimeRemaining() {
-    txtTimeRemain->SetText(IsTodayUnclaimed()
-                               ? LocalizationHelper::LocalizedString("MonthlyReward/Available")
-                               : LocalizationHelper::Format("MonthlyReward/Next", Helper::GetTimeString(GetTimeRemaining())));
+    txtTimeRemain->SetText(IsTodayUnclaimed() ? LocalizationHelper::LocalizedString("MonthlyReward/Available")
+                                              : LocalizationHelper::Format("MonthlyReward/Next",
+                                                                           Helper::GetTimeString(GetTimeRemaining())));
 }
 
 void UIMonthlyReward::IsShowNotification() const {
@@ -206,7 +206,8 @@ void ButtonMonthlyReward::OnCreate() {
         Analytics::LogEventTabButton("Monthly_Reward");
         GameManager::Instance()->uiController->OpenMonthlyReward();
     });
-    EventBroker::Instance()->OnMonthlyRewardShowNotification.Add(this, [this](bool isShown) { notification->SetActive(isShown); });
+    EventBroker::Instance()->OnMonthlyRewardShowNotification.Add(
+        this, [this](bool isShown) { notification->SetActive(isShown); });
 }
 
 void ButtonMonthlyReward::Init() {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "board/assist/DifficultyHelper.h"
 #include "core/Helper.h"
+#include "core/config/Constants.h"
 #include "core/flow/GameManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,8 +15,6 @@
 #include "ui/hard_level/PopupHardLevel.h"
 #include "ui/hud/UILevelInfo.h"
 #include "ui/shell/UiController.h"
-#include "board/assist/DifficultyHelper.h"
-#include "core/config/Constants.h"
 
 namespace Nimbrel::Reward::WinStreak {
 
@@ -89,7 +89,8 @@ void ItemWinStreakSale::ShowRunningBonus() {
 
 void ItemWinStreakSale::SpriteSelection() {
     const int64_t attempt = int64_t{PlayerDataManager::Instance()->GetNumberPlayLevel()} + 1;
-    imgClaimed->SetActive(Constants::ASSIST_INTENTION() && attempt >= DifficultyHelper::GetNumberLoseCount(PlayerSegmentation::GetPlayerType()));
+    imgClaimed->SetActive(Constants::ASSIST_INTENTION() &&
+                          attempt >= DifficultyHelper::GetNumberLoseCount(PlayerSegmentation::GetPlayerType()));
 }
 
 void ItemWinStreakSale::Update() {

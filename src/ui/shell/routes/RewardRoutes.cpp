@@ -5,16 +5,16 @@
 #include "liveops/rewards/battle_pass/PopupBattlePassEndgame.h"
 #include "liveops/rewards/battle_pass/UIBattlePass.h"
 #include "liveops/rewards/daily_quest/UIDailyQuest.h"
+#include "liveops/rewards/daily_reward/UIDailyReward.h"
+#include "liveops/rewards/endless_offers/UIEndlessOffers.h"
+#include "liveops/rewards/first_wheel/LuckyWheel.h"
+#include "liveops/rewards/lucky_wheel/LuckyWheelHelper.h"
+#include "liveops/rewards/lucky_wheel/UILuckyWheel.h"
+#include "liveops/rewards/monthly_reward/UIMonthlyReward.h"
 #include "liveops/rewards/piggy_bank/UIPiggyEarn.h"
 #include "liveops/rewards/piggy_bank/UiPiggyBank.h"
 #include "liveops/rewards/win_streak/PopupLoseWinStreak.h"
 #include "ui/shell/UiController.h"
-#include "liveops/rewards/daily_reward/UIDailyReward.h"
-#include "liveops/rewards/monthly_reward/UIMonthlyReward.h"
-#include "liveops/rewards/endless_offers/UIEndlessOffers.h"
-#include "liveops/rewards/lucky_wheel/UILuckyWheel.h"
-#include "liveops/rewards/first_wheel/LuckyWheel.h"
-#include "liveops/rewards/lucky_wheel/LuckyWheelHelper.h"
 
 void UiController::OpenLuckyWheel() {
     if (LuckyWheelHelper::USE_NEW_WHEEL()) return UILuckeyWheel->Show(true);
