@@ -46,6 +46,8 @@ void BuildMasterScene(Node& root) {
     AssembleBoard(scene);
     AssembleLevelScreens(scene);
     AssembleLobby(scene);
+    AssembleRace(scene);
+    AssembleSoloEvents(scene);
     AssembleChallenges(scene);
     AssembleStore(scene);
     AssembleRewards(scene);

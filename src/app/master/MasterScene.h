@@ -59,5 +59,7 @@ void AssembleProgress(MasterScene& scene);
 void AssembleBoard(MasterScene& scene);
 void AssembleLevelScreens(MasterScene& scene);
 void AssembleLobby(MasterScene& scene);
+void AssembleRace(MasterScene& scene);
+void AssembleSoloEvents(MasterScene& scene);
 void AssembleChallenges(MasterScene& scene);
 void AssembleRewards(MasterScene& scene);

@@ -17,6 +17,7 @@
 #include "platform/Log.h"
 #include "progress/lives/LivesHelper.h"
 #include "ui/loading/PopupLoadFailed.h"
+#include "liveops/events/race/RaceHelper.h"
 #include "ui/shell/UiController.h"
 
 namespace {
@@ -60,6 +61,7 @@ void GameManager::Start() {
     QuitReplay();
     LoadStage();
     uiController->Init();
+    Nimbrel::Challenge::Race::RaceHelper::Init();
 
     const DateTime now = DateTime::Now();
     cappedTime = cappedTimeSaleEndgame = cappedTimeSaleRetry = now;

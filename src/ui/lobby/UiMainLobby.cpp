@@ -31,6 +31,7 @@
 #include "ui/localization/LocalizationManager.h"
 #include "ui/map/LevelMap2D.h"
 #include "ui/settings/UISetting.h"
+#include "liveops/events/race/BtnRace.h"
 #include "ui/shell/UiController.h"
 
 Ref<Button> UiMainLobby::BtnPlay() const {
@@ -55,6 +56,7 @@ void UiMainLobby::Start() {
 void UiMainLobby::Init() {
     SetTextLevel(LocalizationHelper::LevelCaption(StageData::DisplayStage()));
     txtName->SetValue(ProfileHelper::GetPlayerName());
+    btnRace->Init();
     btnChallenge->Init();
     btnDailyChallenge_->Init();
     btnPiggyBank->Init();

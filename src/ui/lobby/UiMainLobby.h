@@ -41,7 +41,9 @@ namespace Nimbrel::Reward::LuckyWheel {
 class ButtonLuckyWheel;
 }
 namespace Nimbrel::Reward::MonthlyReward {
-class ButtonMonthlyReward;
+}
+namespace Nimbrel::Challenge::Race {
+class BtnRace;
 }
 namespace Nimbrel::Lobby::LevelMap {
 class LevelMap2D;
@@ -52,9 +54,13 @@ public:
     // Set by the master scene's assembly: both lie among the popups.
     Ref<UISetting> settings;
     Ref<PopupLevelSellected> _popupLevelSellected;
+    // Where the solo events put their buttons, and the bar of the one that has a bar.
+    Ref<Node> eventColumn;
+    Ref<Node> eventBar;
 
     Ref<Nimbrel::Lobby::LevelMap::LevelMap2D> LevelMap2D() const { return _levelMap2D; }
     Ref<Button> BtnPlay() const;
+    Ref<Nimbrel::Challenge::Race::BtnRace> BtnRace() const { return btnRace; }
     // The hand that points a new player at the play button.
     Ref<Node> PlayHint() const { return playHint_; }
 
@@ -92,6 +98,7 @@ private:
     Ref<LuckyWheelButton> btnLuckySpin;
     Ref<Nimbrel::Reward::LuckyWheel::ButtonLuckyWheel> btnLuckyWheel;
     Ref<Nimbrel::Reward::EndlessOffers::ButtonEndlessOffer> buttonEndlessOffer;
+    Ref<Nimbrel::Challenge::Race::BtnRace> btnRace;
     Ref<ButtonPiggyBank> btnPiggyBank;
     Ref<Nimbrel::Reward::BattlePass::ButtonBattlePass> btnBattlePass;
     Ref<UIButtonDailyMission> btnDailyMission;

@@ -20,6 +20,7 @@
 #include "ui/lobby/FeatureColumn.h"
 #include "ui/lobby/LobbyTaskbar.h"
 #include "ui/lobby/UiMainLobby.h"
+#include "liveops/events/race/BtnRace.h"
 #include "ui/map/LevelMap2D.h"
 
 namespace {
@@ -51,6 +52,7 @@ void UiMainLobby::Build() {
     const auto stage = screen.Add<Nimbrel::Lobby::Taskbar::AboveTaskbar>("Stage");
     _levelMap2D = stage.Add<Nimbrel::Lobby::LevelMap::LevelMap2D>("Map");
     BuildFeatureButtons(kit::Box(*this, AddColumn(stage, 0)), kit::Box(*this, AddColumn(stage, 1)));
+    eventBar = stage.Group("EventBar", {620, 130}).Top(kColumnTop + 60);
     BuildPlayButton(stage);
     BuildNameplate(screen);
     screen.Add<Nimbrel::Lives::LivesBadge>("Lives", {270, 72}).TopRight(176, 238);
@@ -71,6 +73,8 @@ void UiMainLobby::BuildFeatureButtons(const kit::Box& left, const kit::Box& righ
     btnChallenge = right.Add<Nimbrel::Challenge::Streak::BtnChallenge>("Challenge", kFeatureSize);
     btnDailyChallenge_ = right.Add<Nimbrel::Challenge::Monthly::ButtonDailyChallenge>("Sort", kFeatureSize);
     right.Add<BtnShopEvent>("Skins", {170, 200});
+    btnRace = right.Add<Nimbrel::Challenge::Race::BtnRace>("Race", kFeatureSize);
+    eventColumn = right;
     BuildSaleButtons(right);
     btnSelectLevel = right.FeatureButton("btnSelectLevel",
                                          {.icon = "icons/screwdriver", .label = "Lobby/Levels", .colour = kit::Purple});

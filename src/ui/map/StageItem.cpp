@@ -7,6 +7,7 @@
 #include "progress/profile/ProfileHelper.h"
 #include "ui/kit/Kit.h"
 #include "ui/map/MapWidgets.h"
+#include "liveops/events/solo/EventSoloData.h"
 #include "ui/shell/UiController.h"
 
 namespace Nimbrel::Lobby::LevelMap {
@@ -113,6 +114,7 @@ void StageItem::ResetDefault() {
     starMap->SetActive(false);
     giftBoxAnimation->SetActive(IsHardStage());
     stageInfo->SetLocalScale(1);
+    x2Reward->SetActive(Event::Solo::EventSoloData::Halloween().IsActiveCurrentEvent());
     glow_->SetActive(false);
 }
 

@@ -22,6 +22,8 @@
 #include "ui/win/EndgameTopList.h"
 #include "ui/win/ForceBar.h"
 #include "ui/win/StarsLevel.h"
+#include "liveops/events/race/RaceHelper.h"
+#include "liveops/events/race/LevelRacer.h"
 #include "ui/win/UiWin.h"
 
 namespace {
@@ -72,6 +74,7 @@ void UiWin::Init(int gold) {
     forceBar->SetActive(false);
     txtClaimed->SetActive(false);
     endgameTopList->SetActive(false);
+    ActiveIconRace();
     endgameStars->Init(StarsOfThisPlay());
     mascot->Init(PlayerDataManager::Instance()->GetIdEquip(TypeEquipment::BOLT));
     ResetButtons();
@@ -85,6 +88,13 @@ void UiWin::ShowGold(int gold) {
     sectionCoin->SetActive(_gold > 0);
     sectionCoinTopList_->SetActive(_gold > 0);
     for (const Ref<Text>& text : {txtCoin, txtCoinTopList}) text->SetText(fmt::format("+{}", _gold));
+}
+
+void UiWin::ActiveIconRace() {
+    const bool isRacing = Nimbrel::Challenge::Race::RaceHelper::CheckParticipateInRace();
+    objAvaScrew->SetActive(!isRacing);
+    iconRaceEndGame->SetActive(isRacing);
+    if (isRacing) iconRaceEndGame->InitBoard();
 }
 
 void UiWin::ResetButtons() {

@@ -6,6 +6,7 @@
 
 class EndgameTopList;
 class ForceBar;
+class IconRaceEndGame;
 class MascotAnimation;
 class ParticleSystem;
 class StarsLevel;
@@ -26,6 +27,7 @@ private:
 
     void ShowGold(int gold);
     void ResetButtons();
+    void ActiveIconRace();
     Routine Reveal();
     Routine AskForRating();
 
@@ -60,6 +62,7 @@ private:
     Ref<Text> txtClaimMultiple;
     Ref<Text> txtClaimed;
     Ref<Node> objAvaScrew;
+    Ref<IconRaceEndGame> iconRaceEndGame;
 
     int _gold = 0;
     Tween tweenCoin;

@@ -4,9 +4,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
+#include "ui/effects/TapHammer.h"
 #include "ui/localization/LocalizationHelper.h"
 
 void UiBreakPiggyBank::Start() {
@@ -20,7 +19,7 @@ void UiBreakPiggyBank::Init(float coinToDisplay) {
     initGo->SetActive(true);
     txtTap->SetActive(true);
     txtResult->SetText(LocalizationHelper::Format("PiggyBank/YouReceiveTickets", RoundToInt(coinToDisplay)));
-    for (Node* later : {resultGo.Get(), hammer.Get(), &txtResult->GetNode(), &btnClaim->GetNode()})
+    for (Node* later : {resultGo.Get(), &hammer->GetNode(), &txtResult->GetNode(), &btnClaim->GetNode()})
         later->SetActive(false);
     Tweens::Kill(pigIcon, true);
     Show(true);
@@ -29,7 +28,7 @@ void UiBreakPiggyBank::Init(float coinToDisplay) {
 Routine UiBreakPiggyBank::Break() {
     btnTapPiggyBank->SetInteractable(false);
     txtTap->SetActive(false);
-    SwingHammer();
+    hammer->Swing(breakAnimTime);
     ShakeIcon();
     co_await RealSeconds(breakAnimTime);
 
@@ -43,17 +42,6 @@ Routine UiBreakPiggyBank::Break() {
     txtResult->SetActive(true);
     co_await RealSeconds(0.8f);
     btnClaim->SetActive(true);
-}
-
-void UiBreakPiggyBank::SwingHammer() {
-    hammer->SetActive(true);
-    hammer->SetPosition({Canvas::FromScreen(Input::Position()), 0});
-    Node& handle = hammer->Child(0);
-    handle.SetLocalEuler({0, 0, 40});
-    Tweens::Sequence(this)
-        .Unscaled()
-        .Append(Tweens::LocalRotate(handle, Vec3(0), breakAnimTime * 0.7f))
-        .Append(Tweens::LocalRotate(handle, {0, 0, 110}, breakAnimTime * 0.3f).SetEase(Ease::InCubic));
 }
 
 void UiBreakPiggyBank::ShakeIcon() {

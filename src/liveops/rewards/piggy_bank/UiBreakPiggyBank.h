@@ -4,6 +4,7 @@
 #include "ui/shell/UICanvas.h"
 
 class ParticleSystem;
+class TapHammer;
 class Text;
 
 class UiBreakPiggyBank : public UICanvas {
@@ -17,13 +18,12 @@ private:
     void Build() override;
     void Start() override;
     Routine Break();
-    void SwingHammer();
     void ShakeIcon();
 
     Ref<Node> initGo;
     Ref<Node> resultGo;
     Ref<Node> pigIcon;
-    Ref<Node> hammer;
+    Ref<TapHammer> hammer;
     Ref<Text> txtTap;
     Ref<Text> txtResult;
     Ref<Button> btnTapPiggyBank;

@@ -1,5 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "liveops/rewards/piggy_bank/UiBreakPiggyBank.h"
+#include "ui/effects/TapHammer.h"
 #include "ui/kit/Kit.h"
 
 void UiBreakPiggyBank::Build() {
@@ -14,10 +15,7 @@ void UiBreakPiggyBank::Build() {
     resultGo = stage.Icon("piggy_bank/pig_broken", 860).At(0, 100).PopIn();
     burst_ = stage.Burst("icons/token").At(0, 100);
 
-    // It swings about the end of its handle, and its head comes down on the touch.
-    auto touch = stage.Group("Hammer", {1, 1});
-    hammer = touch;
-    touch.Group("Handle", {1, 1}).At(300, 0).Icon("icons/hammer", 380).At(85, 147);
+    hammer = stage.Add<TapHammer>("Hammer", {1, 1});
 
     txtTap = stage.Label("PiggyBank/TapToBreak", {.size = 68, .width = 900}).At(0, -440).Pulse();
     txtResult =
