@@ -9,6 +9,7 @@
 #include "progress/rewards/DataChest.h"
 #include "ui/effects/Decorations.h"
 #include "ui/localization/LocalizationHelper.h"
+#include "liveops/rewards/lucky_wheel/LuckyWheelHelper.h"
 #include "ui/shell/UiController.h"
 
 using LocalizationHelper::Format;
@@ -30,7 +31,10 @@ using namespace ThanksGivingHelper;
 
 // Why the place where such a quest is done cannot be visited now. Empty when it can.
 std::string ObstacleTo(ThanksGivingQuestType type) {
-    if (type == ThanksGivingQuestType::RACE) {
+    if (type == ThanksGivingQuestType::LUCKY_WHEEL) {
+        const int levels = LuckyWheelHelper::LevelNextSpin() - StageData::DisplayStage();
+        if (levels > 0) return Format("Thanksgiving/LuckyWheel", levels);
+    } else if (type == ThanksGivingQuestType::RACE) {
         const auto wait = TimeSpan::FromSeconds(Challenge::Race::RaceHelper::SecondsToWait());
         if (wait > TimeSpan()) return Format("Thanksgiving/LevelRace", wait.Hours(), wait.Minutes());
     }
@@ -46,6 +50,8 @@ void GoTo(ThanksGivingQuestType type) {
         case COLLECT_SCREWS:
             game.StartCurrentLevel();
             return EventBroker::Instance()->EmitEnterIngameState();
+        case DAILY_CHALLENGE: return game.uiController->OpenUIDailyChallenge();
+        case COMBODASH: return game.uiController->OpenUILiveOpsChallenge();
         case RACE: return game.uiController->OpenUIRace();
         default: return;
     }
