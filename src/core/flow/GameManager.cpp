@@ -11,13 +11,13 @@
 #include "core/save/PlayerDataManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/sound/VibrationUti.h"
+#include "liveops/events/race/RaceHelper.h"
 #include "liveops/rewards/win_streak/WinStreakHelper.h"
 #include "monetisation/ads/NimbrelAdManager.h"
 #include "monetisation/notifications/NotificationHelper.h"
 #include "platform/Log.h"
 #include "progress/lives/LivesHelper.h"
 #include "ui/loading/PopupLoadFailed.h"
-#include "liveops/events/race/RaceHelper.h"
 #include "ui/shell/UiController.h"
 
 namespace {

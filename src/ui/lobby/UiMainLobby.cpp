@@ -7,6 +7,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "liveops/events/daily_challenge/ButtonDailyChallenge.h"
+#include "liveops/events/race/BtnRace.h"
 #include "liveops/events/streak_challenge/BtnChallenge.h"
 #include "liveops/rewards/battle_pass/ButtonBattlePass.h"
 #include "liveops/rewards/daily_quest/UIButtonDailyMission.h"
@@ -31,7 +32,6 @@
 #include "ui/localization/LocalizationManager.h"
 #include "ui/map/LevelMap2D.h"
 #include "ui/settings/UISetting.h"
-#include "liveops/events/race/BtnRace.h"
 #include "ui/shell/UiController.h"
 
 Ref<Button> UiMainLobby::BtnPlay() const {

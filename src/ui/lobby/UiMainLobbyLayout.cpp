@@ -2,6 +2,7 @@
 #include "engine/scene/PerRun.h"
 #include "engine/ui/InputField.h"
 #include "liveops/events/daily_challenge/ButtonDailyChallenge.h"
+#include "liveops/events/race/BtnRace.h"
 #include "liveops/events/streak_challenge/BtnChallenge.h"
 #include "liveops/rewards/battle_pass/ButtonBattlePass.h"
 #include "liveops/rewards/daily_quest/UIButtonDailyMission.h"
@@ -20,7 +21,6 @@
 #include "ui/lobby/FeatureColumn.h"
 #include "ui/lobby/LobbyTaskbar.h"
 #include "ui/lobby/UiMainLobby.h"
-#include "liveops/events/race/BtnRace.h"
 #include "ui/map/LevelMap2D.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include "core/flow/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/ui/UiTweens.h"
+#include "liveops/events/solo/EventSoloData.h"
 #include "platform/Log.h"
 #include "progress/profile/ProfileHelper.h"
 #include "ui/kit/Kit.h"
 #include "ui/map/MapWidgets.h"
-#include "liveops/events/solo/EventSoloData.h"
 #include "ui/shell/UiController.h"
 
 namespace Nimbrel::Lobby::LevelMap {

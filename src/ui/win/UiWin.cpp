@@ -9,6 +9,8 @@
 #include "core/sound/VibrationUti.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
+#include "liveops/events/race/LevelRacer.h"
+#include "liveops/events/race/RaceHelper.h"
 #include "monetisation/ads/NimbrelAdManager.h"
 #include "monetisation/shop/ShopIAP.h"
 #include "platform/Prefs.h"
@@ -22,8 +24,6 @@
 #include "ui/win/EndgameTopList.h"
 #include "ui/win/ForceBar.h"
 #include "ui/win/StarsLevel.h"
-#include "liveops/events/race/RaceHelper.h"
-#include "liveops/events/race/LevelRacer.h"
 #include "ui/win/UiWin.h"
 
 namespace {

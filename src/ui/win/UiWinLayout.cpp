@@ -1,11 +1,11 @@
 #include "engine/render/ParticleSystem.h"
+#include "liveops/events/race/LevelRacer.h"
 #include "progress/skins/MascotAnimation.h"
 #include "ui/kit/Kit.h"
 #include "ui/win/EndgameTopList.h"
 #include "ui/win/ForceBar.h"
 #include "ui/win/IngameFeedback.h"
 #include "ui/win/StarsLevel.h"
-#include "liveops/events/race/LevelRacer.h"
 #include "ui/win/UiWin.h"
 
 void UiWin::Build() {

@@ -124,7 +124,8 @@ int GetRaceLevelLimit() {
         const int band = table.at(NUMBER_LEVEL_UPDATE_RACE);
         const int64_t bands = band == 0 ? 0 : (int64_t{StageData::DisplayStage()} - MIN_LEVEL()) / band;
         const int64_t target = table.at(RACE_WIN_LEVEL_LIMIT_MIN) + bands * table.at(RACE_WIN_LEVEL_STEP);
-        Prefs::SetInt("RaceLevelLimit", static_cast<int>(std::min<int64_t>(target, table.at(RACE_WIN_LEVEL_LIMIT_MAX))));
+        Prefs::SetInt("RaceLevelLimit",
+                      static_cast<int>(std::min<int64_t>(target, table.at(RACE_WIN_LEVEL_LIMIT_MAX))));
     }
     // The tracks divide by it.
     return std::max(1, Prefs::GetInt("RaceLevelLimit", table.at(RACE_WIN_LEVEL_LIMIT_MIN)));

@@ -78,7 +78,8 @@ void PanelRace::Update() {
 }
 
 void PanelRace::ShowTimeLeft() {
-    const double left = RaceHelper::kRaceSeconds - std::clamp<double>(currentCumulativeTime, 0, RaceHelper::kRaceSeconds);
+    const double left =
+        RaceHelper::kRaceSeconds - std::clamp<double>(currentCumulativeTime, 0, RaceHelper::kRaceSeconds);
     txtTimeLeft->SetText(Helper::GetTimeString(RoundToInt(static_cast<float>(left))));
 }
 
@@ -86,7 +87,8 @@ void PanelFinish::Init() {
     const int rank = RaceHelper::GetPlayerRank();
     const bool hasPrize = rank <= RaceData::kPrizes;
     InitBoard();
-    for (Node* part : {glow.Get(), txtWin.Get(), &BtnClaim->GetNode(), &itemReward->GetNode()}) part->SetActive(hasPrize);
+    for (Node* part : {glow.Get(), txtWin.Get(), &BtnClaim->GetNode(), &itemReward->GetNode()})
+        part->SetActive(hasPrize);
     txtLose->SetActive(!hasPrize);
     BtnEnd->SetActive(!hasPrize);
     if (hasPrize) itemReward->InitBtnReward(RaceData::Get().datas[rank - 1], rank - 1);

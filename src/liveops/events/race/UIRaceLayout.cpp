@@ -23,7 +23,8 @@ constexpr float kButtonHeight = 80;
 std::vector<Ref<LevelRacer>> AddRacers(const kit::Box& panel, LevelRacer::Look look, float top, float height) {
     std::vector<Ref<LevelRacer>> rows;
     for (int place = 0; place <= RaceHelper::OPPONENT_COUNT; ++place)
-        rows.push_back(panel.Add<LevelRacer>("Racer", {830, height}, look, place).Top(top + (height + 4) * (place + 0.5f)));
+        rows.push_back(
+            panel.Add<LevelRacer>("Racer", {830, height}, look, place).Top(top + (height + 4) * (place + 0.5f)));
     return rows;
 }
 
@@ -36,8 +37,13 @@ void AddPodium(const kit::Box& well) {
     constexpr Step kSteps[] = {{0, 150, kit::Gold}, {-250, 115, kit::Grey}, {250, 90, kit::Wood}};
     for (int place = 0; place < RaceData::kPrizes; ++place) {
         const auto& [x, height, colour] = kSteps[place];
-        well.Card({236, height}, colour).Bottom(16 + height / 2, x).Text(std::to_string(place + 1), {.size = 60}).At(0, 4);
-        well.Add<ItemReward>("Prize", Vec2(180)).Bottom(height + 88, x)->InitBtnReward(RaceData::Get().datas[place], place);
+        well.Card({236, height}, colour)
+            .Bottom(16 + height / 2, x)
+            .Text(std::to_string(place + 1), {.size = 60})
+            .At(0, 4);
+        well.Add<ItemReward>("Prize", Vec2(180))
+            .Bottom(height + 88, x)
+            ->InitBtnReward(RaceData::Get().datas[place], place);
     }
 }
 

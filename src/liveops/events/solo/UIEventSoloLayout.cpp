@@ -26,8 +26,8 @@ void ItemMilestone::BuildRow(const kit::Box& box) {
     done.Icon("icons/check", 100);
     done.Label("Common/Claimed", {.size = 56, .colour = kit::kGoodInk});
     btnClaim = card.Button("btnClaim", {.label = "Common/Claim", .size = {250, 124}}).Right(155, 2).Pulse(0.03f);
-    UIInforComboBox = card.Add<::UIInforComboBox>("Preview", Vec2(116), ::UIInforComboBox::Orientation::Horizontal)
-                          .Left(180, 4);
+    UIInforComboBox =
+        card.Add<::UIInforComboBox>("Preview", Vec2(116), ::UIInforComboBox::Orientation::Horizontal).Left(180, 4);
 }
 
 void ItemMilestone::BuildMarker(const kit::Box& box) {

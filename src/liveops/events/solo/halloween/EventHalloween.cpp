@@ -101,7 +101,8 @@ void UIEventHalloween::AutoSizeProgressBar() {
 }
 
 void UIEventHalloween::AutoScroll() {
-    const float range = EventSoloData.MilestoneCount() - scrollViewModifier[static_cast<int>(imgProgress->Orientation())];
+    const float range =
+        EventSoloData.MilestoneCount() - scrollViewModifier[static_cast<int>(imgProgress->Orientation())];
     Tweens::Kill(scrollRect);
     scrollRect->SetNormalizedPosition(0);
     Tweens::NormalizedPosition(*scrollRect, Clamp01(EventSoloData.GetCurrentMilestone() / range), kScrollSeconds);

@@ -44,8 +44,8 @@ void PopupIntroHalloween::Build() {
 }
 
 void UIEventHalloween::Build() {
-    const auto page = kit::Page(
-        *this, {.title = "Halloween/Title", .colour = kit::Navy, .header = kit::Purple, .close = "btnExit"});
+    const auto page =
+        kit::Page(*this, {.title = "Halloween/Title", .colour = kit::Navy, .header = kit::Purple, .close = "btnExit"});
     btnExit = page.close;
     BuildLadder(page);
 

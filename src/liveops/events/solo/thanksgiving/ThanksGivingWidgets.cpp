@@ -6,10 +6,10 @@
 #include "engine/ui/UiTweens.h"
 #include "liveops/events/race/RaceHelper.h"
 #include "liveops/events/solo/SoloParts.h"
+#include "liveops/rewards/lucky_wheel/LuckyWheelHelper.h"
 #include "progress/rewards/DataChest.h"
 #include "ui/effects/Decorations.h"
 #include "ui/localization/LocalizationHelper.h"
-#include "liveops/rewards/lucky_wheel/LuckyWheelHelper.h"
 #include "ui/shell/UiController.h"
 
 using LocalizationHelper::Format;
@@ -47,9 +47,7 @@ void GoTo(ThanksGivingQuestType type) {
     switch (type) {
         case BOOSTER:
         case CAMPAIGN:
-        case COLLECT_SCREWS:
-            game.StartCurrentLevel();
-            return EventBroker::Instance()->EmitEnterIngameState();
+        case COLLECT_SCREWS: game.StartCurrentLevel(); return EventBroker::Instance()->EmitEnterIngameState();
         case DAILY_CHALLENGE: return game.uiController->OpenUIDailyChallenge();
         case COMBODASH: return game.uiController->OpenUILiveOpsChallenge();
         case RACE: return game.uiController->OpenUIRace();
@@ -84,7 +82,8 @@ void StageButton::SetButtonStatus(int currentStage) {
     txtStage->SetActive(isUnlocked && isCurrent);
     txtStageNotSelected->SetActive(isUnlocked && !isCurrent);
     txtTimeUnlock->SetActive(!isUnlocked);
-    for (const auto& label : {txtStage, txtStageNotSelected}) label->SetText(Format("Thanksgiving/Stage", stageIndex + 1));
+    for (const auto& label : {txtStage, txtStageNotSelected})
+        label->SetText(Format("Thanksgiving/Stage", stageIndex + 1));
     const TimeSpan left = GetStageUnlockDay(timeStart, dayDelay);
     txtTimeUnlock->SetText(left.TotalDays() <= 1
                                ? Format("Thanksgiving/UnlockIn", static_cast<int>(left.TotalHours()), left.Minutes())
@@ -182,7 +181,8 @@ void ThanksGivingChest::Init(const Nimbrel::Event::Solo::EventSoloData& data, in
     _data = &data;
     _mileStoneIndex = mileStoneIndex;
     const auto& milestone = data.Milestones.at(mileStoneIndex);
-    for (const auto& label : {txtRequirement, txtRequirementPreview}) label->SetText(std::to_string(milestone.Requirement));
+    for (const auto& label : {txtRequirement, txtRequirementPreview})
+        label->SetText(std::to_string(milestone.Requirement));
     _isClaimed = data.GetClaimStatus(mileStoneIndex);
     _isClaimable = data.GetTotalMilestoneProgress() >= milestone.Requirement && !_isClaimed;
     SpriteSelection();

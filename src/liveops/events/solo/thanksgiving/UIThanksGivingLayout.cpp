@@ -88,8 +88,8 @@ void UIMessage::Build() {
 }
 
 void UIThanksGiving::Build() {
-    const auto page = kit::Page(
-        *this, {.title = "Thanksgiving/Title", .colour = kit::Wood, .header = kit::Red, .close = "btnExit"});
+    const auto page =
+        kit::Page(*this, {.title = "Thanksgiving/Title", .colour = kit::Wood, .header = kit::Red, .close = "btnExit"});
     btnExit = page.close;
     const auto scene = page.Image("thanksgiving/field").Top(170);
     scene.Icon("thanksgiving/turkey", 290).At(-250, 10).Bob(6);
@@ -99,7 +99,8 @@ void UIThanksGiving::Build() {
     const auto list = page.List(8).Fill({0, kListTop, 0, 0});
     for (size_t i = 0; i < stages.at(0).size(); ++i)
         _questsList.push_back(list.Add<ThanksGivingQuest>("Quest", kQuestSize));
-    _tabButtons = page.Add<TabButtonHorizontal>("Tabs", {1040, 130}, static_cast<int>(stages.size())).Top(kListTop - 60);
+    _tabButtons =
+        page.Add<TabButtonHorizontal>("Tabs", {1040, 130}, static_cast<int>(stages.size())).Top(kListTop - 60);
     BuildChests(page);
     _uiMessage = page.Add<UIMessage>("Message");
 }
@@ -118,7 +119,8 @@ void UIThanksGiving::BuildChests(const kit::Box& page) {
 }
 
 void ThanksGivingButton::Build() {
-    const auto button = kit::Box(*this).FeatureButton("m_button", {.icon = "thanksgiving/turkey", .colour = kit::Green});
+    const auto button =
+        kit::Box(*this).FeatureButton("m_button", {.icon = "thanksgiving/turkey", .colour = kit::Green});
     m_button = button;
     txtTimeLeft = button->label;
     notification = button->dot;
