@@ -34,6 +34,8 @@ constexpr float kRatingDelay = 0.5f;
 constexpr float kReplayDelay = 0.5f;
 constexpr float kCountUpSeconds = 0.3f;
 constexpr Vec2 kButtonsUnderTopList{0, -500};
+constexpr Vec2 kButtonArea{0, -170};
+constexpr Vec2 kButtonAreaUnderRace{0, -250};
 constexpr int kVibrationMs = 40;
 
 // Outside a replay the campaign has moved on already.
@@ -94,6 +96,7 @@ void UiWin::ActiveIconRace() {
     const bool isRacing = Nimbrel::Challenge::Race::RaceHelper::CheckParticipateInRace();
     objAvaScrew->SetActive(!isRacing);
     iconRaceEndGame->SetActive(isRacing);
+    buttonRect->Parent()->SetAnchoredPosition(isRacing ? kButtonAreaUnderRace : kButtonArea);
     if (isRacing) iconRaceEndGame->InitBoard();
 }
 

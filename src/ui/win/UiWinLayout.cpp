@@ -41,7 +41,7 @@ void UiWin::Build() {
     auto avatar = stage.Add<MascotAnimation>("Mascot", {210, 280}).At(-440, -560);
     objAvaScrew = avatar;
     mascot = avatar;
-    iconRaceEndGame = stage.Add<IconRaceEndGame>("Race", {960, 190}).At(0, 850);
+    iconRaceEndGame = stage.Add<IconRaceEndGame>("Race", {960, 190}).At(0, -585);
     auto buttons = stage.Group("ButtonArea", {1080, 1}).At(0, -170).Row(30).At(0, -490);
     buttonRect = buttons;
     btnHome = buttons.IconButton("btnHome", "icons/home");

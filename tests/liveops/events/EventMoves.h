@@ -6,17 +6,16 @@
 #include "core/flow/Statistic.h"
 #include "playtest/Player.h"
 
-// A lobby that was opened by a link greets the player with no popup.
+// Starts the game anew. The link spares the player the lobby's greetings; the screen that it opens is closed again.
 inline void OpenQuietLobby(Player& player) {
     if (player.IsRunning()) player.Kill();
     player.SetService("interstitial", false);
-    player.Launch("timberfall://open?ingame");
-    player.Until("LOBBY");
-    GameManager::Instance()->SetIsAutoStart(false);
-    player.Run(1.5f);
+    player.Launch("timberfall://open?event_xmas");
+    player.WaitAndTap("UIThanksGiving.btnExit");
+    player.Run(0.2f);
 }
 
-// Decides the running stage without playing its boards, and waits for the win screen.
+// Decides the stage without playing its boards, and waits for the win screen.
 inline void DecideStageAsWon(Player& player, int stars = 3) {
     player.Until("IN_GAME");
     GameManager& game = *GameManager::Instance();
@@ -24,4 +23,14 @@ inline void DecideStageAsWon(Player& player, int stars = 3) {
     LevelManager::Instance()->EndGame(LevelResult::Win);
     Statistic::SetField(Statistic::StarDiff, stars, Statistic::Mode::Global);
     player.Until("UiWin");
+}
+
+inline void LeaveWinScreen(Player& player) {
+    player.WaitAndTap("UiWin.btnCollectGold");
+    player.Until("LOBBY");
+}
+
+inline void CloseChest(Player& player) {
+    player.WaitAndTap("PopupOpenChest.btnClaim");
+    player.Run(0.1f);
 }

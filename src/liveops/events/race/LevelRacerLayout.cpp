@@ -41,7 +41,7 @@ void LevelRacer::BuildLane(const kit::Box& box) {
     AddPlace(box, place_);
     txtPlayer = box.Text({}, {.size = 34, .width = 500, .align = HAlign::Left}).Left(380, 60);
     box.Image("race/lane").At(-4, -24);
-    BuildRunner(box, 116, {-238, -12}, 226);
+    BuildRunner(box, 106, {-238, -18}, 226);
     txtLevel = box.Text({}, {.size = 64, .width = 110}).Right(76, 26);
     txtWordLevel = box.Text({}, {.size = 28, .width = 110, .plain = true}).Right(76, -30);
 }

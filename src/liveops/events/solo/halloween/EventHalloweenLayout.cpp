@@ -67,6 +67,7 @@ void UIEventHalloween::BuildLadder(const kit::Box& page) {
 
     const kit::Box ladder(*this, view->Content());
     imgProgress = AddFilledBar(ladder, {48, kRowSpacing}, kit::Orange).Bottom(0);
+    imgProgress->Rect()->Get<Image>()->SetColour(kit::Dark(kit::Purple));
     imgProgress->Rect()->SetPivot({0.5f, 0});
     ladder.Icon("halloween/pumpkin", 150).Bottom(kLadderFoot, kLadderX);
     ladder.Label("Halloween/Hint", {.size = 42, .width = 780, .lines = 2}).Bottom(kLadderFoot + 10, 70);

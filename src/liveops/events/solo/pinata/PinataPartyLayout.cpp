@@ -9,7 +9,7 @@ namespace {
 constexpr char kCandy[] = "pinata/candy_pink";
 constexpr const char* kPinatas[] = {"pinata/donkey_pink", "pinata/star_blue",     "pinata/donkey_green",
                                     "pinata/star_red",    "pinata/donkey_purple", "pinata/star_gold"};
-constexpr float kTrackWidth = 800;
+constexpr float kTrackWidth = 770;
 constexpr int kSlotsInRow = 6;
 
 std::vector<Sprite> PinataPictures(const EventSoloData& data) {
@@ -69,7 +69,7 @@ void UIPinataParty::Build() {
 }
 
 void UIPinataParty::BuildTrack(const kit::Box& card) {
-    const auto track = card.Group("Track", {kTrackWidth, 1}).Bottom(130, -10);
+    const auto track = card.Group("Track", {kTrackWidth, 1}).Bottom(150, -6);
     imgProgress = AddFilledBar(track, {kTrackWidth, 52}, kit::Pink);
     track.Icon(kCandy, 110).Left(0);
     const int count = EventSoloData.MilestoneCount();
