@@ -8,7 +8,10 @@
 
 // Starts the game anew. The link spares the player the lobby's greetings; the screen that it opens is closed again.
 inline void OpenQuietLobby(Player& player) {
-    if (player.IsRunning()) player.Kill();
+    if (player.IsRunning()) {
+        player.Run(0.1f);
+        player.Kill();
+    }
     player.SetService("interstitial", false);
     player.Launch("timberfall://open?event_xmas");
     player.WaitAndTap("UIThanksGiving.btnExit");
