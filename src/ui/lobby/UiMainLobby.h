@@ -41,6 +41,7 @@ namespace Nimbrel::Reward::LuckyWheel {
 class ButtonLuckyWheel;
 }
 namespace Nimbrel::Reward::MonthlyReward {
+class ButtonMonthlyReward;
 }
 namespace Nimbrel::Challenge::Race {
 class BtnRace;

@@ -50,6 +50,7 @@ void GoTo(ThanksGivingQuestType type) {
         case COLLECT_SCREWS: game.StartCurrentLevel(); return EventBroker::Instance()->EmitEnterIngameState();
         case DAILY_CHALLENGE: return game.uiController->OpenUIDailyChallenge();
         case COMBODASH: return game.uiController->OpenUILiveOpsChallenge();
+        case LUCKY_WHEEL: return game.uiController->OpenLuckyWheel();
         case RACE: return game.uiController->OpenUIRace();
         default: return;
     }
