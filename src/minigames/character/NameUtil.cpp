@@ -1,5 +1,6 @@
 #include "minigames/character/NameUtil.h"
 
+#include "engine/scene/PerRun.h"
 #include "minigames/character/Character.h"
 #include "progress/profile/NameGenerator.h"
 

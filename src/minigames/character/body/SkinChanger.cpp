@@ -11,7 +11,7 @@ constexpr float kShockRampSeconds = 0.1f;
 constexpr float kShockSeconds = 2.5f;
 constexpr float kShockSpeed = 0.25f;
 constexpr float kFlickersPerSecond = 9;
-constexpr Color kFrost = Color::Hex(0x3f86c8);
+constexpr Color kFrost = Color::Hex(0x0a4a9a);
 constexpr Color kSpark = Color::Hex(0xffe14a);
 }  // namespace
 
