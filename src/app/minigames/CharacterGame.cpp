@@ -21,7 +21,7 @@ void Assemble(MasterScene& scene) {
 }  // namespace
 
 MiniGame CharacterGame() {
-    return {.name = "character",
-            .assemble = Assemble,
-            .buildLevel = [](Node& root) { root.Add<playground::Playground>(); }};
+    return {.name = "character", .assemble = Assemble, .buildLevel = [](Node& root) {
+                root.Add<playground::Playground>();
+            }};
 }

@@ -8,7 +8,19 @@
 #include "platform/NamedEnum.h"
 
 NAMED_ENUM(Skin, Default, Leenk1, Leenk2, Leenk3, Leenk4);
-enum class WeaponType { None, zombie, bat, claymore, kiem_dai, katana, laze_sword, kiem_ngulam, kiemran, AK, zombieRange };
+enum class WeaponType {
+    None,
+    zombie,
+    bat,
+    claymore,
+    kiem_dai,
+    katana,
+    laze_sword,
+    kiem_ngulam,
+    kiemran,
+    AK,
+    zombieRange
+};
 enum class TypeUnlockSkin { NONE = 0, SPIN = 2, COIN = 4, VIDEO = 8 };
 enum class AttachAccessory { None = -1, Hair, Hat };
 

@@ -41,11 +41,13 @@ Mesh HeadOf(Role role) {
     switch (role) {
         case Role::Police:
             return Join({HumanHead(0x4a3426), Rod(0.54f, 0.24f, {0, 0.45f, -0.02f}, 0x27418f),
-                         Ball({0.42f, 0.05f, 0.36f}, {0, 0.35f, 0.36f}, 0x16224f), Ball(0.1f, {0, 0.5f, 0.5f}, 0xffd23f),
+                         Ball({0.42f, 0.05f, 0.36f}, {0, 0.35f, 0.36f}, 0x16224f),
+                         Ball(0.1f, {0, 0.5f, 0.5f}, 0xffd23f),
                          Pair(Ball({0.15f, 0.06f, 0.06f}, {0.12f, -0.11f, 0.49f}, 0x4a3426))});
         case Role::Dog:
             return Join({Face(0xd89a5a), Pair(Ball({0.13f, 0.34f, 0.2f}, {0.57f, 0.02f, 0}, 0x7a4318)),
-                         Ball({0.22f, 0.16f, 0.2f}, {0, -0.13f, 0.46f}, 0xfff0d8), Ball(0.08f, {0, -0.05f, 0.64f}, kInk)});
+                         Ball({0.22f, 0.16f, 0.2f}, {0, -0.13f, 0.46f}, 0xfff0d8),
+                         Ball(0.08f, {0, -0.05f, 0.64f}, kInk)});
         case Role::Pig:
             return Join({Face(0xffadc0), Pair(Spike(0.17f, 0.32f, {0.36f, 0.47f, 0.05f}, 0xf57f9f, {15, 0, -30})),
                          Rod(0.16f, 0.16f, {0, -0.08f, 0.54f}, 0xf57f9f, {90, 0, 0}),
@@ -63,15 +65,19 @@ Mesh HeadOf(Role role) {
 
 const DataMaterial& Materials() {
     static const DataMaterial materials = [] {
-        constexpr std::pair<uint32_t, uint32_t> kShirtsAndTrousers[] = {
-            {0xff5a4a, 0x2f6fd0}, {0x3f8cff, 0x22356f}, {0x2fd0b4, 0x6a4a2e}, {0xb06cff, 0x4a3a78}, {0xffa52e, 0x2f8f5a}};
+        constexpr std::pair<uint32_t, uint32_t> kShirtsAndTrousers[] = {{0xff5a4a, 0x2f6fd0},
+                                                                        {0x3f8cff, 0x22356f},
+                                                                        {0x2fd0b4, 0x6a4a2e},
+                                                                        {0xb06cff, 0x4a3a78},
+                                                                        {0xffa52e, 0x2f8f5a}};
         DataMaterial all;
         for (Skin skin : EnumValues<Skin>()) {
             const auto [shirt, trousers] = kShirtsAndTrousers[static_cast<size_t>(skin)];
             for (uint32_t rgb : {shirt, kWhite, shirt, shirt, trousers, trousers}) {
                 const Color colour = Color::Hex(rgb);
                 all.dictMaterialsBody[skin].push_back({.colour = colour, .gloss = 0.12f});
-                all.dictMaterialsDead[skin].push_back({.colour = Lerp(colour, Color::Hex(0x9aa0aa), 0.45f), .gloss = 0});
+                all.dictMaterialsDead[skin].push_back(
+                    {.colour = Lerp(colour, Color::Hex(0x9aa0aa), 0.45f), .gloss = 0});
             }
         }
         return all;
@@ -117,9 +123,10 @@ void AddSkeleton(Character& character, Role role) {
         addLimb({{side * 0.38f, 0.2f, 0}, 0.12f, 0.5f, {side * 0.05f, -0.2f, 0}, 1},
                 Pill(0.12f, 0.54f, {side * 0.05f, -0.2f, 0}, kWhite, {0, 0, side * 14}), Axis::Forward, 110);
     for (float side : {-1.0f, 1.0f})
-        addLimb({{side * 0.17f, -0.25f, 0}, 0.14f, 0.5f, {0, -0.24f, 0}, 1},
-                Join({Pill(0.14f, 0.5f, {0, -0.2f, 0}, kWhite), Ball({0.16f, 0.11f, 0.23f}, {0, -0.41f, 0.06f}, 0x777777)}),
-                Axis::Right, 70);
+        addLimb(
+            {{side * 0.17f, -0.25f, 0}, 0.14f, 0.5f, {0, -0.24f, 0}, 1},
+            Join({Pill(0.14f, 0.5f, {0, -0.2f, 0}, kWhite), Ball({0.16f, 0.11f, 0.23f}, {0, -0.41f, 0.06f}, 0x777777)}),
+            Axis::Right, 70);
 
     character.ragdollController->hip = hip;
     character.ragdollController->head = head;

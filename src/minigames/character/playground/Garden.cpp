@@ -20,8 +20,8 @@ constexpr float kRegrowSeconds = 4;
 constexpr uint32_t kBark = 0x9a6232;
 constexpr std::array<uint32_t, 3> kPetals{0xffffff, 0xff8fc0, 0xffe45e};
 
-const Rect kHedges[] = {{{-4.6f, -1.6f}, {-0.8f, -0.6f}}, {{1.4f, 2.4f}, {5.6f, 3.4f}}, {{-5, 3.4f}, {-4, 7}},
-                        {{6, -5}, {7, -1}}};
+const Rect kHedges[] = {
+    {{-4.6f, -1.6f}, {-0.8f, -0.6f}}, {{1.4f, 2.4f}, {5.6f, 3.4f}}, {{-5, 3.4f}, {-4, 7}}, {{6, -5}, {7, -1}}};
 const Vec2 kPumpkins[] = {{1.9f, -1}, {-1.2f, 5.5f}, {7.5f, 7.5f}, {-8, 1.5f}};
 const Vec2 kTent{-3.6f, -5.6f};
 const Vec2 kPuddle{3.2f, -6};
@@ -154,13 +154,14 @@ Prefab Plant(std::string name, Mesh mesh) {
 
 void AddForest(Node& garden) {
     const Mesh trunk = Rod(0.12f, 0.7f, {0, 0.3f, 0}, kBark);
-    const Prefab pine = Plant("Pine", Join({trunk, Spike(0.7f, 1.1f, {0, 1, 0}, 0x24894f),
-                                            Spike(0.5f, 0.9f, {0, 1.6f, 0}, 0x33a35c)}));
+    const Prefab pine =
+        Plant("Pine", Join({trunk, Spike(0.7f, 1.1f, {0, 1, 0}, 0x24894f), Spike(0.5f, 0.9f, {0, 1.6f, 0}, 0x33a35c)}));
     const Prefab oak = Plant("Oak", Join({trunk, Ball(0.65f, {0, 1.15f, 0}, 0x52c662, 8)}));
     const Prefab cherry = Plant("Cherry", Join({trunk, Ball(0.6f, {0, 1.1f, 0}, 0xffa8c8, 8)}));
     // Four woods, whose nearest trees stand just outside the fence.
     constexpr float kMiddle = -6, kBefore = -23.5f, kBeyond = 11.5f;
-    for (Vec2 at : {Vec2(kMiddle, kBeyond), Vec2(kMiddle, kBefore - 2), Vec2(kBeyond, kMiddle), Vec2(kBefore, kMiddle)}) {
+    for (Vec2 at :
+         {Vec2(kMiddle, kBeyond), Vec2(kMiddle, kBefore - 2), Vec2(kBeyond, kMiddle), Vec2(kBefore, kMiddle)}) {
         Node& wood = garden.AddChild("Wood");
         wood.SetPosition({at.x, RandomGrassBG::kDrop - 0.15f, at.y});
         wood.Add<RandomGrassBG>().elements = {{"Pines", 4, {pine}}, {"Leaves", 4, {oak, oak, cherry}}};

@@ -125,7 +125,8 @@ void Hero::SetView(Perspective view) {
     figure_->perspectiveCamera->SetPerspective(view);
     figure_->skinChanger->hatParentPosition->SetActive(!fromEyes);
     figure_->heathBar->SetActive(!fromEyes);
-    hand_->SetParent(fromEyes ? figure_->perspectiveCamera->GetNode() : figure_->ragdollController->hip->GetNode(), false);
+    hand_->SetParent(fromEyes ? figure_->perspectiveCamera->GetNode() : figure_->ragdollController->hip->GetNode(),
+                     false);
     hand_->SetLocalPosition(fromEyes ? kHandBeforeEyes : kHandBesideHip);
     weapon_->GetNode().SetLocalScale(fromEyes ? 0.3f : 1.3f);
     hand_->SetLocalEuler(fromEyes ? Vec3(-6, -18, 0) : Vec3());

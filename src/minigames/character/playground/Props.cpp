@@ -57,15 +57,16 @@ std::vector<Prefab> HatPrefabs() {
 }
 
 std::vector<Prefab> PetPrefabs() {
-    return {Pet("Chick", Join({Ball(0.32f, {0, 0.32f, 0}, 0xffe45e), Ball(0.24f, {0, 0.7f, 0.1f}, 0xffe45e),
-                               Spike(0.07f, 0.18f, {0, 0.69f, 0.39f}, kOrange, kForwards),
-                               Ball({0.04f, 0.1f, 0.1f}, {0, 0.95f, 0.1f}, 0xff5a4a, 6),
-                               Pair(Ball(0.04f, {0.12f, 0.77f, 0.29f}, kInk, 6)),
-                               Pair(Ball({0.07f, 0.14f, 0.2f}, {0.31f, 0.35f, -0.02f}, 0xffc21e, 8))})),
-            Pet("Bunny", Join({Ball({0.28f, 0.28f, 0.34f}, {0, 0.28f, 0}, 0xffffff), Ball(0.24f, {0, 0.6f, 0.2f}, 0xffffff),
-                               Ball(0.11f, {0, 0.3f, -0.36f}, 0xffe3ec, 8), Ball(0.04f, {0, 0.58f, 0.44f}, 0xf57f9f, 6),
-                               Pair(Ball(0.04f, {0.12f, 0.67f, 0.39f}, kInk, 6)),
-                               Pair(Ball({0.07f, 0.26f, 0.05f}, {0.11f, 1, 0.16f}, 0xffc9d8, 8))}))};
+    return {
+        Pet("Chick", Join({Ball(0.32f, {0, 0.32f, 0}, 0xffe45e), Ball(0.24f, {0, 0.7f, 0.1f}, 0xffe45e),
+                           Spike(0.07f, 0.18f, {0, 0.69f, 0.39f}, kOrange, kForwards),
+                           Ball({0.04f, 0.1f, 0.1f}, {0, 0.95f, 0.1f}, 0xff5a4a, 6),
+                           Pair(Ball(0.04f, {0.12f, 0.77f, 0.29f}, kInk, 6)),
+                           Pair(Ball({0.07f, 0.14f, 0.2f}, {0.31f, 0.35f, -0.02f}, 0xffc21e, 8))})),
+        Pet("Bunny", Join({Ball({0.28f, 0.28f, 0.34f}, {0, 0.28f, 0}, 0xffffff), Ball(0.24f, {0, 0.6f, 0.2f}, 0xffffff),
+                           Ball(0.11f, {0, 0.3f, -0.36f}, 0xffe3ec, 8), Ball(0.04f, {0, 0.58f, 0.44f}, 0xf57f9f, 6),
+                           Pair(Ball(0.04f, {0.12f, 0.67f, 0.39f}, kInk, 6)),
+                           Pair(Ball({0.07f, 0.26f, 0.05f}, {0.11f, 1, 0.16f}, 0xffc9d8, 8))}))};
 }
 
 Mesh BlasterMesh(Role role) {
