@@ -6,6 +6,7 @@
 #include "platform/Json.h"
 #include "platform/Random.h"
 #include "platform/Strings.h"
+#include "support/TimeZone.h"
 
 namespace {
 
@@ -35,12 +36,10 @@ TEST(DateTime, SaturatesAtTheEndsOfTheCalendar) {
 }
 
 TEST(DateTime, FollowsTheZoneAndItsSummerTime) {
-    const std::optional<std::string> before = getenv("TZ") ? std::optional<std::string>(getenv("TZ")) : std::nullopt;
-    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    const TimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
     EXPECT_EQ(DateTime(2027, 1, 1, 23).ToLocalTime(), DateTime(2027, 1, 2));
     EXPECT_EQ(DateTime(2027, 3, 28, 1, 30).ToUniversalTime(), DateTime(2027, 3, 28, 0, 30));
     EXPECT_EQ(DateTime::Parse("2027-07-01T10:00:00-01:00"), DateTime(2027, 7, 1, 13));
-    before ? setenv("TZ", before->c_str(), 1) : unsetenv("TZ");
 }
 
 TEST(Random, StaysInRangeAndRepeatsForASeed) {

@@ -14,6 +14,7 @@
 #include "liveops/rewards/daily_quest/DailyQuestHelper.h"
 #include "liveops/rewards/daily_quest/QuestEventController.h"
 #include "playtest/Player.h"
+#include "support/TimeZone.h"
 #include "ui/kit/Kit.h"
 #include "ui/shell/UICanvas.h"
 #include "ui/shell/UiController.h"
@@ -295,11 +296,7 @@ TEST(PreviewBubble, ItIgnoresARequestWhileBusyAndRecoversFromBeingHidden) {
 class ThirtyFiveDaysOfQuests : public testing::Test {
 protected:
     // Thirteen hours ahead: the local date is never the UTC date at the hour of play.
-    void SetUp() override { setenv("TZ", "AHEAD-13", 1); }
-    void TearDown() override { zone_ ? setenv("TZ", zone_->c_str(), 1) : unsetenv("TZ"); }
-
-private:
-    std::optional<std::string> zone_ = getenv("TZ") ? std::optional<std::string>(getenv("TZ")) : std::nullopt;
+    TimeZone zone{"AHEAD-13"};
 };
 
 TEST_F(ThirtyFiveDaysOfQuests, EachDayAndSeasonRollsOverOnUtcAndPaysOnce) {
