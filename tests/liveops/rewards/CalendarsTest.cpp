@@ -197,3 +197,13 @@ TEST_F(Calendars, EndlessOffersGoOneByOneAndStartAgainOnTheLocalSunday) {
     EXPECT_EQ(milestone(), 1);
     EXPECT_EQ(Gold(), gold + GoldIn(offers[0]["Reward"]));
 }
+
+TEST_F(Calendars, TheDailyRewardAndTheQuestsLeadToEachOther) {
+    player.SetPref("DisplayStage", 9);
+    player.SetPref("StagePass", 8);
+    player.Launch();
+    player.WaitAndTap("UIDailyReward.buttonDailyQuest");
+    player.WaitAndTap("UIDailyQuest.btnDailyReward");
+    player.Until("UIDailyReward.buttonFree");
+    EXPECT_FALSE(player.Shows("UIDailyQuest"));
+}

@@ -44,6 +44,9 @@ TEST(WinStreak, PaysBeforeAHardLevelBesideItsSaleAndEndsWithAKill) {
     PlayWithStreak(player, 8, 7);
     const auto table = Nimbrel::Reward::WinStreak::WinStreakRewardData::Load();
     WinLevel();
+    player.WaitAndTap("ItemWinStreakSale.btnToken#0");
+    EXPECT_EQ(player.GameStateName(), "MID_GAME");
+    player.WaitAndTap("MiniShopIAP.btnClose");
     // The streak's own gold makes the sale affordable.
     player.WaitAndTap("ItemWinStreakSale.btnCoin#0");
     EXPECT_EQ(player.GameStateName(), "IN_GAME");

@@ -43,10 +43,6 @@ void Pay(const InfoPackage& bundle) {
     Ui().OpenPopupOpenChest(bundle, false);
 }
 
-bool AreQuestsLocked() {
-    return StageData::GetCurrentStageIndex() < DailyQuestHelper::UNLOCK_DAILYQUEST_INDEX();
-}
-
 DayState StateOfDay(int day, int currentDay, DailyRewardState state) {
     if (day != currentDay) return day < currentDay ? DayState::Claimed : DayState::Future;
     if (state == Early) return DayState::Claimed;
@@ -123,7 +119,7 @@ void UIDailyReward::CheckShowButton(DailyRewardState state) {
     ShowPulsing(*buttonX2, state == AvailableX2);
     buttonBack->SetActive(state != Available);
     lockMessage->Hide();
-    imgLock->SetActive(AreQuestsLocked());
+    imgLock->SetActive(!DailyQuestHelper::IsUnlocked());
     ShowCountDown();
 }
 
@@ -172,7 +168,7 @@ void UIDailyReward::UpdateStateReward() {
 }
 
 void UIDailyReward::DailyQuestButtonOnClick() {
-    if (AreQuestsLocked()) {
+    if (!DailyQuestHelper::IsUnlocked()) {
         const int64_t stage = int64_t{DailyQuestHelper::UNLOCK_DAILYQUEST_INDEX()} + 1;
         lockText_->SetText(LocalizationHelper::Format("DailyReward/QuestsLocked", stage));
         return lockMessage->Flash();
