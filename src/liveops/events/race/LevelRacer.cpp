@@ -30,7 +30,7 @@ void LevelRacer::Init(int index, int levels, bool IsPlayer, bool isSetMascotPosi
     isPlayer = IsPlayer;
     if (look_ != Look::Token) {
         txtLevel->SetText(std::to_string(level));
-        kit::SetLabel(*txtWordLevel, level < 2 ? "Race/Level" : "Race/Levels");
+        kit::SetLabel(*txtWordLevel, level == 1 ? "Race/Level" : "Race/Levels");
     }
     imageTag->SetEnabled(isPlayer);
     txtPlayer->SetColour(isPlayer ? kPlayerInk : Color::White());
