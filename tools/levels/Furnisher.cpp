@@ -136,11 +136,12 @@ private:
     }
 
     std::vector<Json> CountDowns() {
-        constexpr int kMostFalls = 9;
+        // Fewer than half of the pieces, because one that a booster takes does not count as a fall.
+        const int pieces = static_cast<int>(level_.pieces.size()), mostFalls = std::min(9, (pieces - 1) / 2);
         std::vector<Json> proposals;
         for (int hole : PlainScrews()) {
-            const int falls = static_cast<int>(level_.pieces.size()) - before_[FirstMoveFrom(hole)].PiecesLeft();
-            if (falls >= 2 && falls <= kMostFalls)
+            const int falls = std::min(mostFalls, pieces - before_[FirstMoveFrom(hole)].PiecesLeft());
+            if (falls >= 2)
                 proposals.push_back(Json::Object({{"countdown", NameOf(hole)}, {"falls", falls}}));
         }
         return proposals;
