@@ -141,8 +141,7 @@ private:
         std::vector<Json> proposals;
         for (int hole : PlainScrews()) {
             const int falls = std::min(mostFalls, pieces - before_[FirstMoveFrom(hole)].PiecesLeft());
-            if (falls >= 2)
-                proposals.push_back(Json::Object({{"countdown", NameOf(hole)}, {"falls", falls}}));
+            if (falls >= 2) proposals.push_back(Json::Object({{"countdown", NameOf(hole)}, {"falls", falls}}));
         }
         return proposals;
     }
