@@ -194,6 +194,23 @@ TEST(DailyQuests, AWinJustAfterMidnightCountsForTheNewDay) {
     EXPECT_EQ(DailyQuestHelper::GetQuestProgress(kWinThree), 1);
 }
 
+TEST(DailyQuests, TheGoButtonLeadsToTheQuestsFeature) {
+    const std::pair<QuestType, const char*> cases[] = {{QuestType::LUCKYWHEEL, "UILuckyWheel"},
+                                                       {QuestType::GACHA, "UiShopEvent"},
+                                                       {QuestType::DAILY_CHALLENGE, "UIDailyChallenge"},
+                                                       {QuestType::COMBODASH, "UILiveopsChallenge"}};
+    for (const auto& [type, screen] : cases) {
+        Player player;
+        Prepare(player);
+        EnterLobby(player);
+        DailyQuestHelper::SetListDailyQuestToday({{11, type, "DailyQuest/Wheel", {}, 1, 20}});
+        player.WaitAndTap("UIButtonDailyMission.mainButton");
+        player.WaitAndTap("QuestPack.btnGoTo");
+        EXPECT_TRUE(player.Shows(screen)) << screen;
+        EXPECT_FALSE(player.Shows("UIDailyQuest"));
+    }
+}
+
 TEST(BattlePass, AWinReachesOneMilestoneAtMostAndNoneAfterTheLast) {
     for (const int milestone : {4, 30}) {
         Player player;
