@@ -8,7 +8,7 @@
 namespace {
 
 std::vector<MiniGame> AllMiniGames() {
-    return {CharacterGame()};
+    return {CharacterGame(), ChainSortGame(), CityGame()};
 }
 
 void BuildMiniGameMaster(Node& root, const MiniGame& game) {

@@ -24,3 +24,5 @@ std::vector<std::string> MiniGameNames();
 std::function<void()> MiniGameScenes(const std::string& name);
 
 MiniGame CharacterGame();
+MiniGame ChainSortGame();
+MiniGame CityGame();

@@ -16,6 +16,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics3d/Collider.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace {
@@ -43,6 +44,14 @@ void FallBackPlane::AddVolumes(Node& level, float zoom) {
         volume.SetTrigger(true).SetContactMask(PhysicHelper::GetChainMask());
         volume.OnTriggerStay.Add(Instance().Get(), &FallBackPlane::CountFall);
     }
+}
+
+void FallBackPlane::AddVolume3D(Node& level) {
+    Node& node = level.AddChild("FallVolume");
+    node.SetPosition({0, -kPlaneDistance - kVolumeSize.y / 2, 0});
+    Collider& volume = node.Add<BoxCollider>(Vec3(kVolumeSize, kVolumeSize.x));
+    volume.SetTrigger(true).SetContactMask(PhysicHelper::GetChainMask());
+    volume.OnTriggerEnter.Add(Instance().Get(), &FallBackPlane::CountFall3D);
 }
 
 void FallBackPlane::Build() {
@@ -74,6 +83,15 @@ void FallBackPlane::CountFall(Collider2D& part) {
     std::erase(board->AllAvailableChains, piece);
     CheckEndgameWin();
     if (LevelManager::Instance()->Result() == LevelResult::NotDecided) Splash(where, zoom);
+}
+
+void FallBackPlane::CountFall3D(Collider& part) {
+    Node* piece = PhysicHelper::PieceOf(part.GetNode());
+    const Ref<WorldAPI> board = CurrentBoard();
+    if (!piece || !board || HasFallen(piece)) return;
+    falledChains.push_back(piece);
+    std::erase(board->AllAvailableChains, piece);
+    CheckEndgameWin();
 }
 
 void FallBackPlane::Splash(Vec2 where, float zoom) {

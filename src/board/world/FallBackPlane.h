@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneInstance.h"
 
+class Collider;
 class Collider2D;
 class ICommand;
 class ParticleSystem;
@@ -18,6 +19,8 @@ class FallBackPlane : public Component, public SceneInstance<FallBackPlane> {
 public:
     // One below the board, and one above it for the pieces that float.
     static void AddVolumes(Node& level, float zoom);
+    // Below a board of 3D pieces.
+    static void AddVolume3D(Node& level);
 
 private:
     void Build() override;
@@ -25,6 +28,7 @@ private:
     void Start() override;
 
     void CountFall(Collider2D& part);
+    void CountFall3D(Collider& part);
     void Splash(Vec2 where, float zoom);
     void CheckEndgameWin();
     void CommandHandler(std::shared_ptr<ICommand> cmd);

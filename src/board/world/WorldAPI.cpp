@@ -17,6 +17,8 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics3d/Collider.h"
+#include "engine/physics3d/Physics.h"
 #include "engine/tween/Tween.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -73,6 +75,16 @@ void WorldAPI::SetupHoles2D() {
             Physics2D::IgnoreCollision(*bolt, *pinned[i]);
             for (size_t j = 0; j < i; ++j) Physics2D::IgnoreCollision(*pinned[i], *pinned[j]);
         }
+    }
+}
+
+void WorldAPI::SetupHoles() {
+    constexpr float kRadius = 0.1f, kHeight = 0.5f, kCentreY = -0.2f, kProbeLength = 10;
+    for (const auto& hole : holes) {
+        auto* capsule = hole->Get<CapsuleCollider>();
+        if (!capsule) capsule = &hole->Add<CapsuleCollider>(kRadius, kHeight, Vec3(0, kCentreY, 0));
+        const Ray towardsViewer{hole->Position(), -Axis::Forward};
+        capsule->SetEnabled(Physics::Raycast(towardsViewer, kProbeLength, MaskOf(BoardLayer::Bolt)).has_value());
     }
 }
 

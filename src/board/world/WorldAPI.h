@@ -53,6 +53,8 @@ public:
     void ActivateHidingHole();
     void MoveAllBoltsToTransform(Node& destination, float duration);
     void HideAllScrews();
+    // For a 3D board: gives each hole a capsule, which is enabled while a bolt sits in it.
+    void SetupHoles();
 
 private:
     void Start() override;

@@ -218,6 +218,13 @@ void HingeJoint2D::Build() {
     anchor_ = ToLocal(*own_, anchor_);
 }
 
+void HingeJoint2D::SetConnectedBody(Rigidbody2D* connected) {
+    connected_ = connected;
+    if (!joint_) return;
+    own_->WakeUp();
+    PhysicsWorld2D::Get().Box2D().DestroyJoint(std::exchange(joint_, nullptr));
+}
+
 void HingeJoint2D::OnEnable() {
     PhysicsWorld2D::Get().Add(*this);
 }

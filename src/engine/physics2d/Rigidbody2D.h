@@ -84,6 +84,9 @@ public:
     HingeJoint2D(Rigidbody2D& connected, Vec2 anchor, float friction = 0)
         : connected_(connected), anchor_(anchor), friction_(friction) {}
 
+    // Hangs it on the same local point of another body; null lets it go.
+    void SetConnectedBody(Rigidbody2D* connected);
+
 protected:
     void Build() override;
     void OnEnable() override;
