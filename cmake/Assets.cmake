@@ -17,3 +17,8 @@ add_custom_target(art
     COMMAND ${PROJECT_SOURCE_DIR}/tools/art/build-art ${PROJECT_SOURCE_DIR}/assets/art ${TIMBERFALL_SHARE}/art ${TIMBERFALL_FLAGS}
     COMMENT "Drawing the art")
 add_dependencies(assets art)
+
+# The list by which the program checks, as it starts, that no asset is missing.
+add_custom_command(TARGET assets POST_BUILD
+    COMMAND find -L art audio ${TIMBERFALL_DATA_FOLDERS} -name ".*" -prune -o -type f -print > contents.txt
+    WORKING_DIRECTORY ${TIMBERFALL_SHARE} VERBATIM)

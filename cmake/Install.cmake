@@ -5,6 +5,7 @@ foreach(folder ${TIMBERFALL_DATA_FOLDERS})
 endforeach()
 install(DIRECTORY ${TIMBERFALL_SHARE}/art ${TIMBERFALL_SHARE}/audio DESTINATION share/timberfall
     PATTERN .records EXCLUDE)
+install(FILES ${TIMBERFALL_SHARE}/contents.txt DESTINATION share/timberfall)
 install(FILES ${TIMBERFALL_SHARE}/art/app/icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME timberfall.png)
 
 # The entry names the program by its full path, which is known only now.

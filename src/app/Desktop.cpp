@@ -5,11 +5,14 @@
 #include <chrono>
 #include <thread>
 
+#include "core/splash/LoadingStartManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/Fonts.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "platform/Files.h"
 #include "platform/Speaker.h"
+#include "platform/Strings.h"
 
 namespace {
 
@@ -20,9 +23,23 @@ using Duration = std::chrono::duration<float>;
 constexpr float kLongestFrame = 0.1f;
 constexpr int kMinimisedPollMilliseconds = 250;
 
+// Most assets are loaded at their first use, which is too late to find that an installation is not whole.
+void CheckInstallation() {
+    for (const std::string& name : Strings::Split(Files::ReadAsset("contents.txt"), '\n'))
+        if (const Files::Path file = Files::AssetPath(name); !Files::Exists(file))
+            throw std::runtime_error(fmt::format("The game's file {} is missing", file.string()));
+    Fonts::CheckInstalled();
+}
+
+// The log has named the file and its fault.
+bool LoadingFailed() {
+    const auto splash = Nimbrel::LoadingStartManager::Instance();
+    return splash && splash->HasFailed();
+}
+
 void RunFrames(Game& game, Window& window, Renderer& renderer) {
     Clock::time_point lastFrame = Clock::now();
-    while (!game.QuitRequested()) {
+    while (!game.QuitRequested() && !LoadingFailed()) {
         for (const WindowEvent& event : window.PollEvents(window.IsMinimised() ? kMinimisedPollMilliseconds : 0))
             game.Handle(event);
         if (window.IsMinimised()) continue;
@@ -41,15 +58,18 @@ void RunFrames(Game& game, Window& window, Renderer& renderer) {
 
 int PlayInWindow(const std::string& title, GameOptions options) {
     try {
+        CheckInstallation();
         Window window({.title = title, .width = options.size.width, .height = options.size.height});
         Renderer renderer(window);
         window.SetIcon(Files::AssetPath("art/app/icon.png"));
         options.size = window.PixelSize();
         options.device.attended = true;
-        Speaker speaker;
+        // Outlives the game, but opens after it: the sound system's own complaints must not bury a reason not to start.
+        std::optional<Speaker> speaker;
         Game game(options);
-        Audio::SetOutput(speaker.Output());
+        Audio::SetOutput(speaker.emplace().Output());
         RunFrames(game, window, renderer);
+        if (LoadingFailed()) return 1;
         game.Quit();
         return 0;
     } catch (const std::exception& error) {

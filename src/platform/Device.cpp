@@ -22,7 +22,9 @@ public:
     explicit FolderLock(const std::filesystem::path& folder) {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
-        file_ = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        // An earlier run's lock file would open even in a folder that takes no new file.
+        const bool isWritable = access(folder.c_str(), W_OK) == 0;
+        file_ = isWritable ? open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644) : -1;
         if (file_ < 0) {
             const std::string reason = error ? error.message() : std::strerror(errno);
             throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), reason));

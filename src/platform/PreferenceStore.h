@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -29,6 +30,10 @@ public:
 
     // Saves all changes or none. After a failure they wait for the next call.
     bool Commit();
+    bool IsFailing() const { return failing_; }
+
+    // For tools: hears each key that is asked for, with its fallback.
+    std::function<void(std::string_view key, const Value& fallback)> onRead;
 
 private:
     class Database;

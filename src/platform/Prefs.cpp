@@ -12,6 +12,7 @@ platform::PreferenceStore& Store() {
 
 template <class T>
 T Get(std::string_view key, T fallback) {
+    if (Store().onRead) Store().onRead(key, fallback);
     const T* value = std::get_if<T>(Store().Find(key));
     return value ? *value : fallback;
 }

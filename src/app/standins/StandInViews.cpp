@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/PreferenceStore.h"
 #include "platform/services/local/StandIns.h"
 #include "ui/kit/Kit.h"
 #include "ui/localization/LocalizationHelper.h"
@@ -19,6 +20,7 @@ namespace {
 using platform::StandIns;
 
 constexpr float kNotificationSeconds = 4;
+constexpr double kSecondsBetweenSaveWarnings = 30;
 constexpr float kSlideSeconds = 0.35f;
 constexpr float kSlideDistance = 320;
 
@@ -70,7 +72,15 @@ void StandInViews::LateUpdate() {
     RefreshSheets();
     RefreshSmallAds();
     if (notification_->ActiveSelf()) return;
+    if (platform::Device::Current().Preferences().IsFailing()) return WarnOfLostSaves();
     if (const auto due = StandIns::Current().notifications.TakeDue()) notification_->Show(due->title, due->body);
+}
+
+void StandInViews::WarnOfLostSaves() {
+    const double now = platform::Device::Current().Uptime();
+    if (now < nextSaveWarning_) return;
+    nextSaveWarning_ = now + kSecondsBetweenSaveWarnings;
+    notification_->Show(LocalizationHelper::Format("Save/FailedTitle"), LocalizationHelper::Format("Save/FailedText"));
 }
 
 void StandInViews::RefreshSheets() {

@@ -66,6 +66,7 @@ private:
     void OnCreate() override;
     void LateUpdate() override;
 
+    void WarnOfLostSaves();
     void RefreshSheets();
     void RefreshSmallAds();
 
@@ -77,6 +78,7 @@ private:
     Ref<Review> review_;
     Ref<Store> store_;
     Ref<NotificationBanner> notification_;
+    double nextSaveWarning_ = 0;
 };
 
 }  // namespace standins

@@ -17,6 +17,7 @@ using Table = std::map<std::string, std::string>;
 constexpr double kCacheHours = 3;
 
 struct State {
+    Watcher watcher;
     bool isInit = false;
     bool initSuccess = false;
     Table cachedConfig;
@@ -64,11 +65,17 @@ void FetchData(Callback<> done) {
     });
 }
 
+void WatchReads(Watcher watcher) {
+    PerRun<State>().watcher = std::move(watcher);
+}
+
 std::string GetStringConfig(const std::string& key, const std::string& defaultValue) {
+    if (const Watcher& watcher = PerRun<State>().watcher) watcher(key, defaultValue);
     return InitSuccess() ? Services::RemoteConfig().Find(key).value_or(defaultValue) : defaultValue;
 }
 
 bool GetBoolConfig(const std::string& key, bool defaultValue) {
+    if (const Watcher& watcher = PerRun<State>().watcher) watcher(key, {});
     return InitSuccess() ? Services::RemoteConfig().FindBool(key).value_or(defaultValue) : defaultValue;
 }
 

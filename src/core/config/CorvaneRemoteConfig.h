@@ -2,6 +2,7 @@
 // and for a key that is missing or unreadable.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -25,5 +26,9 @@ std::string CachedStringConfig(const std::string& key, const std::string& defaul
 int CachedIntConfig(const std::string& key, int defaultValue);
 float CachedFloatConfig(const std::string& key, float defaultValue);
 bool CachedBoolConfig(const std::string& key, bool defaultValue);
+
+// For tools: hears each key that this run asks for, with its default if that is a text.
+using Watcher = std::function<void(const std::string& key, const std::string& defaultText)>;
+void WatchReads(Watcher watcher);
 
 }  // namespace CorvaneRemoteConfig

@@ -17,6 +17,7 @@
 #include "monetisation/notifications/NotificationHelper.h"
 #include "platform/Log.h"
 #include "progress/lives/LivesHelper.h"
+#include "progress/rewards/OwedRewards.h"
 #include "ui/loading/PopupLoadFailed.h"
 #include "ui/shell/UiController.h"
 
@@ -62,6 +63,7 @@ void GameManager::Start() {
     LoadStage();
     uiController->Init();
     Nimbrel::Challenge::Race::RaceHelper::Init();
+    OwedRewards::PayAll();
 
     const DateTime now = DateTime::Now();
     cappedTime = cappedTimeSaleEndgame = cappedTimeSaleRetry = now;

@@ -40,6 +40,10 @@ void LoadingStartManager::LoadMasterLevel() {
     loadSceneAsync = Scenes::Load(kMasterScene, LoadMode::Single);
 }
 
+bool LoadingStartManager::HasFailed() const {
+    return loadSceneAsync && !loadSceneAsync->error.empty();
+}
+
 void LoadingStartManager::OnAppStateChanged(bool isForeground) {
     Log::Info("App State is {}", isForeground ? "Foreground" : "Background");
     if (isForeground && !group && Constants::ENABLE_AOA()) AdManager::Instance()->ShowAOA();

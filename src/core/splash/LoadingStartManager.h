@@ -30,6 +30,8 @@ public:
     // Once consent is settled.
     void Init();
     void LoadMasterLevel();
+    // The master scene could not be built.
+    bool HasFailed() const;
     void OnAppStateChanged(bool isForeground);
     // Shows an app-open ad from its second call on.
     void CheckShowAOA();

@@ -54,7 +54,7 @@ public:
         return font;
     }
 
-private:
+    // The file, and the face's index in it.
     static std::pair<std::string, int> Locate(const FontSource& source) {
         FcPattern* wanted = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, source.family, FC_WEIGHT, FcTypeInteger,
                                            source.weight, FC_SLANT, FcTypeInteger, FC_SLANT_ROMAN, nullptr);
@@ -69,14 +69,17 @@ private:
         if (found) FcFontSetDestroy(found);
         FcObjectSetDestroy(fields);
         FcPatternDestroy(wanted);
+        if (place.first.empty())
+            throw std::runtime_error(fmt::format("The font \"{}\" is not installed", source.family));
         return place;
     }
 
+private:
     Font Open(const FontSource& source) const {
         const auto [file, index] = Locate(source);
         Font font;
-        if (file.empty() || FT_New_Face(freetype_, file.c_str(), index, &font.outlines) != 0)
-            throw std::runtime_error(fmt::format("The font \"{}\" is not installed", source.family));
+        if (FT_New_Face(freetype_, file.c_str(), index, &font.outlines) != 0)
+            throw std::runtime_error(fmt::format("Cannot read the font {}", file));
         FT_Set_Pixel_Sizes(font.outlines, 0, kRasterEm);
         hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
         hb_face_t* face = hb_face_create(blob, index);
@@ -129,6 +132,10 @@ std::vector<float> Distances(const std::vector<float>& coverage, int width, int 
 }
 
 }  // namespace
+
+void Fonts::CheckInstalled() {
+    for (const FontSource& source : kSources) Library::Locate(source);
+}
 
 int Fonts::Primary(FontWeight weight) {
     return weight == FontWeight::Black ? kBlack : kBold;

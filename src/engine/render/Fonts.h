@@ -27,6 +27,8 @@ struct GlyphField {
 
 // All throw when a font that they need is not installed.
 namespace Fonts {
+// Opens none of them.
+void CheckInstalled();
 int Primary(FontWeight weight);
 int Chinese();
 bool Has(int font, char32_t character);

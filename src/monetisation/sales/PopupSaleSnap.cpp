@@ -51,6 +51,7 @@ void PopupSaleSnap::OnEnable() {
 void PopupSaleSnap::SetupBonus(std::optional<DataElementGift> gift) {
     currentPage = GetRecommendPack();
     bonusGift = gift;
+    for (const auto& page : listPacks) page->btnPurchase->bonusGift = gift;
     bonusTag_->SetActive(gift.has_value());
     if (gift) bonusPrize->Init(*gift);
 }

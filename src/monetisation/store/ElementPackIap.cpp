@@ -9,6 +9,7 @@
 #include "monetisation/sales/FlashSaleHelper.h"
 #include "monetisation/shop/ShopIAP.h"
 #include "monetisation/store/IapController.h"
+#include "monetisation/store/LatePurchase.h"
 #include "platform/Log.h"
 #include "progress/rewards/EnumUti.h"
 #include "ui/kit/Kit.h"
@@ -56,27 +57,34 @@ void ElementPackIap::SetInteractable(bool isInteractable) {
 void ElementPackIap::OnClickBtnBuy() {
     IapController& store = IapController::Get();
     store.EventPurchaseSuccess = {this, &ElementPackIap::OnPurchaseSucess};
+    LatePurchase::SetBonus(bonusGift);
     store.PurchaseProduct(id);
     Analytics::LogEventTabButtonPurchase(store.GetIDPack(static_cast<int>(id)));
 }
 
 void ElementPackIap::OnPurchaseSucess(IdPack idpack, bool isSuccess) {
     if (!isSuccess) return;
-    PlayerDataManager& save = *PlayerDataManager::Instance();
-    if (!save.GetPlayerPurchaseIap()) Analytics::LogEventFirstPurchase(EnumName(idpack));
-    save.SetBuyPack(idpack);
-    save.SetPlayerPurchaseIap(true);
-    // Before the listeners, which may give this button another pack.
-    CaculatorIAP();
+    BookPurchase(idpack);
     purchaseSuccess.Emit();
     FollowUp(idpack);
 }
 
+void ElementPackIap::BookPurchase(IdPack idpack) {
+    PlayerDataManager& save = *PlayerDataManager::Instance();
+    if (!save.GetPlayerPurchaseIap()) Analytics::LogEventFirstPurchase(EnumName(idpack));
+    save.SetBuyPack(idpack);
+    save.SetPlayerPurchaseIap(true);
+    CaculatorIAP(idpack);
+    if (idpack == IdPack::STARTER_PACK) save.SetBuyStarterPack(true);
+    if (idpack >= IdPack::PUZZLE_EXPERT_SALE && idpack <= IdPack::PUZZLE_MASTER_SALE)
+        BlackFridayHelper::SetValueAvailable(idpack, BlackFridayHelper::GetValueAvailable(idpack) - 1);
+}
+
 // Counts in units of the smallest piggy bank's price.
-void ElementPackIap::CaculatorIAP() {
+void ElementPackIap::CaculatorIAP(IdPack pack) {
     PlayerDataManager& save = *PlayerDataManager::Instance();
     const float unit = NumericPrice(IdPack::PIG1);
-    const int value = unit > 0 ? static_cast<int>(NumericPrice(id) / unit) : 0;
+    const int value = unit > 0 ? static_cast<int>(NumericPrice(pack) / unit) : 0;
     save.SetValueIAPPlayer(save.GetValueIAPPlayer() + value);
     Log::Info("<color=red>Value IAP: {0}</color>", save.GetValueIAPPlayer());
 }
@@ -89,16 +97,11 @@ void ElementPackIap::FollowUp(IdPack pack) {
         return SetInteractable(false);
     }
     switch (pack) {
-        case IdPack::STARTER_PACK: return PlayerDataManager::Instance()->SetBuyStarterPack(true);
         case IdPack::BATTLE_PASS_PREMIUM:
             events.EmitDynamicEvent(kEventBuyBattlePass);
             if (ui.ShopIap->IsShow()) ui.OpenUiBattlePass();
             return;
         case IdPack::LUCKY_SPIN_PREMIUM: return events.EmitDynamicEvent(LuckyWheelHelper::EVENT_PURCHASE);
-        case IdPack::PUZZLE_EXPERT_SALE:
-        case IdPack::PUZZLE_ACE_SALE:
-        case IdPack::PUZZLE_MASTER_SALE:
-            return BlackFridayHelper::SetValueAvailable(pack, BlackFridayHelper::GetValueAvailable(pack) - 1);
         case IdPack::FLASH_SALE: return events.EmitDynamicEvent(FlashSaleHelper::EVENT_BUY_FLASH_SALE);
         default: return;
     }

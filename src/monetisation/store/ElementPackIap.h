@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "monetisation/store/IdPack.h"
+#include "progress/rewards/InfoPackage.h"
 #include "ui/kit/Palette.h"
 
 class Text;
@@ -27,6 +28,11 @@ public:
     bool autoInit = true;
     // After this button's purchase was paid and granted.
     Event<> purchaseSuccess;
+    // What a listener adds to the pack. It is saved with the order, in case the payment arrives after a restart.
+    std::optional<DataElementGift> bonusGift;
+
+    // Counts a paid pack.
+    static void BookPurchase(IdPack idpack);
 
     IdPack Pack() const { return id; }
     void SetId(IdPack pack) { id = pack; }
@@ -41,7 +47,7 @@ protected:
 
 private:
     void OnPurchaseSucess(IdPack idpack, bool isSuccess);
-    void CaculatorIAP();
+    static void CaculatorIAP(IdPack pack);
     void FollowUp(IdPack pack);
 
     IdPack id;

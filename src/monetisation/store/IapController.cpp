@@ -8,7 +8,7 @@
 #include "liveops/rewards/battle_pass/BattlePassHelper.h"
 #include "liveops/rewards/daily_reward/DailyRewardStore.h"
 #include "monetisation/analytics/Analytics.h"
-#include "monetisation/sales/FlashSaleHelper.h"
+#include "monetisation/store/LatePurchase.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Strings.h"
@@ -155,9 +155,9 @@ void IapController::ProcessPurchase(const std::string& productId) {
     const int index = static_cast<int>(found - ProductList().begin());
     SetItemBuySuccessed(index);
     const auto pack = static_cast<IdPack>(index);
+    if (!EventPurchaseSuccess) return LatePurchase::Finish(pack);
+    LatePurchase::SetBonus({});
     EventPurchaseSuccess(pack, true);
-    // Still unclaimed if it was paid as the last run ended, since no button was there to tell the sale's panel.
-    if (pack == IdPack::FLASH_SALE) FlashSaleHelper::ClaimPurchase();
 }
 
 void IapController::SetItemBuySuccessed(int idPack) {

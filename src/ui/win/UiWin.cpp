@@ -15,6 +15,8 @@
 #include "monetisation/shop/ShopIAP.h"
 #include "platform/Prefs.h"
 #include "progress/profile/ProfileHelper.h"
+#include "progress/rewards/InfoPackage.h"
+#include "progress/rewards/OwedRewards.h"
 #include "progress/skins/MascotAnimation.h"
 #include "ui/kit/Widgets.h"
 #include "ui/localization/LocalizationHelper.h"
@@ -28,6 +30,7 @@
 
 namespace {
 
+constexpr char kPlacement[] = "end_game";
 constexpr int kRatingStages[] = {4, 10};
 constexpr float kRevealDelay = 0.5f;
 constexpr float kRatingDelay = 0.5f;
@@ -144,6 +147,7 @@ void UiWin::OnClickBtnClaimMultiple() {
 void UiWin::OnReceiveMultiple(int) {
     const int multiplier = forceBar->GetValue();
     const int before = std::exchange(_gold, _gold * multiplier);
+    if (_gold > 0) OwedRewards::Owe(kPlacement, InfoPackage::Of({{TypeGift::GOLD, _gold}}));
     forceBar->SetActive(false);
     txtClaimed->SetText(LocalizationHelper::Format("UIWin/YouGotX5", multiplier));
     txtClaimed->SetActive(true);
@@ -161,8 +165,9 @@ void UiWin::PlayTextGold(int from) {
 }
 
 void UiWin::BankGold() {
+    OwedRewards::Settle(kPlacement);
     if (const int gold = std::exchange(_gold, 0); gold > 0)
-        GameManager::Instance()->Profile().AddGold(gold, "end_game");
+        GameManager::Instance()->Profile().AddGold(gold, kPlacement);
     btnCollectGold->SetInteractable(false);
     btnReplay->SetInteractable(false);
     SoundManager::Instance()->PlaySoundReward();

@@ -11,13 +11,15 @@
 #include "monetisation/analytics/Analytics.h"
 #include "progress/rewards/DataChest.h"
 #include "progress/rewards/GiftViews.h"
+#include "progress/rewards/OwedRewards.h"
 #include "ui/kit/Kit.h"
 #include "ui/localization/LocalizationHelper.h"
 
 namespace Nimbrel::Challenge::Streak {
 namespace {
+constexpr char kPlacement[] = "streak_win";
 constexpr float kConfettiDelay = 0.5f;
-}
+}  // namespace
 
 void UIWinChallenge::Build() {
     const auto stage = kit::Overlay(*this, {.backdrop = kit::Piece("backdrop", kit::Purple)});
@@ -50,6 +52,7 @@ void UIWinChallenge::Init() {
         if (hasGift) prizeItems[i]->Init(prize.listRewardPack[i]);
     }
     LiveopsChallengeHelper::SetChallengeProgressIndex(index + 1);
+    OwedRewards::Owe(kPlacement, prize);
     progress_->Init(index + 1);
     Tweens::DelayedCall(this, kConfettiDelay, [this] {
         winFX->Play();
@@ -68,7 +71,8 @@ void UIWinChallenge::OnClickBtnClaim() {
 }
 
 void UIWinChallenge::ClaimReward() {
-    DataChest::ClaimChest(prize, "streak_win");
+    OwedRewards::Settle(kPlacement);
+    DataChest::ClaimChest(prize, kPlacement);
 }
 
 }  // namespace Nimbrel::Challenge::Streak

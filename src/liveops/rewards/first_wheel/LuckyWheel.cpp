@@ -10,6 +10,8 @@
 #include "monetisation/ads/NimbrelAdManager.h"
 #include "platform/Prefs.h"
 #include "progress/catalog/DataTexture.h"
+#include "progress/rewards/InfoPackage.h"
+#include "progress/rewards/OwedRewards.h"
 #include "ui/lobby/UiMainLobby.h"
 #include "ui/shell/UiController.h"
 
@@ -66,6 +68,15 @@ void GrantSlot(const DataRewardLuckyWheel& slot) {
             return wallet.AddSemiToken(slot.Amount, kTokenSource);
         default: return;
     }
+}
+
+// What GrantSlot gives, as a gift.
+DataElementGift GiftOf(const DataRewardLuckyWheel& slot) {
+    const auto kind = SkinKindOf(slot.Type);
+    if (!kind) return {slot.Type, slot.Amount};
+    if (Save().GetUnlockSkin(*kind, slot.IdType)) return {TypeGift::GOLD, slot.NumberCoinReplace};
+    if (kind == TypeEquipment::BOLT) return {TypeGift::BOLT, slot.IdType};
+    return {kind == TypeEquipment::BG ? TypeGift::BG : TypeGift::PANEL, slot.IdType};
 }
 
 float BarShare(int spins) {
@@ -182,13 +193,15 @@ void LuckyWheel::OnRewardVideo(int result) {
 void LuckyWheel::StartRotateWheel(bool isFree) {
     SoundManager::Instance()->PlaySoundSpin();
     prizeWheel_->lights->InitSpin();
-    // The spin is spent only when the wheel stops: closing and opening the screen before that would offer it again.
     for (const auto& button : {btnFreeSpin, btnVideoSpin, btnBack}) button->SetInteractable(false);
     if (isFree && IsFreeVideoSpinDayAvailable()) {
         btnVideoSpin->SetActive(true);
         btnFreeSpin->SetActive(false);
     }
     slotWheel = DataLuckyWheel::GetIdLuckyWheel();
+    OwedRewards::Owe(kGoldSource, InfoPackage::Of({GiftOf(DataLuckyWheel::Get().ListDataRewrds.at(slotWheel))}));
+    spinWasDue_ = IsSpinDue();
+    if (spinWasDue_) SetStepToSpin(StageData::DisplayStage() + STEP_OPEN);
     prizeWheel_->TurnTo(PrizeWheel::CalculateAngle(slotWheel, NUMBER_ROTATE_AROUND), TIME_ROTATE)
         .SetEase(Ease::InOutCubic)
         .OnComplete({this, &LuckyWheel::OnCompleteRotate});
@@ -198,10 +211,8 @@ void LuckyWheel::StartRotateWheel(bool isFree) {
 
 void LuckyWheel::OnCompleteRotate() {
     btnBack->SetInteractable(true);
-    if (IsSpinDue()) {
-        SetStepToSpin(StageData::DisplayStage() + STEP_OPEN);
-        btnVideoSpin->SetInteractable(true);
-    }
+    if (spinWasDue_) btnVideoSpin->SetInteractable(true);
+    OwedRewards::Settle(kGoldSource);
     GrantSlot(DataLuckyWheel::Get().ListDataRewrds.at(slotWheel));
     Init();
     if (const auto lobby = GameManager::Instance()->uiController->UiMainLobby; lobby->IsShow()) lobby->Init();

@@ -80,4 +80,5 @@ private:
     Ref<Text> txtNumberWatchVideo;
     Ref<Image> imgBarProcessWatchVideo;
     int slotWheel = 0;
+    bool spinWasDue_ = false;
 };

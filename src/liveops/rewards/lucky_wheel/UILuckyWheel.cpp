@@ -13,6 +13,7 @@
 #include "platform/Random.h"
 #include "progress/lives/LivesHelper.h"
 #include "progress/rewards/DataChest.h"
+#include "progress/rewards/OwedRewards.h"
 #include "progress/rewards/PopupOpenChest.h"
 #include "ui/kit/Widgets.h"
 #include "ui/shell/UiController.h"
@@ -32,6 +33,7 @@ namespace Nimbrel::Reward::LuckyWheel {
 
 namespace {
 
+constexpr char kPlacement[] = "spin_wheel";
 constexpr float kPayOutDelay = 1;
 
 void ChangeAlpha(Image& image, float value) {
@@ -55,6 +57,12 @@ void DataLuckyWheel::Fields(JsonFields& f) {
     f.Check(IsFilled(ListDataRewardsIap), "ListDataRewardsIap", "needs a gift in every slot");
     f("rateFree", rateFree);
     f("rateIap", rateIap);
+}
+
+DataElementGift DataLuckyWheel::PrizeOf(const InfoPackage& slot) {
+    const DataElementGift& gift = slot.listRewardPack.front();
+    const bool needsLives = gift.type == TypeGift::TIME_IMMORTAL || gift.type == TypeGift::LIVE_PREMIUM;
+    return needsLives && !LivesHelper::IsUseLive() ? DataElementGift{TypeGift::SEMI_TOKEN, 1} : gift;
 }
 
 int DataLuckyWheel::GetIdLuckyWheelRatio(bool isIap) const {
@@ -121,9 +129,7 @@ void UILuckyWheel::Init() {
 }
 
 DataElementGift UILuckyWheel::GiftAt(int slot) const {
-    const DataElementGift& gift = listDataReward[slot].listRewardPack.front();
-    const bool needsLives = gift.type == TypeGift::TIME_IMMORTAL || gift.type == TypeGift::LIVE_PREMIUM;
-    return needsLives && !LivesHelper::IsUseLive() ? DataElementGift{TypeGift::SEMI_TOKEN, 1} : gift;
+    return DataLuckyWheel::PrizeOf(listDataReward[slot]);
 }
 
 void UILuckyWheel::OnClickOnBtnSpin() {
@@ -133,6 +139,7 @@ void UILuckyWheel::OnClickOnBtnSpin() {
 
 void UILuckyWheel::Spin() {
     slotWheel = data.GetIdLuckyWheelRatio(stateSpin == StateSpin::IAP);
+    OwedRewards::Owe(kPlacement, InfoPackage::Of({GiftAt(slotWheel)}));
     if (ActiveSelf()) {
         activeSpin = true;
         SoundManager::Instance()->PlaySoundSpin();
@@ -161,7 +168,8 @@ void UILuckyWheel::PayOut() {
     UiController& ui = *GameManager::Instance()->uiController;
     const InfoPackage prize = InfoPackage::Of({GiftAt(slotWheel)});
     SoundManager::Instance()->PlaySoundReward();
-    DataChest::ClaimChest(prize, "spin_wheel");
+    OwedRewards::Settle(kPlacement);
+    DataChest::ClaimChest(prize, kPlacement);
     ui.OpenPopupOpenChest(prize, false);
     if (stateSpin == StateSpin::FREE) stateSpin = StateSpin::IAP;
     // Set for every spin, since other screens use this hook too. It gives the buttons back.

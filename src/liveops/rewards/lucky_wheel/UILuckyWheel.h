@@ -37,6 +37,8 @@ struct DataLuckyWheel {
 
     static DataLuckyWheel Load();
     void Fields(JsonFields& f);
+    // While lives are off, a gift of lives is a semi-token.
+    static DataElementGift PrizeOf(const InfoPackage& slot);
     // Draws a slot.
     int GetIdLuckyWheelRatio(bool isIap) const;
 };
