@@ -69,13 +69,17 @@ std::string ChangeTimeReward(float days) {
 
 bool CheckNewDay(const std::string& stringTimeCheck) {
     const auto time = DateTime::Parse(stringTimeCheck);
-    return !time || time->Date() < DateTime::Today();
+    if (!time) return true;
+    const double days = (DateTime::Now() - time->Date()).TotalDays();
+    Log::Debug("total day---- {}", days);
+    return days >= 1;
 }
 
 int GetDaysPlaying() {
     PlayerDataManager& store = *PlayerDataManager::Instance();
     if (CheckNewDay(store.GetTimeLogin())) store.SetDaysPlaying(store.GetDaysPlaying() + 1);
     store.SetTimeLogin(DateTime::Now().ToString());
+    Log::Debug("day------------- {}", store.GetDaysPlaying());
     return store.GetDaysPlaying();
 }
 

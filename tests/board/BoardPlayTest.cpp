@@ -199,6 +199,21 @@ TEST_F(Removal, APieceThatFallsWhileItIsRemovedCountsOnce) {
     EXPECT_EQ(Result(), LevelResult::Win) << "the thunder took the last bar";
 }
 
+TEST_F(Removal, GatheredScrewsArriveInWavesOfFive) {
+    StartOn(kTwoBars);
+    WorldAPI& board = player.Board();
+    Node& pot = board.GetNode().AddChild("Pot");
+    pot.SetPosition({0, -9, 0});
+    const auto arrived = [&] {
+        return std::ranges::count_if(board.AllPins, [&](const Ref<Node>& bolt) {
+            return glm::distance(bolt->Position(), pot.Position()) < 0.001f;
+        });
+    };
+    board.MoveAllBoltsToTransform(pot, 1);
+    player.Run(0.55f);
+    for (int wave = 0; wave <= 5; ++wave, player.Run(0.1f)) EXPECT_EQ(arrived(), wave);
+}
+
 TEST_F(Physics, TheSameTapsGiveTheSameBoardWhateverWasPlayedBefore) {
     const auto play = [&] {
         player.StartOnBoard(kChains);

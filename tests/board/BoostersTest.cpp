@@ -3,7 +3,9 @@
 #include "board/BoosterTest.h"
 #include "board/boosters/BoosterPopups.h"
 #include "board/boosters/CanvasButtonBooster.h"
+#include "board/look/RenderController.h"
 #include "board/tutorials/HintController.h"
+#include "core/flow/Statistic.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "liveops/events/sort_board/SortBoardData.h"
@@ -151,6 +153,22 @@ TEST_F(Boosters, AnEmptyWalletOpensTheShopAndSpendsNothing) {
     EXPECT_TRUE(CanLift("a"));
 }
 
+TEST_F(Boosters, APackFromTheMiniShopServesTheWaitingOffer) {
+    player.SetRemote("enable_minishop", true);
+    player.SetPref("BreakOff", 0);
+    Start();
+    Press(kHammer, "btnTicket");
+    player.WaitAndTap("ElementPackIap.btnBuy#0");
+    player.WaitAndTap("Store.pay");
+    player.WaitAndTap("PopupOpenChest.btnClaim");
+    player.Until("PopupBooster.btnUse");
+    EXPECT_TRUE(GameManager::Instance()->IsPause);
+    player.WaitAndTap("PopupBooster.btnUse");
+    TapBetween("a", "b");
+    player.Run(1);
+    EXPECT_EQ(player.Pieces(), 1);
+}
+
 TEST_F(Boosters, TheLoseScreenSellsExtraTime) {
     player.SetRemote("config_level_time_easy", 3);
     Start();
@@ -190,6 +208,33 @@ TEST_F(Boosters, TheHudStaysAwayWhenTheLevelEndsUnderAToolOrAnUndo) {
         LevelManager::Instance()->EndGame(LevelResult::Lose);
         expectNoHud();
     }
+}
+
+TEST_F(Boosters, TheBarStaysAwayWhenAReviveFindsTheLevelWon) {
+    player.SetPref("KEY", 1);
+    Start();
+    Move("a", "x");
+    Move("b", "y");
+    Move("c", "a");
+    player.Settle();
+    Move("d", "b");
+    LevelManager::Instance()->EndGame(LevelResult::Lose);
+    player.Run(3);
+    player.WaitAndTap("PopupTimeOut.btnSemiToken");
+    EXPECT_EQ(Result(), LevelResult::Win) << "the last bar fell behind the popup";
+    EXPECT_FALSE(Ui().CanvasButtonBooster->ActiveSelf());
+}
+
+TEST_F(Boosters, AReplayOfTheLastBoardGivesBackTheStarsWithTheTime) {
+    player.SetRemote("config_level_time_hard", 64);
+    player.SkipIntroductions();
+    SetStage(6);
+    ReachSecondLevel();
+    player.Until([] { return Statistic::GetField(Statistic::StarInStage) == 2; }, "a star to go");
+    Press(kReplay, "btnUse");
+    player.Run(2);
+    EXPECT_EQ(Statistic::GetField(Statistic::StarInStage), 3);
+    player.Solve();
 }
 
 TEST_F(Boosters, HintsNumberTheScrewsThatHaveNotMoved) {
@@ -238,6 +283,29 @@ TEST_F(StuckBoard, SuggestsTheHoleTheScrewdriverAndTheHammerInTurn) {
     player.WaitAndTap("PopupBooster.btnUse");
     player.Run(0.5f);
     for (const char* hint : hints) EXPECT_FALSE(player.Sees(hint)) << hint;
+}
+
+TEST_F(StuckBoard, InAChallengeOnlyTheExtraHoleIsSuggestedInWords) {
+    SetStage(8);
+    player.Launch();
+    GameManager::Instance()->GameMode = GameMode::Challenge;
+    GetStuck(8);
+    for (const bool pointsAtTheHole : {true, false, false, true}) {
+        player.Run(2);
+        EXPECT_EQ(player.Sees("Tap for an extra hole!"), pointsAtTheHole);
+        EXPECT_FALSE(player.Sees("Smash a bar with the hammer!"));
+        player.Run(4);
+        player.Tap("Hole2DWarning.btnWarning");
+    }
+}
+
+TEST_F(StuckBoard, NeitherTheWarningNorAWaitingToolsOutlinesOutlastTheLevel) {
+    GetStuck(8);
+    Press(kHammer, "btnUse");
+    LevelManager::Instance()->EndGame(LevelResult::Win);
+    player.Run(0.1f);
+    EXPECT_FALSE(player.CanTap("Hole2DWarning.btnWarning"));
+    EXPECT_FALSE(RenderController::Instance()->ChainSelectFeatures.active);
 }
 
 TEST_F(StuckBoard, APlayerWhoWouldLeaveIsOfferedABooster) {

@@ -65,6 +65,18 @@ TEST_F(Tutorials, TheRemoteSwitchPicksTheScriptOrTheGuide) {
     EXPECT_EQ(FollowTheHand(), "cxb");
 }
 
+TEST_F(Tutorials, TheGuidePassesOverAGuardedScrewAndWaitsForAHole) {
+    StartOn(R"({"screws": {"a": [-2, 0], "b": [2, 0]}, "secret": {"s": [0, 3]}, "pieces": [{"bar": "a b"}],
+                "specials": [{"ice": "a", "hits": 1}], "tutorial": {"guide": 1}})");
+    EXPECT_EQ(PointedAt(), "b");
+    Tap("b");
+    player.Run(0.3f);
+    EXPECT_EQ(PointedAt(), "") << "a secret hole is not free";
+    player.Board().ActivateHidingHole();
+    player.Run(0.3f);
+    EXPECT_EQ(PointedAt(), "s");
+}
+
 TEST_F(Introductions, EachBoosterIsMetOnceOnTheSecondLevelOfItsStage) {
     const std::map<int, std::pair<Slot, std::string>> unlocks{
         {1, {kHammer, "Hammer"}}, {2, {kScrewdriver, "Screwdriver"}}, {4, {kUndo, "Undo"}}, {6, {kReplay, "Replay"}}};

@@ -1,5 +1,7 @@
 #include "board/BoardEvents.h"
 #include "board/BoardTest.h"
+#include "board/specials/Hazards.h"
+#include "engine/scene/Scenes.h"
 
 namespace {
 
@@ -89,6 +91,19 @@ TEST_F(SpecialPieces, ABombLosesTheLevelAndNoTimeIsSoldAfterIt) {
     EXPECT_TRUE(player.Sees("BOOM!"));
     for (const char* offer : {"PopupTimeOut.btnVideo", "PopupTimeOut.btnSemiToken", "PopupTimeOut.btnGold"})
         EXPECT_FALSE(player.CanTap(offer));
+}
+
+TEST_F(SpecialPieces, APauseHoldsABombsBlast) {
+    player.SetPref("DisplayStage", 3);
+    player.StartOnBoard(kBomb);
+    player.Hole(player.HoleNamed("b"));
+    player.Hole(player.HoleNamed("x"));
+    player.Until([] { return !Scenes::Find<Bomb>(); }, "the bomb to be touched");
+    player.Tap("UiController.PauseButton");
+    player.Run(1);
+    EXPECT_FALSE(player.Shows("PopupTimeOut"));
+    player.WaitAndTap("UIPauseGame.ResumeBtn");
+    player.Until("PopupTimeOut", 1);
 }
 
 TEST_F(SpecialPieces, AFloatingBarSwingsUpAndAStiffOneWaitsForItsScrew) {

@@ -1,6 +1,6 @@
 #include "board/timer/Timer.h"
 
-#include "board/BoardTest.h"
+#include "board/BoosterTest.h"
 #include "board/timer/StarProgress.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/Statistic.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-class LevelTimer : public BoardTest {
+class LevelTimer : public BoosterTest {
 protected:
     void Start() {
         player.StartOnBoard(kSwing);
@@ -38,6 +38,40 @@ TEST_F(LevelTimer, TimeRunsOutAndAPaidReviveGoesOnWithTheSameBoard) {
     Move("a", "y");
     player.Settle();
     EXPECT_EQ(Result(), LevelResult::Win);
+}
+
+TEST_F(LevelTimer, AChallengeHasItsOwnLimitsAndSellsAMinuteForAVideoThenForGold) {
+    player.SetRemote("config_level_challenge_time_1", 6);
+    player.SetPref("GOLD", 700);
+    SetStage(8);
+    player.Launch();
+    GameManager::Instance()->GameMode = GameMode::Challenge;
+    Start();
+    EXPECT_NEAR(timeLeft, 4.5f, 0.2f);
+    for (const std::string button : {"btnVideo", "btnGold"}) {
+        player.Until("PopupTimeOut.btnGold", 65);
+        EXPECT_FALSE(player.CanTap("PopupTimeOut.btnSemiToken"));
+        player.WaitAndTap("PopupTimeOut." + button);
+        if (button == "btnVideo") player.WaitAndTap("Ad.close");
+        player.Until("IN_GAME");
+        player.Run(0.1f);
+        EXPECT_NEAR(timeLeft, 60, 0.5f);
+    }
+    EXPECT_EQ(player.Pref<int>("GOLD"), 200) << "the video counted as the first purchase";
+}
+
+TEST_F(LevelTimer, TheInLevelAdComesOnceAndOnlyAfterAMinute) {
+    player.SkipIntroductions();
+    player.SetRemote("capping_time_watcher_begin", 0);
+    SetStage(6);
+    ReachSecondLevel();
+    for (const auto& [wait, isDue] : {std::pair{58, false}, {3, true}, {3, false}}) {
+        player.Run(wait);
+        Scenes::Find<Timer>()->ShowAdsIngame();
+        player.Run(0.5f);
+        ASSERT_EQ(player.Controls().size() <= 1, isDue) << wait;
+        if (isDue) player.WaitAndTap("Ad.close");
+    }
 }
 
 TEST_F(LevelTimer, ABonusRunsUpWhileTheClockStandsStill) {

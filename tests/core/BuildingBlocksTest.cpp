@@ -13,6 +13,7 @@
 #include "core/scene/Singleton.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "platform/TestDevice.h"
 #include "support/WorldTest.h"
@@ -152,6 +153,24 @@ TEST_F(Core, BehavioursDriveTheirNode) {
     EXPECT_TRUE(cooldown.button->Interactable());
     node.DestroyNow();
     bus.EmitEnterIngameState();
+}
+
+TEST_F(Core, SteadyBehavioursGoByTheClock) {
+    Node& node = root.AddChild("Thing");
+    const Material& material = node.Add<MeshRenderer>().material;
+    node.Add<AutoScrollUV>().scrollSpeed = {0.5f, 0};
+    node.Add<Spinner>();
+    node.Add<MaterialModifier>();
+    Node& upright = node.AddChild("Upright");
+    upright.Add<QuaternionIdentity>();
+    const Image& image = root.AddChild("Fill").Add<Image>();
+    image.GetNode().Add<TweenFillAmount>().Tween(1);
+    RunFor(0.5f);
+    EXPECT_NEAR(material.textureOffset.x, 0.25f, 0.02f);
+    EXPECT_NEAR(std::max({material.colour.r, material.colour.g, material.colour.b}), 0.87f, 1e-4);
+    EXPECT_NEAR(glm::degrees(glm::angle(node.Rotation())), 60, 3);
+    EXPECT_NEAR(glm::degrees(glm::angle(upright.Rotation())), 0, 3);
+    EXPECT_NEAR(image.FillAmount(), 0.5f, 0.03f);
 }
 
 TEST_F(Core, AnglesWrapAndASubsetKeepsItsOrder) {

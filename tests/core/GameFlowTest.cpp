@@ -5,7 +5,11 @@
 #include "core/flow/GameManager.h"
 #include "core/flow/LevelManager.h"
 #include "core/flow/Statistic.h"
+#include "core/fsm/StateActions.h"
+#include "core/scene/PrefabStorage.h"
+#include "core/scene/SimplePool.h"
 #include "engine/scene/Scenes.h"
+#include "liveops/rewards/piggy_bank/UiPiggyBank.h"
 #include "platform/Files.h"
 #include "playtest/Player.h"
 #include "progress/lives/LivesHelper.h"
@@ -168,6 +172,31 @@ TEST(GameFlow, AKillInALevelCostsOneLifeAndEndsTheReplay) {
     EXPECT_FALSE(Manager().IsReplay());
 }
 
+TEST(GameFlow, ThePiggyBankThatWasAskedForOpensOverALevelOnce) {
+    Player player;
+    player.SetPref("DisplayStage", 21);
+    player.StartOnBoard(1);
+    auto& action = dynamic_cast<IngameAction&>(*Manager().GameStateController().inGameState.GetActions().front());
+    for (const bool opens : {true, false}) {
+        Statistic::SetField(Statistic::open_piggy_bank, 1, Statistic::Mode::Global);
+        action.ShowPopupIngame();
+        EXPECT_EQ(player.Shows("UiPiggyBank"), opens);
+        Manager().uiController->UiPiggyBank->Show(false);
+    }
+}
+
+TEST(GameFlow, SharedEffectsPlayAndReturnToTheirPool) {
+    Player player;
+    player.Launch();
+    const PrefabStorage& prefabs = *PrefabStorage::Instance();
+    for (const Prefab& effect : {prefabs.fxDisappear, prefabs.fxCoinSplash, prefabs.fxCoinSplash}) {
+        const Node& spawned = SimplePool::Spawn(effect);
+        player.Run(0.1f);
+        EXPECT_TRUE(spawned.ActiveSelf());
+        player.Until([&] { return SimplePool::GetStackCount(effect) == 1; }, effect.name, 4);
+    }
+}
+
 TEST(GameFlow, OverlappingLoadsLeaveOneLevelThatStarts) {
     Player player;
     LaunchAt(player, 2);
@@ -219,7 +248,7 @@ TEST(GameFlow, GarbageInTheSaveOrTheRemoteValuesCostsNothingElse) {
 
         player.Launch();
         EXPECT_EQ(player.GameStateName(), "LOBBY");
-        EXPECT_EQ(StageData::GetCurrentStageIndex(), garbage.IsString() ? 0 : 2);
+        EXPECT_EQ(StageData::GetCurrentStageIndex(), 2);
         EXPECT_EQ(player.Pref<int>("GOLD"), 740);
         EXPECT_EQ(Files::Read(player.DataDir() / "Preferences.json.damaged"), garbage.Dump());
     }

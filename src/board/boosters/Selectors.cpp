@@ -3,6 +3,7 @@
 #include "board/BoardEvents.h"
 #include "board/boosters/BoosterLook.h"
 #include "board/boosters/CanvasButtonBooster.h"
+#include "board/input/TouchBoltInteractor.h"
 #include "board/physics/IPhysicMechanic.h"
 #include "board/pieces/Screw.h"
 #include "board/pieces/Skins.h"
@@ -69,25 +70,22 @@ void ToolSelector::OnEnable() {
     game.uiController->LevelInfoDisplay->Show(false);
 
     handRectTransform->SetActive(false);
-    if (Prefs::GetBool(tool_.usedKey) || !game.CurrentLevelManager()) return;
+    if (WasUsed() || !game.CurrentLevelManager()) return;
     if (const auto target = ExampleTarget(*game.CurrentLevelManager()->worldAPI)) ShowTuts(*target);
 }
 
 void ToolSelector::ShowTuts(Vec3 worldPosition) {
     handRectTransform->SetAnchoredPosition(CanvasPointOf(worldPosition) - Vec2(0, tool_.handDrop));
     handRectTransform->SetActive(true);
-    Prefs::SetBool(tool_.usedKey, true);
+    MarkUsed();
 }
 
 void ToolSelector::OnPointerDown(const PointerEvent& event) {
-    GameManager& game = *GameManager::Instance();
-    if (isLock || !game.CurrentLevelManager()) return;
-    if (game.CurrentGameState() == GameState::LOBBY) game.GameStateController().ChangeState(GameState::IN_GAME);
-    if (game.CurrentGameState() != GameState::IN_GAME) return;
+    if (isLock || !TouchBoltInteractor::AcceptsTaps()) return;
 
     Ref<Node> hit;
     const Ray ray = Camera::Main()->ScreenPointToRay(event.position);
-    if (!game.CurrentLevelManager()->physicMechanics->Raycast(ray, hit, kProbeLength, tool_.targets)) return;
+    if (!LevelManager::Instance()->physicMechanics->Raycast(ray, hit, kProbeLength, tool_.targets)) return;
     isLock = Use(*hit, event.position);
     if (isLock) handRectTransform->SetActive(false);
 }
@@ -109,7 +107,15 @@ void ToolSelector::Finish() {
 }
 
 ChainSelector::ChainSelector()
-    : ToolSelector({Booster::BreakOff, "Selector/BreakOff", "ChainSelectorUsed", 60, PhysicHelper::GetLinkMask()}) {}
+    : ToolSelector({Booster::BreakOff, "Selector/BreakOff", 60, PhysicHelper::GetLinkMask()}) {}
+
+bool ChainSelector::GetUseChainSelector() {
+    return Prefs::GetBool("ChainSelectorUsed");
+}
+
+void ChainSelector::SetUseChainSelector() {
+    Prefs::SetBool("ChainSelectorUsed", true);
+}
 
 std::optional<Vec3> ChainSelector::ExampleTarget(const WorldAPI& board) const {
     std::vector<Vec3> bars;
@@ -136,8 +142,15 @@ bool ChainSelector::Use(Node& hit, Vec2 screenPoint) {
     return true;
 }
 
-BoltSelector::BoltSelector()
-    : ToolSelector({Booster::RemovePin, "Selector/Unscrew", "BoltSelectorUsed", 50, MaskOf(BoardLayer::Bolt)}) {}
+BoltSelector::BoltSelector() : ToolSelector({Booster::RemovePin, "Selector/Unscrew", 50, MaskOf(BoardLayer::Bolt)}) {}
+
+bool BoltSelector::GetUseBoltSelector() {
+    return Prefs::GetBool("BoltSelectorUsed");
+}
+
+void BoltSelector::SetUseBoltSelector() {
+    Prefs::SetBool("BoltSelectorUsed", true);
+}
 
 void BoltSelector::Build() {
     ToolSelector::Build();

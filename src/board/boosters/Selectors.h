@@ -19,8 +19,7 @@ protected:
     struct Tool {
         Booster booster;
         const char* promptKey;
-        // The preference that says that the hand was shown.
-        const char* usedKey;
+
         // From the target to the hand's centre.
         float handDrop;
         LayerMask targets;
@@ -29,6 +28,9 @@ protected:
     explicit ToolSelector(const Tool& tool) : tool_(tool) {}
 
     void Build() override;
+    // Whether the hand has ever been shown for this tool.
+    virtual bool WasUsed() const = 0;
+    virtual void MarkUsed() = 0;
     // Something to point at on the first use.
     virtual std::optional<Vec3> ExampleTarget(const WorldAPI& board) const = 0;
     // False when the hit is no target after all. Otherwise it must lead to Finish.
@@ -52,7 +54,12 @@ class ChainSelector : public ToolSelector {
 public:
     ChainSelector();
 
+    static bool GetUseChainSelector();
+    static void SetUseChainSelector();
+
 private:
+    bool WasUsed() const override { return GetUseChainSelector(); }
+    void MarkUsed() override { SetUseChainSelector(); }
     std::optional<Vec3> ExampleTarget(const WorldAPI& board) const override;
     bool Use(Node& hit, Vec2 screenPoint) override;
 };
@@ -61,8 +68,13 @@ class BoltSelector : public ToolSelector {
 public:
     BoltSelector();
 
+    static bool GetUseBoltSelector();
+    static void SetUseBoltSelector();
+
 private:
     void Build() override;
+    bool WasUsed() const override { return GetUseBoltSelector(); }
+    void MarkUsed() override { SetUseBoltSelector(); }
     std::optional<Vec3> ExampleTarget(const WorldAPI& board) const override;
     bool Use(Node& hit, Vec2 screenPoint) override;
     void PlayTouchFX(const Node& screw);

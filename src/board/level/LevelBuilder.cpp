@@ -147,7 +147,8 @@ private:
     }
 
     void AddHints() {
-        auto& hints = AddOverlay("Hints", true).Add<HintController>();
+        auto& hints = AddOverlay("Hints", true).Add<HintEditor>();
+        hints.GetNode().Add<HintController>(hints);
         // A hole's first screw is the one that leaves it first.
         std::vector<Screw*> unmoved = screws_;
         for (const SolutionMove& move : level_.solution)

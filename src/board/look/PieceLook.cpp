@@ -163,16 +163,6 @@ void PieceLook::SetDissolve(float edge) {
     for (const Ref<MeshRenderer>& part : {body_, border_, side_, shadow_}) part->material.dissolve = edge;
 }
 
-Vec3 PieceLook::Centre() const {
-    if (!unpainted_) return GetNode().Position();
-    Vec3 low(INFINITY), high(-INFINITY);
-    for (const MeshVertex& vertex : unpainted_->vertices) {
-        low = glm::min(low, vertex.position);
-        high = glm::max(high, vertex.position);
-    }
-    return GetNode().TransformPoint((low + high) / 2.0f);
-}
-
 void PieceLook::LateUpdate() {
     const auto controller = RenderController::Instance();
     outline_->SetEnabled(controller && controller->ChainSelectFeatures.active);

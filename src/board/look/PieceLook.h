@@ -36,9 +36,6 @@ public:
     // From 0, whole, to 1 and above, gone.
     void SetDissolve(float edge);
 
-    // The middle of what is drawn, in the world.
-    Vec3 Centre() const;
-
 private:
     void Build() override;
     void LateUpdate() override;

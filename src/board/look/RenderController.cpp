@@ -18,6 +18,8 @@ void RenderController::Start() {
     events->OnActivateBooster.Add(this, &RenderController::ActivateBoosterHandler);
     events->OnRemoveChain.Add(this, &RenderController::RemoveChainHandler);
     events->OnRemoveBolt.Add(this, &RenderController::RemoveBoltHandler);
+    // The level may end while a tool still waits for its target.
+    events->OnExitIngameState.Add(this, &RenderController::Init);
 }
 
 Routine RenderController::SubscribeToLevelStart() {

@@ -24,7 +24,7 @@ constexpr float kShaftLength = 0.8f;
 constexpr Color kSteel = Color::Hex(0xdbe4f0);
 constexpr Color kRimShade = Color::Hex(0xb4b4c0);
 
-struct SkinRow {
+struct ItemScrewData {
     std::string head;
     bool metal = false;
 
@@ -67,7 +67,7 @@ Mesh ShaftMesh() {
 }
 
 struct ScrewData {
-    std::vector<SkinRow> Datas = Json::LoadAsset("tables/screw_skins.json").As<std::vector<SkinRow>>();
+    std::vector<ItemScrewData> Datas = Json::LoadAsset("tables/screw_skins.json").As<std::vector<ItemScrewData>>();
     std::shared_ptr<const Mesh> head = std::make_shared<Mesh>(HeadMesh());
     std::shared_ptr<const Mesh> rim = std::make_shared<Mesh>(RimMesh());
     std::shared_ptr<const Mesh> shaft = std::make_shared<Mesh>(ShaftMesh());
@@ -110,9 +110,9 @@ void ScrewLook::Build() {
 }
 
 void ScrewLook::SetSkin(int id) {
-    const std::vector<SkinRow>& skins = PerRun<ScrewData>().Datas;
+    const std::vector<ItemScrewData>& skins = PerRun<ScrewData>().Datas;
     skin_ = id >= 0 && id < std::ssize(skins) ? id : kDefaultSkin;
-    const SkinRow& skin = skins.at(skin_);
+    const ItemScrewData& skin = skins.at(skin_);
     head_->material = {.texture = skin.head, .gloss = 0.28f, .metallic = skin.metal ? 0.6f : 0, .transparent = true};
     rim_->material.texture = head_->material.texture;
     rim_->material.colour = kRimShade;

@@ -32,6 +32,7 @@ void Hole2DWarning::Build() {
 
 void Hole2DWarning::Start() {
     EventBroker::Instance()->OnFinishLoadLevel.Add(this, &Hole2DWarning::Init);
+    EventBroker::Instance()->OnExitIngameState.Add(this, &Hole2DWarning::Init);
     btnWarning->OnClick(this, &Hole2DWarning::OnClickBtnWarning);
     if (const auto audioAds = OddeAdsController::Instance()) audioAds->SetIconAnchor(adsIconAnchor);
 }

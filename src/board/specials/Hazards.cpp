@@ -36,12 +36,13 @@ void Bomb::Explode() {
     look::PlayEffect(LevelManager::Instance()->GetNode(), look::Effect::Explosion, position);
     OnHitBomb.Emit(position);
     SetActive(false);
+    // On game time, or the level would end under a popup that has paused it.
     Tweens::DelayedCall(this, kBlastSeconds, [] {
         const Ref<LevelManager> level = GameManager::Instance()->CurrentLevelManager();
         if (!level) return;  // the player has left meanwhile
         EventBroker::Instance()->EmitDisableAllEvent();
         level->EndGame(LevelResult::Lose);
-    });
+    }).Unscaled(false);
 }
 
 void AntiGravity::Start() {

@@ -48,13 +48,11 @@ void HideAfter(Component& special, float seconds) {
 
 }  // namespace
 
-void PausedByUndo::Start() {
-    EventBroker::Instance()->OnActivateBooster.Add(this, [this](Booster booster) {
-        if (booster != Booster::Undo) return;
-        isPause = true;
-        resuming_.Kill();
-        resuming_ = Tweens::DelayedCall(this, kUndoPauseSeconds, [this] { isPause = false; });
-    });
+void PausedByUndo::PauseFor(Booster booster, Callback<> resume) {
+    if (booster != Booster::Undo) return;
+    isPause = true;
+    resuming_.Kill();
+    resuming_ = Tweens::DelayedCall(this, kUndoPauseSeconds, std::move(resume));
 }
 
 void CountDownScrew::Build() {
@@ -65,8 +63,8 @@ void CountDownScrew::Build() {
 }
 
 void CountDownScrew::Start() {
-    PausedByUndo::Start();
     ShowCount();
+    EventBroker::Instance()->OnActivateBooster.Add(this, &CountDownScrew::PauseCountDown);
     EventBroker::Instance()->RegisterDynamicEvent(BoardEvents::kPieceFell, this, &CountDownScrew::CountDown);
     EventBroker::Instance()->RegisterDynamicEvent(BoardEvents::kScrewBrokenOff, this, &CountDownScrew::CountDownAll);
 }
@@ -129,7 +127,7 @@ void IceScrew::Build() {
 }
 
 void IceScrew::Start() {
-    PausedByUndo::Start();
+    EventBroker::Instance()->OnActivateBooster.Add(this, &IceScrew::PauseBreakIce);
     EventBroker::Instance()->RegisterDynamicEvent(BoardEvents::kScrewBrokenOff, this, &IceScrew::BreackOffAll);
 }
 
@@ -160,7 +158,7 @@ void IceScrew::BreackOffAll(Vec3 point) {
 void SwitchLock::Build() {
     rigid = GetNode().Add<Rigidbody2D>(BodyType::Kinematic);
     circleCollider = AddBlocker(GetNode());
-    doors_ = GetNode().Add<look::SwitchLockLook>();
+    doorsMeshRenderer = GetNode().Add<look::SwitchLockLook>();
 }
 
 void SwitchLock::OnCreate() {
@@ -168,7 +166,7 @@ void SwitchLock::OnCreate() {
     EventBroker::Instance()->RegisterDynamicEvent(BoardEvents::kScrewBrokenOff, this, &SwitchLock::UnLockTrap);
 }
 
-void SwitchLock::Start() {
+void SwitchLock::InitPropBlock() {
     SetFill(isLock ? 0 : INT_FILL_TRAP);
     circleCollider->SetEnabled(isLock);
 }
@@ -200,7 +198,7 @@ void SwitchLock::AnimationFill() {
 
 void SwitchLock::SetFill(float clamp) {
     fill_ = clamp;
-    doors_->SetOpening(clamp / INT_FILL_TRAP);
+    doorsMeshRenderer->SetOpening(clamp / INT_FILL_TRAP);
 }
 
 void SwitchLock::Drop() {

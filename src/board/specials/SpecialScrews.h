@@ -23,7 +23,8 @@ class SwitchLockLook;
 // Ignores what would set it off for a moment after the Undo booster.
 class PausedByUndo : public Component {
 protected:
-    void Start() override;
+    // `resume` is called when the pause is over.
+    void PauseFor(Booster booster, Callback<> resume);
 
     bool isPause = false;
 
@@ -42,6 +43,8 @@ private:
 
     void CountDown();
     void CountDownAll(Vec3 point);
+    void PauseCountDown(Booster booster) { PauseFor(booster, {this, &CountDownScrew::ResumeCountDown}); }
+    void ResumeCountDown() { isPause = false; }
     void ShowCount();
 
     int countDown;
@@ -80,6 +83,8 @@ private:
     void OnHit(const Contact2D& contact);
     void BreakOff(bool isBreakAll);
     void BreackOffAll(Vec3 point);
+    void PauseBreakIce(Booster booster) { PauseFor(booster, {this, &IceScrew::ResumeBreakIce}); }
+    void ResumeBreakIce() { isPause = false; }
     bool CanBreak() const { return index < icePieces.size() && !isPause; }
 
     int hits_;
@@ -99,15 +104,16 @@ private:
 
     void Build() override;
     void OnCreate() override;
-    void Start() override;
+    void Start() override { InitPropBlock(); }
 
+    void InitPropBlock();
     void ChangeStatusLock(Vec3 point);
     void UnLockTrap(Vec3 point);
     void AnimationFill();
     void SetFill(float clamp);
     void Drop();
 
-    Ref<look::SwitchLockLook> doors_;
+    Ref<look::SwitchLockLook> doorsMeshRenderer;
     Ref<Collider2D> circleCollider;
     Ref<Rigidbody2D> rigid;
     float durationFade = 0.3f;

@@ -9,11 +9,14 @@
 #include "core/flow/Statistic.h"
 #include "core/save/PlayerDataManager.h"
 #include "core/sound/SoundManager.h"
+#include "engine/ui/Input.h"
+#include "monetisation/ads/InterIngame.h"
 #include "platform/Log.h"
 
 namespace {
 
 constexpr float kWarningSeconds = 3;
+constexpr float kSecondsBeforeAd = 60;
 constexpr int kReviveStep = 60;
 constexpr int kMostReviveSteps = 3;
 constexpr float kPurchasedTimeFactor = 1.5f;
@@ -107,4 +110,12 @@ void Timer::InitTimeBonus() {
     bonusDuration = Statistic::GetField(Statistic::time_bonus_second);
     isStreakBonus = bonusDuration > 0 && IsCampaign();
     bonusCount = 0;
+}
+
+void Timer::ShowAdsIngame() {
+    if (showAds || currentTime <= kSecondsBeforeAd || GameManager::Instance()->levelPassInStage == 0 ||
+        !CorvaneRemoteConfig::GetBoolConfig("config_inter_ingame", true))
+        return;
+    showAds = true;
+    if (!Input::PointerHeld()) InterIngame::Instance()->ShowInter("int_ingame");
 }

@@ -12,6 +12,8 @@ public:
 
     // The time that a revive grants.
     static int ReviveSeconds();
+    // Asks for an interstitial once, after a minute of one of a stage's later levels. No level uses it as shipped.
+    void ShowAdsIngame();
 
 private:
     void Start() override;
@@ -30,4 +32,5 @@ private:
     bool isStreakBonus = false;
     int bonusDuration = 0;
     float bonusCount = 0;
+    bool showAds = false;
 };

@@ -19,17 +19,24 @@ constexpr float kNumberSize = 0.23f;
 
 }  // namespace
 
-HintObject::HintObject(int number, Screw& screw) : hintNumber(number), screwOwner(screw) {}
-
 void HintObject::Build() {
     Node& disc = GetNode().AddChild("Disc");
     disc.SetLocalPosition(kMarkerOffset);
     hintBGImage = disc.Add<SpriteRenderer>("boosters/marker", Vec2(kMarkerSide), look::order::kEffect);
-    auto& hintNumberText = disc.AddChild("Number").Add<TextRenderer>();
-    hintNumberText.SetFontSize(kNumberSize);
-    hintNumberText.SetText(std::to_string(hintNumber));
-    hintNumberText.paint = {.outline = kNumberSize * 0.09f, .outlineColour = kit::Dark(kit::Green)};
-    hintNumberText.sortingOrder = look::order::kEffect + 1;
+    hintNumberText = disc.AddChild("Number").Add<TextRenderer>();
+    hintNumberText->SetFontSize(kNumberSize);
+    hintNumberText->paint = {.outline = kNumberSize * 0.09f, .outlineColour = kit::Dark(kit::Green)};
+    hintNumberText->sortingOrder = look::order::kEffect + 1;
+}
+
+void HintObject::BakeScrew(Screw& screw) {
+    screwOwner = screw;
+    GetNode().SetPosition({Vec2(screw.GetNode().Position()), kHandDepth});
+}
+
+void HintObject::BakeNumber(int number) {
+    hintNumber = number;
+    hintNumberText->SetText(std::to_string(hintNumber));
 }
 
 void HintObject::ShowHint() {
@@ -50,10 +57,10 @@ void HintObject::CheckScrew(const Ref<Screw>& screw) {
     if (ActiveSelf() && screw == screwOwner) HideHint();
 }
 
-void HintController::AddHint(Screw& screw) {
-    Node& marker = GetNode().AddChild("Hint", false);
-    marker.SetPosition({Vec2(screw.GetNode().Position()), kHandDepth});
-    hints.push_back(marker.Add<HintObject>(static_cast<int>(hints.size()) + 1, screw));
+void HintEditor::AddHint(Screw& screw) {
+    const Ref<HintObject> marker = hints.emplace_back(GetNode().AddChild("Hint", false).Add<HintObject>());
+    marker->BakeScrew(screw);
+    marker->BakeNumber(static_cast<int>(hints.size()));
 }
 
 void HintController::Start() {
@@ -62,9 +69,9 @@ void HintController::Start() {
 }
 
 void HintController::ActivateHint() {
-    for (const auto& hint : hints) hint->ShowHint();
+    for (const auto& hint : hintsObjects()) hint->ShowHint();
 }
 
 void HintController::RemoveHintNumber(Ref<Screw> screw) {
-    for (const auto& hint : hints) hint->CheckScrew(screw);
+    for (const auto& hint : hintsObjects()) hint->CheckScrew(screw);
 }

@@ -7,30 +7,43 @@
 
 class Screw;
 class SpriteRenderer;
+class TextRenderer;
 
 class HintObject : public Component {
 public:
-    HintObject(int number, Screw& screw);
+    // Moves the marker onto the screw.
+    void BakeScrew(Screw& screw);
+    void BakeNumber(int number);
 
     // Only while its screw is still where it began.
     void ShowHint();
     void HideHint();
     void CheckScrew(const Ref<Screw>& screw);
 
-    const int hintNumber;
+    int hintNumber = 0;
 
 private:
     void Build() override;
 
     Ref<Screw> screwOwner;
     Ref<SpriteRenderer> hintBGImage;
+    Ref<TextRenderer> hintNumberText;
+};
+
+// Places a level's markers while it is built.
+class HintEditor : public Component {
+public:
+    // Gives the screw the next number.
+    void AddHint(Screw& screw);
+
+    std::vector<Ref<HintObject>> hints;
 };
 
 class HintController : public Component {
 public:
-    // Gives the screw the next number.
-    void AddHint(Screw& screw);
-    const std::vector<Ref<HintObject>>& hintsObjects() const { return hints; }
+    explicit HintController(HintEditor& editor) : _hintEditor(editor) {}
+
+    const std::vector<Ref<HintObject>>& hintsObjects() const { return _hintEditor->hints; }
 
 private:
     void Start() override;
@@ -38,5 +51,5 @@ private:
     void ActivateHint();
     void RemoveHintNumber(Ref<Screw> screw);
 
-    std::vector<Ref<HintObject>> hints;
+    Ref<HintEditor> _hintEditor;
 };

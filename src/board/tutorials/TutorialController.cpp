@@ -57,7 +57,7 @@ void TutorialController::Start() {
     EventBroker& broker = *EventBroker::Instance();
     broker.OnTutorialActionPullOut.Add(this, [this](Ref<Screw>) { TutorialActionPullOut(); });
     broker.OnTutorialActionPullIn.Add(this, [this](Ref<Node>, Ref<Node>) { TutorialActionPullIn(); });
-    ShowHand(holesList.front()->Position());
+    ShowHand(CurrentPos());
 }
 
 void TutorialController::TutorialActionPullOut() {
@@ -69,13 +69,22 @@ void TutorialController::TutorialActionPullIn() {
 }
 
 Vec3 TutorialController::GetPos() {
-    return holesList[std::min(++currentPosIndex, holesList.size() - 1)]->Position();
+    ++currentPosIndex;
+    return CurrentPos();
+}
+
+Vec3 TutorialController::CurrentPos() const {
+    return holesList[std::min(currentPosIndex, holesList.size() - 1)]->Position();
+}
+
+bool TutorialController::IsFollowingTutorial(const Node& target) const {
+    return target.Position().x == CurrentPos().x;
 }
 
 void TutorialController::ShowHand(Vec3 position) {
     if (const auto old = std::exchange(_tutorialPointer, nullptr)) old->FadeOut();
     if (currentPosIndex >= holesList.size()) return;
-    Node& hand = GetNode().Instantiate({"Pointer", [](Node& node) { node.Add<TutorialPointer>(); }});
+    Node& hand = GetNode().Instantiate(handTut);
     hand.SetPosition({Vec2(position), kHandDepth});
     _tutorialPointer = hand.Get<TutorialPointer>();
 }

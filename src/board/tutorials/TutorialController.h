@@ -31,6 +31,8 @@ public:
 
     // Empty after the last step.
     Ref<TutorialPointer> Pointer() const { return _tutorialPointer; }
+    // Whether the target is in the column of the hand's step.
+    bool IsFollowingTutorial(const Node& target) const;
 
 private:
     void Start() override;
@@ -40,7 +42,9 @@ private:
     void ShowHand(Vec3 position);
     // Takes the next step.
     Vec3 GetPos();
+    Vec3 CurrentPos() const;
 
+    const Prefab handTut{"Pointer", [](Node& node) { node.Add<TutorialPointer>(); }};
     Ref<TutorialPointer> _tutorialPointer;
     size_t currentPosIndex = 0;
 };

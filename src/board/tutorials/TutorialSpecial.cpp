@@ -40,10 +40,10 @@ void AnimationTutorial::ResetHand() {
 void AnimationTutorial::Animation() {
     Node& hand = GetNode();
     sequence = Tweens::Sequence(this)
-                   .Append(Tweens::LocalMove(hand, positionEnd, duration).SetEase(Ease::InQuad))
-                   .Join(Tweens::LocalRotate(hand, eulerEnd, duration))
-                   .Append(Tweens::LocalMove(hand, positionStart, duration))
-                   .Join(Tweens::LocalRotate(hand, eulerStart, duration))
+                   .Append(Tweens::LocalMove(hand, positionEnd, duration).SetEase(curveStart))
+                   .Join(Tweens::LocalRotate(hand, eulerEnd, duration).SetEase(curveEnd))
+                   .Append(Tweens::LocalMove(hand, positionStart, duration).SetEase(curveEnd))
+                   .Join(Tweens::LocalRotate(hand, eulerStart, duration).SetEase(curveEnd))
                    .AppendInterval(duration + delayLoop)
                    .Loops(Tween::kForever)
                    .Unscaled();

@@ -20,6 +20,8 @@ public:
 private:
     static constexpr float duration = 0.4f;
     static constexpr float delayLoop = 0.1f;
+    static constexpr Ease curveStart = Ease::InQuad;
+    static constexpr Ease curveEnd = Ease::OutQuad;
 
     void Build() override;
 

@@ -5,6 +5,7 @@
 #include "core/flow/StageData.h"
 #include "core/save/PlayerDataManager.h"
 #include "core/save/PrefsManager.h"
+#include "platform/Log.h"
 #include "platform/Prefs.h"
 
 namespace PlayerSegmentation {
@@ -33,8 +34,9 @@ PlayerType GetPlayerType() {
     if (CheckPotentialBuyer()) return PlayerType::POTENTIAL_BUYER;
     const bool playedEnough =
         int64_t{GetStartRecordLevel()} + GetIntConfig("level_classify", 20) < StageData::DisplayStage();
-    return playedEnough && GetPlayerWatchVideo() < NonWatcherVideoBound() ? PlayerType::NON_WATCHER
-                                                                          : PlayerType::WATCHER;
+    const bool isNonWatcher = playedEnough && GetPlayerWatchVideo() < NonWatcherVideoBound();
+    Log::Debug("{}", isNonWatcher ? "Non-watcher" : "Watcher");
+    return isNonWatcher ? PlayerType::NON_WATCHER : PlayerType::WATCHER;
 }
 
 bool CheckPotentialBuyer() {

@@ -45,7 +45,8 @@ void RecordLoss(const GameManager& game) {
     if (game.IsReplay()) return Analytics::LogReplayLose(StageData::GetCurrentStageIndex() + 1);
     Analytics::LogEndGameLose(StageData::DisplayStage(), GameMode::Campain);
     Analytics::SetAverageWinRate();
-    CountAttempt();
+    const int attempts = CountAttempt();
+    Log::Debug("number play------- {}--DisplayStage {}", attempts, StageData::DisplayStage());
 }
 
 void RecordQuit(const GameManager& game) {
@@ -103,6 +104,7 @@ int GameManager::StageIndexOf(int displayStage) const {
     const ::StageData& set = StageData();
     const int count = static_cast<int>(set.Stages.size());
     if (displayStage <= count) return std::max(displayStage, 1) - 1;
+    Log::Debug("Level loop start {}", set.StartLoopLevel);
     const int loopStart = set.StartLoopLevel - 1;
     return loopStart + (displayStage - count - 1) % (count - loopStart);
 }
@@ -143,8 +145,8 @@ void GameManager::EndCurrentLevel() {
     const LevelResult result = currentLevelManager->Result();
     const bool isWin = result == LevelResult::Win;
     if (isWin && ++levelPassInStage < std::ssize(CurrentStage.Levels)) {
-        Analytics::LogEventLevelHalfWin();
         OnLevelEnd.Emit(result);
+        Analytics::LogEventLevelHalfWin();
         stateMachine_.ChangeState(GameState::MID_GAME);
         return;
     }

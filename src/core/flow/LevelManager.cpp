@@ -28,6 +28,10 @@ void LevelManager::SetUpLevelEnvironment() {
 
 void LevelManager::StartLevel() {
     EventBroker::Instance()->EmitStartLevelEvent();
+    LogEventStartLevel();
+}
+
+void LevelManager::LogEventStartLevel() {
     const GameManager& game = *GameManager::Instance();
     if (game.levelPassInStage == 0 && game.GameMode == GameMode::Campain)
         Analytics::LogEventLevelStart(StageData::DisplayStage(), EnumName(GameMode::Campain));

@@ -32,5 +32,7 @@ protected:
     void Start() override;
 
 private:
+    static void LogEventStartLevel();
+
     LevelResult result_ = LevelResult::NotDecided;
 };

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/scene/Scenes.h"
+#include "platform/Log.h"
 
 void SceneSlot::Replace(std::string key, Callback<> loaded, Callback<const std::string&> failed) {
     wanted_ = std::move(key);
@@ -13,6 +14,7 @@ void SceneSlot::Replace(std::string key, Callback<> loaded, Callback<const std::
 
 void SceneSlot::Continue() {
     if (scene_) {
+        Log::Info("Unload old scene!!!");
         Scenes::Unload(std::exchange(scene_, {}))->completed.Add(this, [this](const SceneOperation&) { Continue(); });
     } else {
         Scenes::Load(std::exchange(wanted_, {}), LoadMode::Additive)->completed.Add(this, &SceneSlot::OnLoaded);

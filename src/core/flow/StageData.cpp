@@ -31,7 +31,8 @@ void StageData::SetDisplayStage(int stage) {
 }
 
 int StageData::GetCurrentStageIndex() {
-    return Prefs::GetInt("StagePass");
+    // One that cannot be read must not send the player back to the first stage's levels.
+    return Prefs::HasKey("StagePass") ? Prefs::GetInt("StagePass", DisplayStage() - 1) : 0;
 }
 
 void StageData::SetCurrentStageIndex(int index) {

@@ -1,5 +1,6 @@
 #include "core/flow/Statistic.h"
 
+#include <array>
 #include <map>
 
 #include "engine/scene/PerRun.h"
@@ -8,18 +9,19 @@
 namespace Statistic {
 namespace {
 
-struct Field {
-    int value;
-    Mode mode;
-};
+using Table = std::map<std::string, int>;
 
 struct State {
-    std::map<std::string, Field> fields;
+    Table Fields;
+    Table FieldsInScene;
+    Table FieldsGlobal;
     bool isShowAOA = true;
 };
 
-void Forget(Mode mode) {
-    std::erase_if(PerRun<State>().fields, [mode](const auto& entry) { return entry.second.mode == mode; });
+// By the value of Mode.
+std::array<Table*, 3> Tables() {
+    State& state = PerRun<State>();
+    return {&state.Fields, &state.FieldsInScene, &state.FieldsGlobal};
 }
 
 }  // namespace
@@ -29,26 +31,28 @@ void Init() {
 }
 
 int GetField(const std::string& key) {
-    const auto& fields = PerRun<State>().fields;
-    const auto found = fields.find(key);
-    return found == fields.end() ? 0 : found->second.value;
+    for (const Table* table : Tables())
+        if (const auto found = table->find(key); found != table->end()) return found->second;
+    return 0;
 }
 
 void SetField(const std::string& key, int value, Mode mode) {
-    PerRun<State>().fields[key] = {value, mode};
+    if (key.ends_with("_earn_progress_lobby")) Log::Debug("<color=red>_earn_progress_lobby {0}</color>", value);
+    DeleteField(key);
+    Tables()[static_cast<size_t>(mode)]->emplace(key, value);
 }
 
 void DeleteField(const std::string& key) {
-    PerRun<State>().fields.erase(key);
+    for (Table* table : Tables()) table->erase(key);
 }
 
 void ResetAll() {
     Log::Info("Clear statistic");
-    Forget(Mode::InStage);
+    PerRun<State>().Fields.clear();
 }
 
 void ResetInScene() {
-    Forget(Mode::InScene);
+    PerRun<State>().FieldsInScene.clear();
 }
 
 bool IsShowAOA() {

@@ -76,7 +76,14 @@ void ReviveAction::OnEnter() {
     gameManager.CurrentLevelManager()->Revive();
 }
 
+// Play may not go on after all: a piece that fell behind the time-out popup wins the level at once.
+void ReviveAction::OnExit() {
+    gameManager.uiController->CanvasButtonBooster->SetActive(false);
+    SoundManager::Instance()->StopSound(GameSound::BGM);
+}
+
 void IngameAction::OnEnter() {
+    showPiggyBank = false;
     NimbrelAdManager::LoadBannerAds();
     ShowHud();
     ShowCounters(gameManager);
@@ -107,6 +114,12 @@ void IngameAction::OnExit() {
     gameManager.uiController->CanvasButtonBooster->SetActive(false);
     SoundManager::Instance()->StopSound(GameSound::BGM);
     EventBroker::Instance()->EmitExitIngameState();
+}
+
+void IngameAction::ShowPopupIngame() {
+    if (Statistic::GetField(Statistic::open_piggy_bank) != 1 || std::exchange(showPiggyBank, true)) return;
+    Statistic::SetField(Statistic::open_piggy_bank, 0, Statistic::Mode::Global);
+    gameManager.uiController->OpenPiggyBank();
 }
 
 void IngameAction::PauseGame() {

@@ -41,6 +41,7 @@ class ReviveAction : public PreStartAction {
 public:
     using PreStartAction::PreStartAction;
     void OnEnter() override;
+    void OnExit() override;
 };
 
 class IngameAction : public GameAction {
@@ -49,10 +50,14 @@ public:
     void OnEnter() override;
     void OnUpdate() override;
     void OnExit() override;
+    // Opens the piggy bank over the level if that was asked for, once in a level.
+    void ShowPopupIngame();
 
 private:
     void ShowHud();
     void PauseGame();
+
+    bool showPiggyBank = false;
 };
 
 // Between two levels of one stage.

@@ -13,14 +13,11 @@
 #include "monetisation/store/IdPack.h"
 #include "progress/rewards/TypeEquipment.h"
 
-struct ColorMaterialData;
 struct DataChest;
 struct DataLuckyWheel;
 struct DataRewardLeaderBoard;
 struct DataTexture;
 struct FlagData;
-struct ScrewData;
-struct SkinData;
 
 enum class TypeItem { Coin, Semi_Token, Token };
 
@@ -34,11 +31,7 @@ public:
     const ::DataLuckyWheel* DataLuckyWheel = nullptr;
     const ::DataRewardLeaderBoard* DataRewardLeaderBoard = nullptr;
     const ::DataChest* DataChest = nullptr;
-    const ::ScrewData* ScrewData = nullptr;
-    const SkinData* BarData = nullptr;
     const ::FlagData* FlagData = nullptr;
-    const ::ColorMaterialData* ColorMaterialData = nullptr;
-    const ::ColorMaterialData* SpecialColorMaterialData = nullptr;
 
     // Balances. Change them through Profile, which also refreshes the top bar and reports. "Key" is the semi-token.
     int GetGold() const;

@@ -13,9 +13,12 @@ namespace {
 constexpr char kFileName[] = "Preferences.json";
 constexpr int kIndent = 4;
 
-template <class T>
-struct Pref {
+struct BasePref {
     std::string Key;
+};
+
+template <class T>
+struct Pref : BasePref {
     T Value{};
 
     void Fields(JsonFields& f) {
@@ -31,12 +34,18 @@ struct Pref {
     }
 };
 
+using StringPref = Pref<std::string>;
+using IntegerPref = Pref<int>;
+using FloatPref = Pref<float>;
+using Vector3Pref = Pref<Vec3>;
+using QuaternionPref = Pref<Quat>;
+
 struct SerializedPrefs {
-    std::vector<Pref<std::string>> StringPrefs;
-    std::vector<Pref<int>> IntegerPrefs;
-    std::vector<Pref<float>> FloatPrefs;
-    std::vector<Pref<Vec3>> Vector3Prefs;
-    std::vector<Pref<Quat>> QuaternionPrefs;
+    std::vector<StringPref> StringPrefs;
+    std::vector<IntegerPref> IntegerPrefs;
+    std::vector<FloatPref> FloatPrefs;
+    std::vector<Vector3Pref> Vector3Prefs;
+    std::vector<QuaternionPref> QuaternionPrefs;
 
     void Fields(JsonFields& f) {
         f("StringPrefs", StringPrefs);
@@ -68,12 +77,12 @@ struct Store {
         if (isDirty) Save();
     }
 
-    SerializedPrefs prefs = LoadPrefsIfExists();
+    SerializedPrefs _Prefs = LoadPrefsIfExists();
     bool isDirty = false;
 };
 
 SerializedPrefs& Prefs() {
-    return PerRun<Store>().prefs;
+    return PerRun<Store>()._Prefs;
 }
 
 template <class T>
@@ -81,17 +90,17 @@ void Set(std::vector<Pref<T>>& list, const T& value, const std::string& key, boo
     if (const auto found = std::ranges::find(list, key, &Pref<T>::Key); found != list.end()) {
         found->Value = value;
     } else {
-        list.push_back({key, value});
+        list.push_back({{key}, value});
     }
     PerRun<Store>().isDirty = true;
     if (!setDirty) Save();
 }
 
 template <class T>
-T Get(const std::vector<Pref<T>>& list, const std::string& key, const T& defaultValue) {
+T Get(const std::vector<Pref<T>>& list, const std::string& key, const T& default_value) {
     if (const auto found = std::ranges::find(list, key, &Pref<T>::Key); found != list.end()) return found->Value;
     Log::Warning("No such value found !");
-    return defaultValue;
+    return default_value;
 }
 
 }  // namespace
@@ -112,25 +121,25 @@ void SetQuaternionPrefs(Quat value, const std::string& key, bool setDirty) {
     Set(Prefs().QuaternionPrefs, value, key, setDirty);
 }
 
-int GetIntPrefs(const std::string& key, int defaultValue) {
-    return Get(Prefs().IntegerPrefs, key, defaultValue);
+int GetIntPrefs(const std::string& key, int default_value) {
+    return Get(Prefs().IntegerPrefs, key, default_value);
 }
-float GetFloatPrefs(const std::string& key, float defaultValue) {
-    return Get(Prefs().FloatPrefs, key, defaultValue);
+float GetFloatPrefs(const std::string& key, float default_value) {
+    return Get(Prefs().FloatPrefs, key, default_value);
 }
-std::string GetStringPrefs(const std::string& key, const std::string& defaultValue) {
-    return Get(Prefs().StringPrefs, key, defaultValue);
+std::string GetStringPrefs(const std::string& key, const std::string& default_value) {
+    return Get(Prefs().StringPrefs, key, default_value);
 }
-Vec3 GetVector3Prefs(const std::string& key, Vec3 defaultValue) {
-    return Get(Prefs().Vector3Prefs, key, defaultValue);
+Vec3 GetVector3Prefs(const std::string& key, Vec3 default_value) {
+    return Get(Prefs().Vector3Prefs, key, default_value);
 }
-Quat GetQuaternionPrefs(const std::string& key, Quat defaultValue) {
-    return Get(Prefs().QuaternionPrefs, key, defaultValue);
+Quat GetQuaternionPrefs(const std::string& key, Quat default_value) {
+    return Get(Prefs().QuaternionPrefs, key, default_value);
 }
 
 void Save() {
     Store& store = PerRun<Store>();
-    store.isDirty = !Files::Replace(Files::DataPath(kFileName), Json::From(store.prefs).Dump(kIndent));
+    store.isDirty = !Files::Replace(Files::DataPath(kFileName), Json::From(store._Prefs).Dump(kIndent));
 }
 
 }  // namespace PrefsManager

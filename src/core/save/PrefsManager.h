@@ -14,11 +14,11 @@ void SetStringPrefs(const std::string& value, const std::string& key, bool setDi
 void SetVector3Prefs(Vec3 value, const std::string& key, bool setDirty = false);
 void SetQuaternionPrefs(Quat value, const std::string& key, bool setDirty = false);
 
-int GetIntPrefs(const std::string& key, int defaultValue);
-float GetFloatPrefs(const std::string& key, float defaultValue);
-std::string GetStringPrefs(const std::string& key, const std::string& defaultValue);
-Vec3 GetVector3Prefs(const std::string& key, Vec3 defaultValue);
-Quat GetQuaternionPrefs(const std::string& key, Quat defaultValue);
+int GetIntPrefs(const std::string& key, int default_value);
+float GetFloatPrefs(const std::string& key, float default_value);
+std::string GetStringPrefs(const std::string& key, const std::string& default_value);
+Vec3 GetVector3Prefs(const std::string& key, Vec3 default_value);
+Quat GetQuaternionPrefs(const std::string& key, Quat default_value);
 
 // Replaces the file atomically. A failure is logged, and the next save tries again.
 void Save();

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/scene/PrefabStorage.h"
+#include "platform/Log.h"
 
 namespace SimplePool {
 namespace {
@@ -87,7 +88,7 @@ int GetStackCount(const Prefab& prefab) {
 
 void ClearAllPoolType(const Prefab& prefab) {
     const auto entry = PerRun<Pools>().extract(prefab.name);
-    if (!entry) return;
+    if (!entry) return Log::Debug("not ct,eturn");
     for (const Ref<Node>& waiting : std::exchange(entry.mapped()->inactive, {}))
         if (waiting) waiting->Destroy();
 }

@@ -23,10 +23,10 @@ public:
     // Empty only when none exists and the attribute has no name.
     static Ref<T> Instance() {
         if (!Instantiated() && !Adopt() && !T::kSingleton.Name.empty()) Make();
-        return PerRun<Slot>().instance;
+        return PerRun<Slot>()._instance;
     }
-    static void SetInstance(Ref<T> instance) { PerRun<Slot>().instance = instance; }
-    static bool Instantiated() { return static_cast<bool>(PerRun<Slot>().instance); }
+    static void SetInstance(Ref<T> instance) { PerRun<Slot>()._instance = instance; }
+    static bool Instantiated() { return static_cast<bool>(PerRun<Slot>()._instance); }
 
 protected:
     void OnCreate() override {
@@ -44,7 +44,7 @@ protected:
 
 private:
     struct Slot {
-        Ref<T> instance;
+        Ref<T> _instance;
     };
 
     static bool Adopt() {

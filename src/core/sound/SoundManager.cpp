@@ -16,6 +16,9 @@
 
 namespace {
 
+// The places in BGMixerGroups.
+enum MusicGroup { BGMLobbyVolume, BGMIngameVolume };
+
 constexpr int kPoolSize = 8;
 constexpr float kMusicFadeSeconds = 1;
 constexpr float kStarPitchStep = 0.25f;
@@ -47,13 +50,12 @@ Tween Fade(AudioSource& source, float volume) {
 void SoundManager::Build() {
     Node& node = GetNode();
     soundData = node.Add<SoundData>();
-    BGMLobbyVolume = node.Add<AudioMixerGroup>();
-    BGMIngameVolume = node.Add<AudioMixerGroup>();
+    for (auto& group : BGMixerGroups) group = node.Add<AudioMixerGroup>();
     FXVolume = node.Add<AudioMixerGroup>();
 
     bgMusic = node.Add<AudioSource>();
     bgMusic->loop = true;
-    bgMusic->group = BGMLobbyVolume;
+    bgMusic->group = BGMixerGroups[BGMLobbyVolume];
 
     const auto addEffectSource = [&]() -> AudioSource& {
         auto& source = node.Add<AudioSource>();
@@ -96,13 +98,15 @@ void SoundManager::PlayFxSound(GameSound sound) {
         case GameSound::BGM:
         case GameSound::BGM_BONUS:
         case GameSound::BGM_BONUS_2:
-            return PlayMusic(Random::Pick(soundData->AudioBgs), *BGMIngameVolume, Constants::BGM_INGAME_VOLUME());
+            return PlayMusic(Random::Pick(soundData->AudioBgs), *BGMixerGroups[BGMIngameVolume],
+                             Constants::BGM_INGAME_VOLUME());
         case GameSound::BGM_BOSS:
-            return PlayMusic(soundData->AudioBgs.at(0), *BGMIngameVolume, Constants::BGM_INGAME_VOLUME());
+            return PlayMusic(soundData->AudioBgs.at(0), *BGMixerGroups[BGMIngameVolume],
+                             Constants::BGM_INGAME_VOLUME());
         case GameSound::Lobby:
             return PlayMusic(
                 Constants::ACTIVATE_EVENTS_CHRISTMAS() ? soundData->christMasBGM : Random::Pick(soundData->AudioLobbys),
-                *BGMLobbyVolume, Constants::BGM_LOBBY_VOLUME());
+                *BGMixerGroups[BGMLobbyVolume], Constants::BGM_LOBBY_VOLUME());
         case GameSound::Footstep: return PlayFootStep();
         case GameSound::Spin: return PlaySoundSpin();
         default: Reject("play", sound);

@@ -1,6 +1,7 @@
 // Plays every sound of the game: one music track at a time, and effects spread over a pool of sources.
 #pragma once
 
+#include <array>
 #include <deque>
 
 #include "core/scene/Singleton.h"
@@ -97,8 +98,8 @@ private:
     Ref<AudioSource> fxSound;
     std::deque<Ref<AudioSource>> fxSounds;
     Ref<AudioSource> fxSoundFootStep;
-    Ref<AudioMixerGroup> BGMLobbyVolume;
-    Ref<AudioMixerGroup> BGMIngameVolume;
+    // The lobby's music, and the levels'.
+    std::array<Ref<AudioMixerGroup>, 2> BGMixerGroups;
     Ref<AudioMixerGroup> FXVolume;
     float bgVol = 1;
     bool isPlayFootStep = false;

@@ -45,6 +45,10 @@ void IntroducePiggyBank(ButtonPiggyBank& button) {
 
 void UILevelInfo::Start() {
     EventBroker::Instance()->OnUpdateLevelTimeLeft.Add(this, &UILevelInfo::UpdateTime);
+    // The replay booster restarts a stage's later levels, and their clock, under a HUD that stays up.
+    EventBroker::Instance()->OnFinishLoadLevel.Add(this, [this] {
+        if (IsShow()) StartRoutine(InitStarBar());
+    });
 }
 
 void UILevelInfo::Show(bool isShow) {
