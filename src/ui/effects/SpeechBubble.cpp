@@ -11,6 +11,18 @@ constexpr float kTailReach = 20;
 
 }  // namespace
 
+void FlashBubble(Node& bubble) {
+    Tweens::Kill(bubble);
+    bubble.SetLocalScale(0.f);
+    bubble.SetActive(true);
+    Tweens::Sequence(bubble)
+        .Append(Tweens::Scale(bubble, 1.f, kFoldSeconds).SetEase(Ease::OutBack))
+        .AppendInterval(kStaySeconds)
+        .Append(Tweens::Scale(bubble, 0.f, kFoldSeconds))
+        .Unscaled()
+        .OnComplete([&bubble] { bubble.SetActive(false); });
+}
+
 void SpeechBubble::Build() {
     const kit::Box box(*this);
     body_ = box.Card(size_).At(centre_.x, centre_.y);
@@ -20,18 +32,10 @@ void SpeechBubble::Build() {
 }
 
 void SpeechBubble::Flash() {
-    flash_.Kill();
-    GetNode().SetLocalScale(0.f);
-    SetActive(true);
-    flash_ = Tweens::Sequence(this)
-                 .Append(Tweens::Scale(GetNode(), 1.f, kFoldSeconds).SetEase(Ease::OutBack))
-                 .AppendInterval(kStaySeconds)
-                 .Append(Tweens::Scale(GetNode(), 0.f, kFoldSeconds))
-                 .Unscaled()
-                 .OnComplete([this] { SetActive(false); });
+    FlashBubble(GetNode());
 }
 
 void SpeechBubble::Hide() {
-    flash_.Kill();
+    Tweens::Kill(GetNode());
     SetActive(false);
 }

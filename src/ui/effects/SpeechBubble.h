@@ -2,7 +2,9 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/tween/Tween.h"
+
+// The same motion for a bubble of any other look.
+void FlashBubble(Node& bubble);
 
 class SpeechBubble : public Component {
 public:
@@ -21,5 +23,4 @@ private:
     Vec2 size_;
     Vec2 centre_;
     Ref<Node> body_;
-    Tween flash_;
 };

@@ -44,7 +44,8 @@ void DCHexSortInteractor::TapScrew(DCHexSortScrew& screw) {
     if (!currentScrew) return IsAMoveUnderWay() ? InvalidInteraction() : SelectScrew(screw);
     const bool isAnother = currentScrew != &screw;
     PutBack();
-    if (isAnother) SelectScrew(screw);
+    // A swap may have set the others flying while this one was in hand.
+    if (isAnother && !IsAMoveUnderWay()) SelectScrew(screw);
 }
 
 void DCHexSortInteractor::TapHole(DCHexSortHole& hole) {
@@ -52,7 +53,7 @@ void DCHexSortInteractor::TapHole(DCHexSortHole& hole) {
     // The lifted screw still fills its own hole as far as the physics can tell.
     const bool isFree =
         currentHole == &hole || LevelManager::Instance()->physicMechanics->CheckHole(hole.GetNode().Position());
-    return isFree ? SelectHole(hole) : InvalidInteraction();
+    return isFree && !hole.currentScrew ? SelectHole(hole) : InvalidInteraction();
 }
 
 void DCHexSortInteractor::TapCover(Node& cover) {

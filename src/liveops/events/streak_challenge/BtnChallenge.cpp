@@ -2,6 +2,7 @@
 
 #include "core/Helper.h"
 #include "core/flow/GameManager.h"
+#include "liveops/UtcDay.h"
 #include "liveops/events/streak_challenge/LiveopsChallengeHelper.h"
 #include "monetisation/analytics/Analytics.h"
 #include "platform/Log.h"
@@ -41,7 +42,7 @@ void BtnChallenge::Update() {
 
 void BtnChallenge::Refresh() {
     m_button->SetInteractable(IsOpen());
-    imgTimeReset->SetFillAmount(1 - static_cast<float>(GetTimeLeft()) / kSecondsPerDay);
+    imgTimeReset->SetFillAmount(1 - static_cast<float>(GetTimeLeft()) / UtcDay::kSeconds);
     txtTimeReset->SetText(Helper::GetTimeString(GetTimeLeft()));
 }
 
@@ -57,7 +58,7 @@ DateTime NotificationLiveOpsChallenge::LastStart() const {
     return GetPlayerEngagementTime();
 }
 
-void NotificationLiveOpsChallenge::RecordStart() const {
+void NotificationLiveOpsChallenge::OnPlayStreakChallenge() {
     SetPlayerEngagmentDateTime();
 }
 

@@ -34,7 +34,8 @@ public:
 
 private:
     DateTime LastStart() const override;
-    void RecordStart() const override;
+    void RecordStart() const override { OnPlayStreakChallenge(); }
+    static void OnPlayStreakChallenge();
 };
 
 }  // namespace Nimbrel::Challenge::Streak

@@ -4,6 +4,7 @@
 
 #include "core/config/CorvaneRemoteConfig.h"
 #include "engine/scene/PerRun.h"
+#include "liveops/UtcDay.h"
 #include "platform/Prefs.h"
 
 namespace Nimbrel::Challenge::Streak {
@@ -42,7 +43,7 @@ int MIN_LEVEL() {
 }
 
 int GetTimeLeft() {
-    return kSecondsPerDay - DateTime::UtcNow().TimeOfDay().WholeSeconds();
+    return UtcDay::SecondsLeft();
 }
 
 ChallengeProgress GetChallengeProgress() {

@@ -36,7 +36,6 @@ struct ChallengeProgress {
 namespace LiveopsChallengeHelper {
 
 inline constexpr char kStartEvent[] = "streak_challenge_start";
-inline constexpr int kSecondsPerDay = 86400;
 
 int MIN_LEVEL();
 // Seconds until the next UTC midnight, from 1.

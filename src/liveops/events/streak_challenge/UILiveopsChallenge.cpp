@@ -47,7 +47,7 @@ void UILiveopsChallenge::Init() {
     const bool isOpen = progressIndex < kWinsPerDay;
     txtRechallengeCoin->SetText(std::to_string(RechallengePrice()));
     uiChallengeProgress->Init(progressIndex);
-    prizes->Show(LiveopsChallengeData::Get().Prizes[std::min(progressIndex, kWinsPerDay - 1)]);
+    prizes->Show(LiveopsData.Prizes[std::min(progressIndex, kWinsPerDay - 1)]);
     kit::SetLabel(*txtHint_, isOpen ? "Streak/NextPrize" : "Daily/AllDone");
     btnPlay->SetInteractable(isOpen);
     ShowTimeLeft();
@@ -65,15 +65,15 @@ void UILiveopsChallenge::ShowTimeLeft() {
 }
 
 void UILiveopsChallenge::OnClickBtnPlay() {
-    StartTry();
+    OnReward();
     if (IsFirstChallenge()) SetFirstChallenge(false);
     NotificationHelper::SendNotificationMessage(Message::COMBO_DASH, DateTime::Today().AddDays(kReminderDays));
 }
 
-void UILiveopsChallenge::StartTry() {
+void UILiveopsChallenge::OnReward() {
     GameManager& game = *GameManager::Instance();
     game.SetIsAutoStart(true);
-    game.LoadStage(LiveopsChallengeData::Get().StageAt(progressIndex, GetDayOffset()));
+    game.LoadStage(LiveopsData.StageAt(progressIndex, GetDayOffset()));
     game.GameMode = GameMode::Challenge;
     QuestEventController::Instance()->EmitCountingDailyQuest(QuestType::COMBODASH);
     Analytics::LogEventByName("challenge_join");
@@ -91,7 +91,7 @@ int UILiveopsChallenge::RechallengePrice() const {
 
 void UILiveopsChallenge::OnClickBtnRechallenge() {
     Analytics::LogEventByName("challenge_join");
-    NimbrelAdManager::ShowAdsReward({this, [this](int) { StartTry(); }}, "challenge_again");
+    NimbrelAdManager::ShowAdsReward({this, [this](int) { OnReward(); }}, "challenge_again");
 }
 
 void UILiveopsChallenge::OnClickBtnRechallengeToken() {
@@ -99,14 +99,14 @@ void UILiveopsChallenge::OnClickBtnRechallengeToken() {
     Profile& wallet = GameManager::Instance()->Profile();
     if (wallet.GetToken() < 1) return;
     wallet.AddToken(-1, "rechallenge");
-    StartTry();
+    OnReward();
 }
 
 void UILiveopsChallenge::OnClickBtnRechallengeCoin() {
     GameManager& game = *GameManager::Instance();
     if (game.Profile().GetGold() < RechallengePrice()) return game.uiController->OpenPopupNotEnoughGold();
     game.Profile().AddGold(-RechallengePrice(), "rechallenge");
-    StartTry();
+    OnReward();
 }
 
 }  // namespace Nimbrel::Challenge::Streak

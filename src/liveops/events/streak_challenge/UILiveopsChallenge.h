@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "liveops/events/streak_challenge/LiveopsChallengeHelper.h"
 #include "ui/shell/UICanvas.h"
 
 class Image;
@@ -35,7 +36,8 @@ private:
     void ShowTimeLeft();
     void OnClickBtnPlay();
     void OnClickBtnExit();
-    void StartTry();
+    // Starts the try, whichever way it was paid for.
+    void OnReward();
     int RechallengePrice() const;
     void OnClickBtnRechallenge();
     void OnClickBtnRechallengeToken();
@@ -52,6 +54,7 @@ private:
     Ref<Text> txtHint_;
     Ref<RewardRow> prizes;
     Ref<UIChallengeProgress> uiChallengeProgress;
+    const LiveopsChallengeData& LiveopsData = LiveopsChallengeData::Get();
     // Today's wins, when the popup was filled.
     int progressIndex = 0;
 };

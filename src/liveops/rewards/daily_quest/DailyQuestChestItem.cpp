@@ -8,6 +8,7 @@
 #include "liveops/rewards/daily_quest/DailyQuestHelper.h"
 #include "liveops/rewards/daily_quest/QuestEventController.h"
 #include "progress/rewards/DataChest.h"
+#include "ui/effects/SpeechBubble.h"
 #include "ui/shell/UiController.h"
 
 namespace Nimbrel::Reward::DailyQuest {
@@ -18,17 +19,6 @@ constexpr int kNearPoints = 20;
 constexpr float kPutAwaySeconds = 0.6333f;
 
 }  // namespace
-
-void PopBubble(Node& bubble) {
-    Tweens::Kill(bubble);
-    bubble.SetLocalScale(0);
-    bubble.SetActive(true);
-    Tweens::Sequence(bubble)
-        .Append(Tweens::Scale(bubble, 1, 0.5f).SetEase(Ease::OutBack))
-        .Append(Tweens::Scale(bubble, 0, 0.5f).Delay(2))
-        .Unscaled()
-        .OnComplete([&bubble] { bubble.SetActive(false); });
-}
 
 void DailyQuestChestItem::OnCreate() {
     btnPreview->OnClick(this, &DailyQuestChestItem::PreviewButtonOnClick);
@@ -72,7 +62,7 @@ void DailyQuestChestItem::MainButtonOnClick() {
 }
 
 void DailyQuestChestItem::PreviewButtonOnClick() {
-    PopBubble(*bubble_);
+    FlashBubble(*bubble_);
 }
 
 void DailyQuestChestItem::PreviewAppearance() {

@@ -8,9 +8,6 @@ class Button;
 
 namespace Nimbrel::Reward::DailyQuest {
 
-// Springs a hidden bubble open, and puts it away after two seconds.
-void PopBubble(Node& bubble);
-
 class DailyQuestChestItem : public Component {
 public:
     // The hue of its drawing.

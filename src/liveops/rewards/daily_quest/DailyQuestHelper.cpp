@@ -5,6 +5,7 @@
 #include "core/Helper.h"
 #include "core/config/CorvaneRemoteConfig.h"
 #include "core/flow/StageData.h"
+#include "liveops/UtcDay.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr char kRecordKey[] = "DailyQuestData";
 constexpr char kStampKey[] = "TimeOpenDailyQuestTab";
-constexpr int kSecondsPerDay = 24 * 60 * 60;
 
 int Bit(int number) {
     return static_cast<int>(1u << (number & 31));
@@ -60,8 +60,7 @@ bool IsUnlocked() {
 }
 
 bool CheckNewDay(const std::string& stringTimeCheck) {
-    const auto time = DateTime::Parse(stringTimeCheck);
-    return !time || DateTime::UtcNow().Date() > time->Date();
+    return UtcDay::IsAfter(stringTimeCheck);
 }
 
 std::string GetTimeOpenDailyQuestTab() {
@@ -127,11 +126,15 @@ void SetListDailyQuestToday(const std::vector<DailyQuestInfo>& quests) {
 }
 
 int GetTimeLeft() {
-    return kSecondsPerDay - DateTime::UtcNow().TimeOfDay().WholeSeconds();
+    return UtcDay::SecondsLeft();
 }
 
 std::string GetTimeString(int second) {
     return Helper::GetTimeString(second);
+}
+
+std::string GetTimeString(TimeSpan timespan) {
+    return Helper::GetTimeString(timespan);
 }
 
 std::vector<int> GetArrayRandomNumber(int count, int maxValue) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "liveops/rewards/daily_quest/DailyQuestData.h"
+#include "platform/DateTime.h"
 
 namespace Nimbrel::Reward::DailyQuest::DailyQuestHelper {
 
@@ -47,6 +48,9 @@ bool GetChestClaimed(int packID);
 void SetChestClaimed(int packID);
 int GetQuestProgress(int packID);
 void SetQuestProgress(int packID, int value);
+// The same two, by the name of the row that shows a quest.
+inline constexpr auto& GetDailyQuestPackProgress = GetQuestProgress;
+inline constexpr auto& SetDailyQuestPackProgress = SetQuestProgress;
 int GetDailyQuestPoint();
 // Adds.
 void SetDailyQuestPoint(int point);
@@ -56,6 +60,7 @@ void SetListDailyQuestToday(const std::vector<DailyQuestInfo>& quests);
 // Seconds to the next UTC midnight.
 int GetTimeLeft();
 std::string GetTimeString(int second);
+std::string GetTimeString(TimeSpan timespan);
 // Distinct numbers from 0 to maxValue. Throws when there are not that many.
 std::vector<int> GetArrayRandomNumber(int count, int maxValue);
 

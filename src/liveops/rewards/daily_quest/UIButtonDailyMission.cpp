@@ -1,9 +1,9 @@
 #include "liveops/rewards/daily_quest/UIButtonDailyMission.h"
 
 #include "core/flow/GameManager.h"
-#include "liveops/rewards/daily_quest/DailyQuestChestItem.h"
 #include "liveops/rewards/daily_quest/DailyQuestHelper.h"
 #include "monetisation/analytics/Analytics.h"
+#include "ui/effects/SpeechBubble.h"
 #include "ui/kit/Kit.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/shell/UiController.h"
@@ -38,5 +38,5 @@ void UIButtonDailyMission::DailyQuestButtonOnClick() {
 
 void UIButtonDailyMission::LockButtonOnClick() {
     txtLock_->SetText(LocalizationHelper::Format("DailyQuest/Locked", DailyQuestHelper::UNLOCK_DAILYQUEST_INDEX() + 1));
-    Nimbrel::Reward::DailyQuest::PopBubble(*lockMessage);
+    FlashBubble(*lockMessage);
 }

@@ -3,6 +3,7 @@
 #include "core/config/Constants.h"
 #include "core/config/CorvaneRemoteConfig.h"
 #include "core/flow/StageData.h"
+#include "liveops/UtcDay.h"
 #include "liveops/rewards/monthly_reward/MonthlyRewardHelper.h"
 #include "platform/Prefs.h"
 #include "progress/rewards/EnumUti.h"
@@ -13,10 +14,6 @@ constexpr char kDataKey[] = "DATA_DAILY_REWARD";
 constexpr char kDoubledKey[] = "DAILY_REWARD_X2";
 constexpr char kWeekKey[] = "DAILY_REWARD_WEEK";
 constexpr char kMultiplierKey[] = "DailyMul";
-
-DateTime UtcMidnight(int daysFromToday) {
-    return DateTime::UtcNow().Date().AddDays(daysFromToday);
-}
 
 }  // namespace
 
@@ -33,6 +30,8 @@ void DailyRewardData::Fields(JsonFields& f) {
 }
 
 namespace Nimbrel::Qel {
+
+using namespace PerrinHelper;
 
 void PlayerDataManager::Build() {
     const Json weeks = Json::LoadAsset("tables/daily_rewards.json");
@@ -54,11 +53,11 @@ bool PlayerDataManager::IsFirstDayDailyReward() const {
 
 DailyRewardData PlayerDataManager::GetDailyRewardData() const {
     return Prefs::GetRecord<DailyRewardData>(kDataKey).value_or(
-        DailyRewardData{.NextDay = DateTime::Now().AddDays(-2).UnixSeconds()});
+        DailyRewardData{.NextDay = ToUnixTimestampNormal(DateTime::Now().AddDays(-2))});
 }
 
 void PlayerDataManager::SaveDailyRewardData(DailyRewardData data) {
-    data.NextDayString = DateTime::FromUnixSeconds(data.NextDay).ToString();
+    data.NextDayString = ParseUnixTimestampNormal(data.NextDay).ToString();
     Prefs::SetRecord(kDataKey, data);
 }
 
@@ -80,7 +79,7 @@ void PlayerDataManager::SetDailyRewardContent(DailyRewardData& currentData) cons
 }
 
 DailyRewardState PlayerDataManager::GetDailyRewardState() {
-    const bool isNewDay = DateTime::UtcNow().UnixSeconds() >= GetDailyRewardData().NextDay;
+    const bool isNewDay = ToUnixTimestampNormal(DateTime::UtcNow()) >= GetDailyRewardData().NextDay;
     CheckLoopDailyReward();
     const DailyRewardData data = GetDailyRewardData();
     if (isNewDay) return data.IsFinished() ? DailyRewardState::Early : DailyRewardState::Available;
@@ -89,7 +88,7 @@ DailyRewardState PlayerDataManager::GetDailyRewardState() {
 }
 
 bool PlayerDataManager::CanDouble(const InfoPackage& bundle) const {
-    return GetLastX2Day() < UtcMidnight(0) && EnumUti::IsDoublable(bundle);
+    return GetLastX2Day() < UtcDay::Midnight(0) && EnumUti::IsDoublable(bundle);
 }
 
 void PlayerDataManager::CheckLoopDailyReward() {
@@ -105,26 +104,26 @@ void PlayerDataManager::SetReceiveDailyReward() {
         SetDailyRewardContent(data);
         data.DayIndex = 1;
     }
-    data.NextDay = UtcMidnight(1).UnixSeconds();
+    data.NextDay = ToUnixTimestampNormal(UtcDay::Midnight(1));
     SaveDailyRewardData(data);
 }
 
 void PlayerDataManager::RenewTimeDailyReward() {
     DailyRewardData data = GetDailyRewardData();
-    data.NextDay = UtcMidnight(-1).UnixSeconds();
+    data.NextDay = ToUnixTimestampNormal(UtcDay::Midnight(-1));
     SaveDailyRewardData(data);
 }
 
 TimeSpan PlayerDataManager::GetTimeRemain() {
-    return UtcMidnight(1) - DateTime::UtcNow();
+    return UtcDay::TimeLeft();
 }
 
 DateTime PlayerDataManager::GetLastX2Day() const {
-    return Prefs::GetDate(kDoubledKey, UtcMidnight(-1));
+    return Prefs::GetDate(kDoubledKey, UtcDay::Midnight(-1));
 }
 
 void PlayerDataManager::UpdateLastX2Day() {
-    Prefs::SetDate(kDoubledKey, UtcMidnight(0));
+    Prefs::SetDate(kDoubledKey, UtcDay::Midnight(0));
 }
 
 int PlayerDataManager::GetReceiveWeek() const {

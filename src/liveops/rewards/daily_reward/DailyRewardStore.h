@@ -36,6 +36,16 @@ struct DailyRewardData {
 
 namespace Nimbrel::Qel {
 
+// The record's times are whole Unix seconds, with no change of zone.
+namespace PerrinHelper {
+inline int64_t ToUnixTimestampNormal(DateTime value) {
+    return value.UnixSeconds();
+}
+inline DateTime ParseUnixTimestampNormal(int64_t timestamp) {
+    return DateTime::FromUnixSeconds(timestamp);
+}
+}  // namespace PerrinHelper
+
 class PlayerDataManager : public Component, public SceneInstance<PlayerDataManager> {
 public:
     // The display stage from which the calendar is offered.

@@ -5,6 +5,7 @@
 #include "core/flow/GameManager.h"
 #include "core/sound/VibrationUti.h"
 #include "engine/ui/Text.h"
+#include "liveops/UtcDay.h"
 #include "liveops/rewards/daily_quest/DailyQuestHelper.h"
 #include "liveops/rewards/login_track/ThirtyDayController.h"
 #include "monetisation/ads/NimbrelAdManager.h"
@@ -72,8 +73,13 @@ void UIDailyRewardItem::InitState(State state) {
     tick->SetActive(state == State::Claimed);
     glow->SetActive(isToday);
     glowObject->SetActive(state == State::TodayX2);
-    imageBackground->SetSprite(spriteBackgrounds[isToday ? 0 : 1]);
-    if (isToday) textDay->SetText(LocalizationHelper::LocalizedString("DailyReward/Today"));
+    if (!isToday) return SetToNormalBackground();
+    imageBackground->SetSprite(spriteBackgrounds.front());
+    textDay->SetText(LocalizationHelper::LocalizedString("DailyReward/Today"));
+}
+
+void UIDailyRewardItem::SetToNormalBackground() {
+    imageBackground->SetSprite(spriteBackgrounds.back());
 }
 
 void PopupDailyRewardStartOver::Start() {
@@ -145,8 +151,7 @@ void UIDailyReward::OnClickFree() {
     Store().SetReceiveDailyReward();
     UpdateStateReward();
     if (Store().GetDailyRewardData().IsFinished()) return;
-    NotificationHelper::SendNotificationMessage(Message::DAILY_REWARD,
-                                                DateTime::UtcNow().Date().AddDays(1).ToLocalTime());
+    NotificationHelper::SendNotificationMessage(Message::DAILY_REWARD, UtcDay::Midnight(1).ToLocalTime());
 }
 
 void UIDailyReward::OnClickX2() {

@@ -26,6 +26,7 @@ public:
 
     void Init(int day, State state);
     void InitState(State state);
+    void SetToNormalBackground();
 
 private:
     void Build() override;

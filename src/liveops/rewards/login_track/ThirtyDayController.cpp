@@ -49,9 +49,13 @@ void ThreshHold::Init(const ThresholdInfo& thresholdInfo) {
     _thresholdInfo = thresholdInfo;
     txtThreshold->SetText(std::to_string(thresholdInfo.threshold));
     isClaimed = ThirtyDayHelper::GetThresholdClaimed(thresholdInfo.thresholdID);
-    preview->Hide();
-    previewItems->Show(thresholdInfo.DataElementGifts);
+    SetItemsPreview();
     OnDayCountIncrease(ThirtyDayHelper::GetDayClaimRewardCount());
+}
+
+void ThreshHold::SetItemsPreview() {
+    preview->Hide();
+    previewItems->Show(_thresholdInfo.DataElementGifts);
 }
 
 void ThreshHold::OnDayCountIncrease(int todayCount) {

@@ -28,6 +28,7 @@ private:
     void Build() override;
     void Start() override;
     void SpriteSelection();
+    void SetItemsPreview();
     void ButtonChestOnClick();
     void ClaimChest();
 

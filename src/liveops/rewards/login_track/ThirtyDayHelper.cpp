@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "liveops/UtcDay.h"
 #include "platform/Prefs.h"
 
 namespace Nimbrel::Reward::ThirstyDayReward {
@@ -58,8 +59,7 @@ void SetTimeLoginThirstyDayReward(const std::string& time) {
 }
 
 bool CheckNewDay(const std::string& stringTimeCheck) {
-    const auto time = DateTime::Parse(stringTimeCheck);
-    return !time || time->Date() < DateTime::UtcNow().Date();
+    return UtcDay::IsAfter(stringTimeCheck);
 }
 
 void CheckResetThirtyDayReward() {

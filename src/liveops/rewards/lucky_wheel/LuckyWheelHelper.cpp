@@ -24,11 +24,24 @@ constexpr char kDataKey[] = "lucky_data";
 // Keeps sums of stages within an int.
 constexpr int kLongestLoop = 1'000'000;
 
+Dictionary DefaultSettings() {
+    return {{ActiveNewWheel, 1}, {LevelUnlockWheel, 10}, {NumberLevelLoop, 10}};
+}
+
+std::string ConvertDefaultDictionaryToString() {
+    return Json::From(DefaultSettings()).Dump();
+}
+
+std::string JSON_LUCKY_WHEEL_DICTIONARY() {
+    static const std::string defaultLuckyWheelDic = ConvertDefaultDictionaryToString();
+    return CorvaneRemoteConfig::GetStringConfig(kRemoteKey, defaultLuckyWheelDic);
+}
+
 Dictionary ConvertStringToDictionary() {
-    const std::string text = CorvaneRemoteConfig::GetStringConfig(kRemoteKey, {});
-    Dictionary settings = Json::TryRead<Dictionary>(text, kRemoteKey).value_or(Dictionary{});
-    settings.insert({{ActiveNewWheel, 1}, {LevelUnlockWheel, 10}, {NumberLevelLoop, 10}});
-    return settings;
+    auto luckyWheelDictionary =
+        Json::TryRead<Dictionary>(JSON_LUCKY_WHEEL_DICTIONARY(), kRemoteKey).value_or(Dictionary{});
+    luckyWheelDictionary.merge(DefaultSettings());
+    return luckyWheelDictionary;
 }
 
 int DataNormalization(int stage) {
@@ -53,14 +66,14 @@ int STEP_LOOP_WHEEL() {
     return std::clamp(GetValueSave(NumberLevelLoop), 0, kLongestLoop);
 }
 
-int LevelNextSpin() {
+int GetWheelData() {
     if (const auto saved = Prefs::GetRecord<LuckyWheelData>(kDataKey)) return DataNormalization(saved->LevelNextSpin);
-    SetLevelNextSpin(0);
+    SetLuckyData(0);
     return 0;
 }
 
-void SetLevelNextSpin(int stage) {
-    Prefs::SetRecord(kDataKey, LuckyWheelData{stage});
+void SetLuckyData(int levelDone) {
+    Prefs::SetRecord(kDataKey, LuckyWheelData{levelDone});
 }
 
 int Progress() {

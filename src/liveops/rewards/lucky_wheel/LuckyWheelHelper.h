@@ -33,8 +33,15 @@ int STEP_LOOP_WHEEL();
 // Read anew each time. What the remote dictionary lacks, or cannot be read of it, is the default.
 int GetValueSave(const std::string& key);
 
-int LevelNextSpin();
-void SetLevelNextSpin(int stage);
+// The saved stage from which the next free spin is due.
+int GetWheelData();
+void SetLuckyData(int levelDone);
+inline int LevelNextSpin() {
+    return GetWheelData();
+}
+inline void SetLevelNextSpin(int stage) {
+    SetLuckyData(stage);
+}
 // Towards the next free spin, which is due at STEP_LOOP_WHEEL.
 int Progress();
 

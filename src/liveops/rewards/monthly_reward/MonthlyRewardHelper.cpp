@@ -1,6 +1,7 @@
 #include "liveops/rewards/monthly_reward/MonthlyRewardHelper.h"
 
 #include "core/events/EventBroker.h"
+#include "liveops/UtcDay.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 
@@ -60,9 +61,22 @@ void SetMonthlyRewardInfo(const MonthlyRewardInfo& info) {
     Prefs::SetRecord(MONTHLY_REWARD_INFO, info);
 }
 
+DateTime GetTimeLogin() {
+    return GetMonthlyRewardInfo().GetTimeLogIn();
+}
+
+void SetTimeLogin(DateTime time) {
+    Edit([=](MonthlyRewardInfo& info) { info.SetTimeLogin(time); });
+}
+
+bool CheckNewDay(const std::string& stringTimeCheck) {
+    if (!stringTimeCheck.empty() && !DateTime::Parse(stringTimeCheck)) Log::Error("Not a date: {}", stringTimeCheck);
+    return UtcDay::IsAfter(stringTimeCheck);
+}
+
 int GetDayClaim() {
     const MonthlyRewardInfo info = GetMonthlyRewardInfo();
-    return (info._timeLogin.Date() - info._timeStart.Date()).Days() + 1;
+    return (info.GetTimeLogIn().Date() - info.GetTimeStart().Date()).Days() + 1;
 }
 
 bool IsDayOfMonth(int day) {
@@ -70,35 +84,39 @@ bool IsDayOfMonth(int day) {
 }
 
 bool GetClaimedPack(int packID) {
-    return (GetMonthlyRewardInfo()._packStatus & BitOf(packID)) != 0;
+    return (GetMonthlyRewardInfo().GetPacksStatus() & BitOf(packID)) != 0;
 }
 
 void SetClaimedPack(int packID) {
-    Edit([=](MonthlyRewardInfo& info) { info._packStatus |= BitOf(packID); });
+    Edit([=](MonthlyRewardInfo& info) { info.SetPacksStatus(info.GetPacksStatus() | BitOf(packID)); });
+}
+
+bool IsToDayPackClaimed() {
+    return GetClaimedPack(GetDayClaim());
 }
 
 bool IsTodayBonus() {
     const int today = GetDayClaim();
     if (!IsDayOfMonth(today)) return false;
-    if (!GetClaimedPack(today)) Edit([=](MonthlyRewardInfo& info) { info._isToDayClaimBonus = today; });
-    return GetMonthlyRewardInfo()._isToDayClaimBonus == today;
+    if (!IsToDayPackClaimed()) Edit([=](MonthlyRewardInfo& info) { info.SetDayBonus(today); });
+    return GetMonthlyRewardInfo().GetDayBonus() == today;
 }
 
 void IncreaseDayBonus() {
-    Edit([](MonthlyRewardInfo& info) { info._isToDayClaimBonus = 0; });
+    Edit([](MonthlyRewardInfo& info) { info.SetDayBonus(0); });
 }
 
 void CheckResetReward() {
-    Edit([](MonthlyRewardInfo& info) { info._timeLogin = DateTime::UtcNow(); });
+    SetTimeLogin(DateTime::UtcNow());
     const MonthlyRewardInfo info = GetMonthlyRewardInfo();
-    if (info._timeLogin.Date() < info._timeEnd.Date()) return;
+    if (info.GetTimeLogIn().Date() < info.GetTimeEnd().Date()) return;
     Log::Error("RESET MONTH");
     EventBroker::Instance()->EmitOnResetMonth();
     Prefs::DeleteKey(MONTHLY_REWARD_INFO);
 }
 
 TimeSpan GetTimeRemaining() {
-    return TimeSpan::FromDays(1) - DateTime::UtcNow().TimeOfDay();
+    return UtcDay::TimeLeft();
 }
 
 }  // namespace MonthlyRewardHelper

@@ -31,7 +31,7 @@ DailyRewardData SevenDays() {
 }
 
 bool IsTodayUnclaimed() {
-    return IsDayOfMonth(GetDayClaim()) && !GetClaimedPack(GetDayClaim());
+    return IsDayOfMonth(GetDayClaim()) && !IsToDayPackClaimed();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/config/CorvaneRemoteConfig.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
+#include "platform/Log.h"
 #include "platform/Prefs.h"
 
 namespace Nimbrel::Reward::PiggyBank {
@@ -110,8 +111,10 @@ void PiggyDataController::AddBankValue(float amount) {
 
 void PiggyDataController::PlayerWinHandler(GameMode mode) {
     // The display stage is already that of the next level.
-    if (mode == GameMode::Campain && !GameManager::Instance()->IsReplay() && StageData::DisplayStage() > MIN_LEVEL())
-        AddBankValue(1);
+    if (mode != GameMode::Campain || GameManager::Instance()->IsReplay() || StageData::DisplayStage() <= MIN_LEVEL())
+        return;
+    AddBankValue(1);
+    Log::Info("Add 1");
 }
 
 void PiggyDataController::Update() {

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "liveops/rewards/piggy_bank/PiggyDataController.h"
+#include "platform/Log.h"
 #include "ui/shell/UiController.h"
 
 using Nimbrel::Reward::PiggyBank::PiggyDataController;
@@ -66,6 +67,7 @@ void UIPiggyEarn::ChangeToUIWin() {
     if (oldBalance < capacity && capacity <= oldBalance + amount)
         Statistic::SetField(Statistic::open_piggy_bank, 1, Statistic::Mode::Global);
     Faults::Guard("UIPiggyEarn", [] { GameManager::Instance()->uiController->OpenUiWin(Constants::GOLD_WIN); });
+    Log::Info("Current balance {}", oldBalance + amount);
     AutoHide();
 }
 

@@ -15,19 +15,35 @@
 
 using Nimbrel::Reward::PiggyBank::PiggyDataController;
 
+namespace {
+
+constexpr char kLastVideoKey[] = "AddGoldTime";
+// Reached, and not yet.
+constexpr const char* arrBorderSprites[] = {"piggy_bank/mark_green", "piggy_bank/mark_grey"};
+
+}  // namespace
+
 void ItemPiggyCheckPoint::Init(float amount) {
     txtAmount->SetText(fmt::to_string(amount));
     ToggleReach(amount <= PiggyDataController::GetCurrentBankValue());
 }
 
 void ItemPiggyCheckPoint::ToggleReach(bool isToggle) {
-    imgBorder->SetSprite(isToggle ? "piggy_bank/mark_green" : "piggy_bank/mark_grey");
+    imgBorder->SetSprite(arrBorderSprites[isToggle ? 0 : 1]);
 }
 
 void BtnVideoAddGold::Start() {
     btnVideoAddGold->OnClick(this, [this] {
         NimbrelAdManager::ShowAdsReward({this, [this](int) { OnRewardVideo(); }}, "reward_video_add_bank_coin");
     });
+}
+
+DateTime BtnVideoAddGold::GetTimeAddGold() {
+    return Prefs::GetDate(kLastVideoKey, DateTime::Now().AddHours(-6));
+}
+
+void BtnVideoAddGold::SetTimeAddGold(DateTime dateTime) {
+    Prefs::SetDate(kLastVideoKey, dateTime);
 }
 
 void BtnVideoAddGold::Init() {
@@ -39,7 +55,7 @@ void BtnVideoAddGold::Init() {
 void BtnVideoAddGold::OnRewardVideo() {
     PiggyDataController& bank = *PiggyDataController::Instance();
     Statistic::SetField(Statistic::piggy_reward, 1, Statistic::Mode::InStage);
-    Prefs::SetDate("AddGoldTime", DateTime::Now());
+    SetTimeAddGold(DateTime::Now());
     // First, so that its bar starts from the old value.
     GameManager::Instance()->uiController->OpenUIPiggyEarn(static_cast<int>(bank.data().coinVideoReward));
     bank.AddBankValue(bank.data().coinVideoReward);
@@ -137,11 +153,11 @@ void UiPiggyBank::OnRewardIAP(TypeGift type) {
 }
 
 void UiPiggyBank::OnBankBroke() {
-    const float value = PiggyDataController::GetCurrentBankValue();
-    GameManager::Instance()->Profile().AddToken(RoundToInt(std::trunc(value)), "piggy_bank_broke");
+    const float currentBankAmount = PiggyDataController::GetCurrentBankValue();
+    GameManager::Instance()->Profile().AddToken(RoundToInt(std::trunc(currentBankAmount)), "piggy_bank_broke");
     PiggyDataController::SetCurrentBankValue(0);
     PiggyDataController::IncreasePigLevel();
     uiBreakPiggyBank->ActionClose = {this, &UiPiggyBank::Refresh};
-    uiBreakPiggyBank->Init(value);
+    uiBreakPiggyBank->Init(currentBankAmount);
     EventBroker::Instance()->EmitPlayerSaveToken();
 }

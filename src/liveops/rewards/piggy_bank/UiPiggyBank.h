@@ -1,6 +1,7 @@
 // The piggy bank's screen, with its checkpoint marks and its video button.
 #pragma once
 
+#include "platform/DateTime.h"
 #include "progress/rewards/TypeGift.h"
 #include "ui/shell/UICanvas.h"
 
@@ -26,6 +27,9 @@ private:
 class BtnVideoAddGold : public Component {
 public:
     void Init();
+    // When the last such video was watched.
+    static DateTime GetTimeAddGold();
+    static void SetTimeAddGold(DateTime dateTime);
 
 private:
     void Build() override;

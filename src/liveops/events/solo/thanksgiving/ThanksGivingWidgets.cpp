@@ -9,6 +9,7 @@
 #include "liveops/rewards/lucky_wheel/LuckyWheelHelper.h"
 #include "progress/rewards/DataChest.h"
 #include "ui/effects/Decorations.h"
+#include "ui/effects/SpeechBubble.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/shell/UiController.h"
 
@@ -17,8 +18,6 @@ using LocalizationHelper::Format;
 namespace {
 
 constexpr float kCoverSeconds = 0.5f;
-constexpr float kBubbleSeconds = 0.5f;
-constexpr float kBubbleStaySeconds = 2;
 constexpr float kBubbleWidthPerGift = 77.4f;
 constexpr float kBubbleHeight = 143;
 
@@ -214,14 +213,7 @@ void ThanksGivingChest::MainButtonOnClick() {
 }
 
 void ThanksGivingChest::ShowPreview(Node& bubble) {
-    Tweens::Kill(bubble);
-    bubble.SetLocalScale(0);
-    bubble.SetActive(true);
-    Tweens::Sequence(bubble)
-        .Append(Tweens::Scale(bubble, 1.f, kBubbleSeconds))
-        .AppendInterval(kBubbleStaySeconds)
-        .Append(Tweens::Scale(bubble, 0.f, kBubbleSeconds))
-        .OnComplete([&bubble] { bubble.SetActive(false); });
+    FlashBubble(bubble);
 }
 
 void ThanksGivingChest::ClaimChest() {
