@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "core/config/CorvaneRemoteConfig.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/LevelManager.h"
 #include "core/flow/Statistic.h"
+#include "engine/ui/Button.h"
 #include "playtest/Player.h"
 #include "progress/profile/ProfileHelper.h"
 #include "progress/rewards/RewardEndGame.h"
+#include "ui/hard_level/PopupHardLevel.h"
+#include "ui/lose/UiLose.h"
 #include "ui/shell/UiController.h"
 
 namespace {
@@ -49,6 +53,11 @@ struct LevelScreens : testing::Test {
         for (int times : {2, 3, 5})
             if (player.Sees(fmt::format("You got x{}!", times))) return times;
         return 0;
+    }
+    void RevealAndTap(const std::string& id) {
+        for (Button* button : Game().uiController->GetNode().GetAllInChildren<Button>(true))
+            if (button->ControlId() == id) button->SetActive(true);
+        player.WaitAndTap(id);
     }
     int Gold() { return player.Pref<int>("GOLD"); }
 
@@ -226,6 +235,66 @@ TEST_F(LevelScreens, AStoredLanguageOutOfRangeGivesTheDefault) {
     Play();
     EXPECT_TRUE(player.Sees("NÍVEL 12"));
     EXPECT_EQ(player.Pref<int>("Language"), 2);
+}
+
+TEST_F(LevelScreens, SwitchingTheConnectionCheckOffLiftsItsFreeze) {
+    player.SetService("online", false);
+    LaunchAt(12);
+    player.Until([this] { return player.Sees("OFFLINE"); }, "the offline notice", 11);
+    player.SetRemote("config_check_internet", false);
+    player.Skip(4 * 60 * 60);
+    CorvaneRemoteConfig::FetchData({});
+    player.Run(3);
+    EXPECT_FALSE(player.Sees("OFFLINE"));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(LevelScreens, TheWinScreensHiddenReplayButtonBanksTheGoldAndTakesASemiToken) {
+    player.SetPref("KEY", 1);
+    LaunchAt(12);
+    Play();
+    Win();
+    RevealAndTap("UiWin.btnReplay");
+    player.Until("IN_GAME");
+    EXPECT_TRUE(Game().IsReplay());
+    EXPECT_EQ(Game().PlayedStage(), 12);
+    EXPECT_EQ(Gold(), 90);
+    EXPECT_EQ(player.Pref<int>("KEY"), 0);
+}
+
+TEST_F(LevelScreens, TheRewardPopupsHiddenDoubleButtonDoublesOnce) {
+    LaunchAt(3);
+    Game().uiController->OpenPopupReward({.Type = TypeEquipment::COIN, .NumberCoinReplace = 300},
+                                         TypeDialogReward::END_GAME);
+    RevealAndTap("PopupRewardEndGame.btnX2");
+    player.WaitAndTap("Ad.close");
+    player.Run(0.5f);
+    EXPECT_EQ(Gold(), 600);
+}
+
+TEST_F(LevelScreens, ACountdownOnTheHardLevelPopupStartsTheLevel) {
+    LaunchAt(12);
+    Play(2);
+    player.Solve();
+    player.Until("PopupHardLevel.btnContinue");
+    PopupHardLevel& popup = *Game().uiController->PopupHardLevel;
+    popup.StartRoutine(popup.IClosePopup(3));
+    player.Run(2.5f);
+    EXPECT_TRUE(popup.IsShow());
+    player.Until("IN_GAME", 1);
+}
+
+TEST_F(LevelScreens, TheLoseScreensLateInterstitialComesWhenSwitchedOn) {
+    player.SetRemote("show_inter_endgame_timeout", true);
+    LaunchAt(18);
+    player.SetService("interstitial", true);
+    Play();
+    RunOutOfTime();
+    player.Skip(600);
+    player.Run(10);
+    UiLose& screen = *Game().uiController->UiLose;
+    screen.StartRoutine(screen.IEShowInter());
+    player.WaitAndTap("Ad.close");
 }
 
 }  // namespace

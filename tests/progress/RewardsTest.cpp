@@ -4,12 +4,14 @@
 #include "core/flow/Statistic.h"
 #include "core/save/PlayerDataManager.h"
 #include "engine/ui/Image.h"
+#include "liveops/rewards/piggy_bank/PiggyDataController.h"
 #include "playtest/Player.h"
 #include "progress/catalog/DataTexture.h"
 #include "progress/rewards/DataChest.h"
 #include "progress/rewards/EnumUti.h"
 #include "progress/rewards/GiftViews.h"
 #include "progress/rewards/PopupOpenChest.h"
+#include "ui/kit/Kit.h"
 #include "ui/shell/UiController.h"
 
 namespace {
@@ -131,6 +133,32 @@ TEST_F(Rewards, ACompleteCollectionPaysGoldAndTheClaimButtonPaysNothing) {
     for (const char* text : {"+100", "1.5 day", "720m\n+20% play time"}) EXPECT_TRUE(player.Sees(text)) << text;
     player.Tap("PopupOpenChest.btnClaim");
     EXPECT_FALSE(player.Shows("PopupOpenChest"));
+    EXPECT_EQ(player.Pref<int>("GOLD"), 100);
+}
+
+TEST_F(Rewards, EveryKindOfGiftHasAnIconOfItsOwn) {
+    const auto prize = kit::Box(Ui()).Add<ItemChallengePrize>("Prize", {200, 220});
+    StageData::SetDisplayStage(100);
+    std::vector<Sprite> icons;
+    for (const TypeGift kind : EnumValues<TypeGift>()) {
+        prize->Init({kind, 1, 1});
+        const Sprite icon = prize->icon->GetSprite();
+        EXPECT_GT(icon.Size().x, 0) << EnumName(kind);
+        EXPECT_EQ(std::ranges::count(icons, icon), 0) << EnumName(kind);
+        icons.push_back(icon);
+    }
+}
+
+TEST_F(Rewards, ThePiggyBankTakesItsGiftOnlyOnceItIsUnlocked) {
+    using Nimbrel::Reward::PiggyBank::PiggyDataController;
+    const float before = PiggyDataController::Instance()->GetCurrentBankValue();
+    for (const int stage : {PiggyDataController::MIN_LEVEL() - 1, PiggyDataController::MIN_LEVEL()}) {
+        StageData::SetDisplayStage(stage);
+        DataChest::ClaimChest(Bundle(R"({"PIGGY_EARN": 2, "GOLD": 50})"), "test");
+    }
+    player.Run(0.1f);
+    player.Relaunch();
+    EXPECT_EQ(PiggyDataController::Instance()->GetCurrentBankValue(), before + 2);
     EXPECT_EQ(player.Pref<int>("GOLD"), 100);
 }
 

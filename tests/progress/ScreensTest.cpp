@@ -61,15 +61,15 @@ TEST_F(ProgressScreens, EachBoardShowsThePlayersPlace) {
 
 TEST_F(ProgressScreens, SkinsAreBoughtWithGoldOrVideosAndWornAtOnce) {
     Open(kSkinsTab, 700);
-    player.Tap("ShopEventItem.btnCoin#0");
+    player.Tap("BoltItem.btnCoin#0");
     EXPECT_EQ(player.Pref<int>("DataEquipSkinBOLT"), 38);
     EXPECT_EQ(player.Pref<int>("GOLD"), 100);
-    EXPECT_FALSE(player.CanTap("ShopEventItem.btnCoin#0"));
+    EXPECT_FALSE(player.CanTap("BoltItem.btnCoin#0"));
 
     for (const char* count : {"0/2", "1/2"}) {
         player.Run(0.1f);
         EXPECT_TRUE(player.Sees(count));
-        player.Tap("ShopEventItem.btnVideo#0");
+        player.Tap("BoltItem.btnVideo#0");
         player.WaitAndTap("Ad.close");
     }
     player.Run(0.1f);
@@ -99,9 +99,9 @@ TEST_F(ProgressScreens, ADrawSwitchesOffTheCardsThatItMadeTooDear) {
     player.Tap("UiShopEvent.btnGacha");
     player.WaitAndTap("PopupOpenGacha.btnTapChest");
     player.WaitAndTap("PopupOpenGacha.btnClaim");
-    const auto cards = std::ranges::count_if(
-        player.Controls(), [](const std::string& id) { return id.starts_with("ShopEventItem.btnCoin"); });
-    if (cards > 0) player.Tap("ShopEventItem.btnCoin#" + std::to_string(cards - 1));
+    const auto cards = std::ranges::count_if(player.Controls(),
+                                             [](const std::string& id) { return id.starts_with("BoltItem.btnCoin"); });
+    if (cards > 0) player.Tap("BoltItem.btnCoin#" + std::to_string(cards - 1));
     EXPECT_GE(player.Pref<int>("GOLD"), 0);
 }
 

@@ -1,14 +1,20 @@
+#include "core/sound/SoundData.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
+#include "platform/TestDevice.h"
 #include "support/WorldTest.h"
 #include "ui/effects/Carousel.h"
 #include "ui/effects/Decorations.h"
 #include "ui/effects/IconFlyingFx.h"
+#include "ui/road/LevelItem.h"
 
 namespace {
 
-using LobbyEffects = WorldTest;
+// The device comes first, so that it outlives the world.
+struct LobbyEffects : private TestDevice, WorldTest {};
 
 TEST_F(LobbyEffects, AFlyingIconReportsItsLandingOnceAndLeavesTheCounterAtRest) {
     auto& effect = root.AddChild("Effect").Add<IconFlyingFx>();
@@ -58,6 +64,62 @@ TEST_F(LobbyEffects, LoopsStayWithinTheirReachAndAResetStopsThem) {
         ASSERT_NEAR(leaf.AnchoredPosition().x, 105, 5.01f);
         ASSERT_NEAR(bobber.GetNode().AnchoredPosition().y, 0, bobber.moveUpTarget + 0.01f);
         ASSERT_EQ(chest.GetNode().LocalScale(), Vec3(1));
+    }
+}
+
+TEST_F(LobbyEffects, ALooseChestBobsWhereverItWasMovedTo) {
+    auto& chest = root.AddChild("Chest").Add<Testtt>();
+    chest.imgChest = chest.GetNode().Add<Image>();
+    Frames(1);
+    chest.GetNode().SetAnchoredPosition({0, 70});
+    RunFor(4 * chest.timeScale + 0.4f);
+    EXPECT_NEAR(chest.GetNode().AnchoredPosition().y, 70 + chest.moveUpTarget, 0.03f);
+}
+
+TEST_F(LobbyEffects, TheNoAdsButtonRocksThenBlushesEvenInAPause) {
+    auto& button = root.AddChild("Button").Add<NoadsButtonAnimation>();
+    button.bg = button.GetNode().AddChild("Slab").Add<Image>();
+    button.text = button.GetNode().AddChild("Word").Add<Image>();
+    Time::SetScale(0);
+    RunFor(1.9f);
+    EXPECT_NEAR(button.text->GetNode().LocalEuler().z, 4, 0.1f);
+    RunFor(1.65f);
+    EXPECT_NEAR(button.bg->Colour().g, 0.6f, 0.01f);
+    button.ResetTransform();
+    EXPECT_EQ(button.bg->GetNode().LocalScale(), Vec3(1));
+}
+
+TEST_F(LobbyEffects, PicturesTakeTurns) {
+    auto& sign = root.AddChild("Sign").Add<Switching>();
+    sign.imgSprite = sign.GetNode().Add<Image>();
+    sign.switchSprites = {"icons/coin", "icons/star"};
+    for (const Sprite next : {"icons/star", "icons/coin"}) {
+        RunFor(3.1f);
+        EXPECT_EQ(sign.imgSprite->GetSprite(), next);
+    }
+}
+
+TEST_F(LobbyEffects, TheFlushIsHeardWithinTheMinuteButNotAtOnce) {
+    auto& flush = root.AddChild("Toilet").Add<ToiletFlush>();
+    flush.audioSource = flush.GetNode().Add<AudioSource>();
+    flush.audioSource->clip = Sounds::kMascot;
+    int frames = 0;
+    for (; frames < 60 * 60 && !flush.audioSource->IsPlaying(); ++frames) Frames(1);
+    EXPECT_NEAR(frames * kFrame, 49.5f, 9.6f);
+}
+
+TEST_F(LobbyEffects, RoadStarsAppearOneAfterAnother) {
+    auto& stars = root.AddChild("Stars").Add<Nimbrel::Lobby::LevelMap::Stars>();
+    const auto lit = [&] {
+        return std::ranges::count_if(stars.GetNode().GetAllInChildren<SpriteRenderer>(),
+                                     [](const SpriteRenderer* star) { return star->colour.a > 0.99f; });
+    };
+    stars.Init(3);
+    EXPECT_EQ(lit(), 3);
+    stars.Play(2);
+    for (const int count : {1, 2, 2}) {
+        RunFor(0.33f);
+        EXPECT_EQ(lit(), count);
     }
 }
 

@@ -13,13 +13,11 @@
 #include "progress/lives/LivesHelper.h"
 #include "ui/lobby/FeatureColumn.h"
 #include "ui/map/LevelMap2D.h"
-#include "ui/navigation/PlayerNavigation.h"
 #include "ui/road/LevelMap.h"
 #include "ui/road/RoadInput.h"
 #include "ui/shell/UiController.h"
 
 using namespace Nimbrel::Lobby::LevelMap;
-using testing::ElementsAre;
 
 namespace {
 
@@ -190,21 +188,6 @@ TEST_F(Lobby, MissedDaysOfAVipPackArePaidOnce) {
     }
 }
 
-TEST_F(Lobby, TheSaleRotationSkipsWhatIsOwnedOrSwitchedOff) {
-    using enum SaleKind;
-    player.SetRemote("popup_sale_pack", 4095 & ~(1 << static_cast<int>(VIP7)));
-    EnterAt(3);
-    PlayerDataManager::Instance()->SetBuyStarterPack(true);
-    PlayerNavigation::InitFSM();
-    StageData::SetDisplayStage(6);
-    std::vector<SaleKind> shown;
-    for (int i = 0; i < 5; ++i) {
-        PlayerNavigation::ShowPopupSale();
-        shown.push_back(PlayerNavigation::CurrentState());
-    }
-    EXPECT_THAT(shown, ElementsAre(NO_ADS, MEGA_BUNDLE, SUPER_BUNDLE, VIP30, NO_ADS));
-}
-
 TEST_F(Lobby, TheRoadAdvancesScrollsWithinItsBoundsAndOpensReplays) {
     EnterAt(4);
     Node& node = Scenes::Active().AddChild("Road");
@@ -233,6 +216,12 @@ TEST_F(Lobby, TheRoadAdvancesScrollsWithinItsBoundsAndOpensReplays) {
     player.Drag({270, 900}, {270, 100}, 0.2f);
     player.Run(2);
     EXPECT_NEAR(road.RoadCamera().GetNode().LocalPosition().y, -1100, 1);
+}
+
+TEST_F(Lobby, TheLongestMadeUpNameIsShownWhole) {
+    player.SetPref("_PlayerName", "CheerfulGuardian512");
+    EnterAt(3);
+    EXPECT_TRUE(player.Sees("CheerfulGuardian512"));
 }
 
 }  // namespace

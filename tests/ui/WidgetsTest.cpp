@@ -5,6 +5,7 @@
 #include "engine/ui/Inspect.h"
 #include "platform/Prefs.h"
 #include "platform/TestDevice.h"
+#include "progress/skins/SkinCharacter.h"
 #include "support/WorldTest.h"
 #include "ui/dialogs/PopupGDPR.h"
 #include "ui/dialogs/WaitingCanvas.h"
@@ -155,6 +156,41 @@ TEST_F(Widgets, SceneryShowsOneModelAndKeepsAColourDrawnOnce) {
         EXPECT_EQ(std::ranges::count_if(scenery.Children(), &Node::ActiveSelf), 1);
         EXPECT_EQ(mesh.material.colour, first);
     }
+}
+
+TEST_F(Widgets, ABackdropFollowsTheCamerasViewAndAStripItsParentsHeight) {
+    Camera& camera = root.AddChild("Camera").Add<Camera>();
+    camera.fieldOfView = 90;
+    auto& backdrop = root.AddChild("Backdrop").Add<FitScreenScaler>();
+    backdrop.camera = camera;
+    backdrop.GetNode().SetPosition({3, 0, 5});
+    backdrop.Fit();
+    EXPECT_NEAR(backdrop.GetNode().LocalScale().z, 10 * 1600, 0.1f);
+
+    Node& strip = box.Space(400).Space(50).GetNode();
+    strip.Add<Nimbrel::Utilities::UI::RectHeightPercentage>(25.f);
+    Frames(1);
+    EXPECT_EQ(strip.Size(), Vec2(50, 100));
+}
+
+TEST_F(Widgets, AnIconGoesBackToItsPlaceWhenShownAgain) {
+    const auto icon = box.Icon("icons/coin", 80).TopLeft(100, 200);
+    const Rect home = CanvasRect(icon.GetNode());
+    icon.GetNode().Add<Nimbrel::Utilities::IconSetup>();
+    icon.Fill().Hidden()->SetActive(true);
+    EXPECT_EQ(CanvasRect(icon.GetNode()).min, home.min);
+    EXPECT_EQ(CanvasRect(icon.GetNode()).max, home.max);
+}
+
+TEST_F(Widgets, ATextureDressesAFigureOrASharedCopyAndKeepsTheRest) {
+    auto& figure = root.AddChild("Figure").Add<SkinCharacter>();
+    for (const float gloss : {0.1f, 0.9f}) {
+        figure.renderers.emplace_back(figure.GetNode().AddChild("Limb").Add<MeshRenderer>());
+        figure.renderers.back()->material.gloss = gloss;
+    }
+    figure.SetSkin("icons/star");
+    EXPECT_EQ(figure.renderers.back()->material,
+              ExtraMaterialManager::Instance()->GetTextureMat({.gloss = 0.9f}, "icons/star"));
 }
 
 }  // namespace

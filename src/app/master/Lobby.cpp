@@ -24,8 +24,6 @@ void AddLobby(MasterScene& scene) {
     UiMainLobby& lobby = scene.AddScreen<UiMainLobby>(scene.lobby);
     scene.ui.UiMainLobby = lobby;
     scene.ui.UiProfile->profileBtnLobby = lobby.GetNode().GetInChildren<ProfileLobby>(true);
-    // The lobby shows the name too.
-    scene.ui.UiProfile->ActionClose = {&lobby, &UiMainLobby::Init};
     lobby.settings = scene.AddScreen<UISetting>(scene.popups);
     lobby._popupLevelSellected = scene.AddScreen<PopupLevelSellected>(scene.popups);
     const auto& sets = scene.game.stageData;

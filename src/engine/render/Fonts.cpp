@@ -145,6 +145,15 @@ int Fonts::Chinese() {
     return kChinese;
 }
 
+int Fonts::Devanagari() {
+    return kDevanagari;
+}
+
+std::string_view Fonts::Load(int font) {
+    Library::Get(font);
+    return kSources[font].family;
+}
+
 bool Fonts::Has(int font, char32_t character) {
     hb_codepoint_t glyph = 0;
     return hb_font_get_nominal_glyph(Library::Get(font).shaper, character, &glyph);

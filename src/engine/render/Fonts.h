@@ -31,6 +31,9 @@ namespace Fonts {
 void CheckInstalled();
 int Primary(FontWeight weight);
 int Chinese();
+int Devanagari();
+// Opens the font now, and not at its first use. Gives its family.
+std::string_view Load(int font);
 bool Has(int font, char32_t character);
 // The first that has it, or else the primary one.
 int For(char32_t character, FontWeight weight);

@@ -8,6 +8,7 @@
 #include "monetisation/sales/SaleClock.h"
 #include "monetisation/store/ElementPackIap.h"
 #include "ui/kit/Kit.h"
+#include "ui/lobby/UiMainLobby.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/shell/UiController.h"
 
@@ -79,5 +80,5 @@ void ButtonBlackFriday::ShowTime() {
 }
 
 void ButtonBlackFriday::OnClickBtnShow() {
-    GameManager::Instance()->uiController->UIBlackFriday->Show(true, true);
+    GameManager::Instance()->uiController->UiMainLobby->OpenPackBlackFriday();
 }

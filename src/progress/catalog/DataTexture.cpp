@@ -59,6 +59,23 @@ const std::vector<Sprite>& DataTexture::SkinIcons(TypeEquipment kind) const {
     }
 }
 
+Sprite DataTexture::GetIconPurchase(TypeGift kind) {
+    switch (kind) {
+        case TypeGift::X2_DAILY_REWARD: return "rewards/daily_double";
+        case TypeGift::HAT: return "thanksgiving/hat";
+        case TypeGift::PET: return "rewards/pet";
+        case TypeGift::PIGGY_BANK: return "piggy_bank/pig_thin";
+        case TypeGift::PIG2: return "piggy_bank/pig_fed";
+        case TypeGift::PIG3: return "piggy_bank/pig_full";
+        case TypeGift::DAILY_EXTRA: return "rewards/daily_token";
+        case TypeGift::DAILY_EXTRA_SEMI: return "rewards/daily_semi_token";
+        case TypeGift::PREMIUM_PATH: return "shop/master_path";
+        case TypeGift::SPIN_PREMIUM: return "rewards/spin_premium";
+        case TypeGift::FLASH_SALE: return "endless/sale";
+        default: return {};
+    }
+}
+
 Sprite DataTexture::At(const std::vector<Sprite>& list, int id) {
     return id >= 0 && id < std::ssize(list) ? list[id] : Sprite();
 }

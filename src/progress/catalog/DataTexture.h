@@ -5,6 +5,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "progress/rewards/TypeEquipment.h"
+#include "progress/rewards/TypeGift.h"
 
 struct DataTexture {
     DataTexture();
@@ -39,6 +40,8 @@ struct DataTexture {
 
     // Empty for a kind that is no collection.
     const std::vector<Sprite>& SkinIcons(TypeEquipment kind) const;
+    // For the kinds that ClaimChest leaves to the store. Empty for the others.
+    static Sprite GetIconPurchase(TypeGift kind);
     // These give the empty sprite for an id that the list lacks.
     static Sprite At(const std::vector<Sprite>& list, int id);
     Sprite GetIconSkin(TypeEquipment kind, int id) const { return At(SkinIcons(kind), id); }

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "platform/Log.h"
 #include "progress/catalog/FlagData.h"
 #include "progress/profile/ProfileHelper.h"
 
@@ -29,7 +30,9 @@ void PopupFlagSelection::Show(bool isShown, bool isHideMain) {
 
 void PopupFlagSelection::Update() {
     const int index = RoundToInt((Rows() - kRowsInView) * Clamp01(1 - scrollRect->NormalizedPosition())) * kColumns;
-    if (index != firstIndex) InitFlags(index);
+    if (index == firstIndex) return;
+    InitFlags(index);
+    Log::Debug("First index {0}", firstIndex);
 }
 
 void PopupFlagSelection::InitFlags(int index) {

@@ -5,6 +5,9 @@
 
 namespace ProfileHelper {
 
+// In characters. Every made-up name fits.
+inline constexpr int kLongestName = 22;
+
 // An index into FlagData::flags.
 int GetPlayerCountry();
 void SetPlayerCountry(int country);

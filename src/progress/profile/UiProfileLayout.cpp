@@ -1,12 +1,12 @@
 #include "engine/ui/InputField.h"
 #include "progress/profile/AvatarView.h"
 #include "progress/profile/PopupFlagSelection.h"
+#include "progress/profile/ProfileHelper.h"
 #include "progress/profile/UiProfile.h"
 #include "ui/kit/Kit.h"
 
 namespace {
 
-constexpr int kLongestName = 22;
 constexpr Vec2 kFigureSize{370, 190};
 
 // Returns the label of the number.
@@ -34,7 +34,7 @@ void UiProfile::Build() {
 
     auto name = column.Row(20);
     txtName = name.InputField("txtName", {630, 110});
-    txtName->SetCharacterLimit(kLongestName);
+    txtName->SetCharacterLimit(ProfileHelper::kLongestName);
     btnEditName = name.IconButton("btnEditName", "icons/edit", kit::Green, 110);
 
     auto figures = column.Grid(2, kFigureSize, 20);

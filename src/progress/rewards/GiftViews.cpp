@@ -143,7 +143,7 @@ void ItemChallengePrize::Init(const DataElementGift& gift) {
         case TypeGift::AUTO_BREAK_OFF:
             return Present(icons.IconHammerThunder, gift.duration != 0 ? Helper::ChangeTimeReward(gift.duration)
                                                                        : Strings::Format("x{0}", gift.amount));
-        default: m_text->SetActive(false);
+        default: return Present(DataTexture::GetIconPurchase(gift.type), {});
     }
 }
 

@@ -14,9 +14,6 @@
 
 namespace {
 
-// What is worn after a skin is taken off.
-constexpr int kPlainSkin = 0;
-
 void Wear(TypeEquipment kind, int id) {
     PlayerDataManager::Instance()->SetIdEquipSkin(kind, id);
     EventBroker::Instance()->EmitPlayerEquipSkin();
@@ -27,8 +24,8 @@ void Wear(TypeEquipment kind, int id) {
 void ShopEventItem::OnCreate() {
     btnCoin->OnClick(this, &ShopEventItem::OnclickBtnCoin);
     btnVideo->OnClick(this, &ShopEventItem::OnClickBtnVideo);
-    btnUse->OnClick(this, &ShopEventItem::EquipEventItem);
-    btnRemove->OnClick(this, &ShopEventItem::UnequipEventItem);
+    btnUse->OnClick(this, &ShopEventItem::OnClickBtnEquip);
+    btnRemove->OnClick(this, &ShopEventItem::OnClickBtnUnequip);
 }
 
 void ShopEventItem::Init(const ItemEventData& data) {
@@ -40,7 +37,7 @@ void ShopEventItem::Refresh() {
     const auto save = PlayerDataManager::Instance();
     const bool unlocked = save->GetUnlockSkin(kind_, itemData.Id);
     const bool equipped = save->GetIdEquip(kind_) == itemData.Id;
-    const bool secret = kind_ == TypeEquipment::BOLT && !unlocked;
+    const bool secret = IsSecret() && !unlocked;
 
     icon->SetSprite(DataTexture::Get().GetIconSkin(kind_, itemData.Id));
     icon->SetColour(secret ? Color::Black() : Color::White());
@@ -51,16 +48,12 @@ void ShopEventItem::Refresh() {
     selectImg->SetActive(unlocked && equipped);
 
     btnUse->SetActive(unlocked && !equipped);
-    btnRemove->SetActive(unlocked && equipped && IsRemovable());
+    btnRemove->SetActive(unlocked && equipped && itemData.Id != BaseSkin());
     btnCoin->SetActive(!unlocked && itemData.UnlockType == EventUnlockType::COIN);
     btnCoin->SetInteractable(save->GetGold() >= itemData.goldPrice);
     txtCoin->SetText(std::to_string(itemData.goldPrice));
     btnVideo->SetActive(!unlocked && itemData.UnlockType == EventUnlockType::VIDEO);
     txtVideo->SetText(Strings::Format("{0}/{1}", Prefs::GetInt(VideoKey()), itemData.videoPrice));
-}
-
-bool ShopEventItem::IsRemovable() const {
-    return itemData.Id != (kind_ == TypeEquipment::PANEL ? Constants::DEFAULT_PANEL() : kPlainSkin);
 }
 
 // It names no kind, so the price table keeps the ids that cost videos apart.
@@ -98,4 +91,8 @@ void ShopEventItem::EquipEventItem() {
 }
 void ShopEventItem::UnequipEventItem() {
     Wear(kind_, kPlainSkin);
+}
+
+int PanelItem::BaseSkin() const {
+    return Constants::DEFAULT_PANEL();
 }

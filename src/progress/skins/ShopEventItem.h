@@ -12,21 +12,31 @@ class ShopEventItem : public Component {
 public:
     static constexpr Vec2 kSize{300, 450};
 
-    explicit ShopEventItem(TypeEquipment kind) : kind_(kind) {}
-
     void Init(const ItemEventData& data);
     void Refresh();
 
+protected:
+    // What is worn after a skin is taken off.
+    static constexpr int kPlainSkin = 0;
+
+    explicit ShopEventItem(TypeEquipment kind) : kind_(kind) {}
+
 private:
+    // A silhouette until it is owned.
+    virtual bool IsSecret() const { return false; }
+    // The one that cannot be taken off.
+    virtual int BaseSkin() const { return kPlainSkin; }
+
     void Build() override;
     void OnCreate() override;
     void OnclickBtnCoin();
     void OnClickBtnVideo();
+    void OnClickBtnEquip() { EquipEventItem(); }
+    void OnClickBtnUnequip() { UnequipEventItem(); }
     void OnWatchVideo();
     void UnlockEventItem();
     void EquipEventItem();
     void UnequipEventItem();
-    bool IsRemovable() const;
     std::string VideoKey() const;
 
     TypeEquipment kind_;
@@ -43,4 +53,38 @@ private:
     Ref<Node> unlockImg;
     Ref<Node> selectImg;
     Ref<Node> unknown_;
+};
+
+class BackgroundItem : public ShopEventItem {
+public:
+    static constexpr auto kKind = TypeEquipment::BG;
+
+    BackgroundItem() : ShopEventItem(kKind) {}
+};
+
+class BarItem : public ShopEventItem {
+public:
+    static constexpr auto kKind = TypeEquipment::BAR_THEME;
+
+    BarItem() : ShopEventItem(kKind) {}
+};
+
+class BoltItem : public ShopEventItem {
+public:
+    static constexpr auto kKind = TypeEquipment::BOLT;
+
+    BoltItem() : ShopEventItem(kKind) {}
+
+private:
+    bool IsSecret() const override { return true; }
+};
+
+class PanelItem : public ShopEventItem {
+public:
+    static constexpr auto kKind = TypeEquipment::PANEL;
+
+    PanelItem() : ShopEventItem(kKind) {}
+
+private:
+    int BaseSkin() const override;
 };

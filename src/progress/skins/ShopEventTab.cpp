@@ -7,7 +7,6 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiTweens.h"
-#include "progress/skins/ShopEventItem.h"
 
 namespace {
 
@@ -17,8 +16,8 @@ constexpr float kRestingSlack = 0.01f;
 }  // namespace
 
 void ShopEventTab::OnCreate() {
-    btnArrowLeft->OnClick(this, [this] { ScrollBy(-1); });
-    btnArrowRight->OnClick(this, [this] { ScrollBy(1); });
+    btnArrowLeft->OnClick(this, &ShopEventTab::OnClickBtnArrowLeft);
+    btnArrowRight->OnClick(this, &ShopEventTab::OnClickBtnArrowRight);
     scrollBar->DragBegan.Add(this, [this] { currentTween.Kill(); });
 }
 

@@ -3,26 +3,30 @@
 
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
-#include "progress/rewards/TypeEquipment.h"
+#include "progress/skins/ShopEventItem.h"
 
 class Button;
 class ScrollView;
-class ShopEventItem;
 
 class ShopEventTab : public Component {
 public:
-    explicit ShopEventTab(TypeEquipment kind) : kind_(kind) {}
-
+    TypeEquipment Kind() const { return kind_; }
     // Sorts the cards anew, goes back to the first, and clears the collection's notice.
     void Init();
     void RefreshCards();
 
+protected:
+    explicit ShopEventTab(TypeEquipment kind) : kind_(kind) {}
+
 private:
     static constexpr int kCardsInView = 3;
 
+    virtual ShopEventItem& AddCard(Node& node) const = 0;
     void Build() override;
     void BuildCards(int count);
     void OnCreate() override;
+    void OnClickBtnArrowLeft() { ScrollBy(-1); }
+    void OnClickBtnArrowRight() { ScrollBy(1); }
     void ScrollBy(int cards);
 
     TypeEquipment kind_;
@@ -32,3 +36,17 @@ private:
     Ref<Button> btnArrowRight;
     Tween currentTween;
 };
+
+template <class Card>
+class TabOf : public ShopEventTab {
+public:
+    TabOf() : ShopEventTab(Card::kKind) {}
+
+private:
+    ShopEventItem& AddCard(Node& node) const override { return node.Add<Card>(); }
+};
+
+class TabBackground : public TabOf<BackgroundItem> {};
+class TabBar : public TabOf<BarItem> {};
+class TabBolt : public TabOf<BoltItem> {};
+class TabPanel : public TabOf<PanelItem> {};

@@ -13,9 +13,13 @@ void BtnShopEvent::Build() {
 }
 
 void BtnShopEvent::Start() {
-    btnShop->OnClick(this, [] { GameManager::Instance()->UiController()->OpenShopEvent(); });
+    btnShop->OnClick(this, &BtnShopEvent::OnClickBtnShopEvent);
     PlayerDataManager::Instance()->actionUITop.Add(this, [this](TypeItem) { ShowNotification(); });
     ShowNotification();
+}
+
+void BtnShopEvent::OnClickBtnShopEvent() {
+    GameManager::Instance()->UiController()->OpenShopEvent();
 }
 
 void BtnShopEvent::ShowNotification() {

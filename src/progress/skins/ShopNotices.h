@@ -14,6 +14,7 @@ public:
 private:
     void Build() override;
     void Start() override;
+    void OnClickBtnShopEvent();
 
     Ref<Button> btnShop;
     Ref<Node> notification;

@@ -76,8 +76,12 @@ void UiShopEvent::OnGoldChanged() {
 
 void UiShopEvent::ShowOutfit() {
     mascot_->Init(Save().GetIdEquip(TypeEquipment::BOLT));
-    for (size_t i = 0; i < worn_.size(); ++i)
-        worn_[i]->SetSprite(DataTexture::Get().GetIconSkin(kKinds[i], Save().GetIdEquip(kKinds[i])));
+    for (size_t i = 0; i < worn_.size(); ++i) {
+        const TypeEquipment kind = tabs[i]->Kind();
+        // A background that changes with every level has no icon.
+        const Sprite icon = DataTexture::Get().GetIconSkin(kind, Save().GetIdEquip(kind));
+        worn_[i]->SetSprite(icon ? icon : "rewards/unknown");
+    }
 }
 
 void UiShopEvent::OnClickBtnGacha() {
@@ -87,6 +91,10 @@ void UiShopEvent::OnClickBtnGacha() {
     Analytics::LogEventGacha();
 }
 
+void UiShopEvent::GetAvailableItem(TypeEquipment type) {
+    availableItem = Save().GetAvailableSkin(type);
+}
+
 void UiShopEvent::GachaItem(TypeEquipment type) {
     Wallet().AddGold(-SkinGacha::kPrice, "gacha" + EnumName(type));
     if (!Save().GetUnlockSkin(kFirstDraw.Type, kFirstDraw.Id)) {
@@ -94,7 +102,8 @@ void UiShopEvent::GachaItem(TypeEquipment type) {
         Save().SetUnlockSkin(kFirstDraw.Type, kFirstDraw.Id);
         return OnClickBtnTab(0);
     }
-    const RewardEndGame reward = SkinGacha::Draw(type, Save().GetAvailableSkin(type), Random::Value());
+    GetAvailableItem(type);
+    const RewardEndGame reward = SkinGacha::Draw(type, availableItem, Random::Value());
     Ui().OpenPopupOpenGacha(reward);
     GrantDraw(reward);
 }

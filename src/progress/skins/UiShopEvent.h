@@ -18,9 +18,6 @@ public:
     void OnClickBtnTab(int index);
 
 private:
-    // In the order of the tabs.
-    static constexpr TypeEquipment kKinds[] = {TypeEquipment::BG, TypeEquipment::PANEL, TypeEquipment::BOLT,
-                                               TypeEquipment::BAR_THEME};
     static constexpr int kScrewTab = 2;
 
     void Build() override;
@@ -30,6 +27,7 @@ private:
     void OnGoldChanged();
     void ShowOutfit();
     void OnClickBtnGacha();
+    void GetAvailableItem(TypeEquipment type);
     void GachaItem(TypeEquipment type);
     void GrantDraw(const RewardEndGame& reward);
 
@@ -37,6 +35,8 @@ private:
     Ref<kit::TabBar> btnTabs;
     Ref<Button> btnBack;
     Ref<Button> btnGacha;
+    // The skins that a draw can give.
+    std::vector<int> availableItem;
     int currentTab = kScrewTab;
 
     Ref<MascotAnimation> mascot_;

@@ -31,12 +31,12 @@ void UiShopEvent::Build() {
     btnTabs =
         column.Tabs("btnTabs", {"SkinShop/Backgrounds", "SkinShop/Panels", "SkinShop/Screws", "SkinShop/Bars"}, 1040);
     auto shelf = column.Card(kShelfSize, kit::Navy);
-    for (const TypeEquipment kind : kKinds) {
-        kit::Box(*this, btnTabs->tabs[tabs.size()]->GetNode())
-            .Add<NotificationTabShopEvent>("Notice", {1, 1}, kind)
+    tabs = {shelf.Add<TabBackground>("Backgrounds", kShelfSize), shelf.Add<TabPanel>("Panels", kShelfSize),
+            shelf.Add<TabBolt>("Screws", kShelfSize), shelf.Add<TabBar>("Bars", kShelfSize)};
+    for (size_t i = 0; i < tabs.size(); ++i)
+        kit::Box(*this, btnTabs->tabs[i]->GetNode())
+            .Add<NotificationTabShopEvent>("Notice", {1, 1}, tabs[i]->Kind())
             .TopRight(16, 10);
-        tabs.push_back(shelf.Add<ShopEventTab>(EnumName(kind), kShelfSize, kind));
-    }
 
     auto gacha = column.Card({1060, 250}, kit::Cream);
     gacha.Icon("rewards/chest_purple", 240).Left(145, 14).Wiggle(4);
@@ -59,7 +59,7 @@ void ShopEventTab::Build() {
 
 void ShopEventTab::BuildCards(int count) {
     const kit::Box strip(*this, scrollBar->Content());
-    for (int i = 0; i < count; ++i) shopItems.push_back(strip.Add<ShopEventItem>("Card", ShopEventItem::kSize, kind_));
+    for (int i = 0; i < count; ++i) shopItems.push_back(AddCard(strip.Group("Card", ShopEventItem::kSize).GetNode()));
     btnArrowLeft->SetActive(count > kCardsInView);
     btnArrowRight->SetActive(count > kCardsInView);
 }

@@ -40,6 +40,7 @@ void PopupHardLevel::Start() {
 
 void PopupHardLevel::Play(LevelType type, float) {
     ShowOffers(false);
+    txtTimeLeft->SetActive(false);
     Node& badge = icon->GetNode();
     Tweens::Kill(badge);
     badge.SetAnchoredPosition({0, 0});
@@ -94,6 +95,15 @@ void PopupHardLevel::RefreshCurrencies() {
 
 void PopupHardLevel::OnClickBtnStreakInfo() {
     PopupWinStreakInfo->Show(true);
+}
+
+Routine PopupHardLevel::IClosePopup(float duration) {
+    txtTimeLeft->SetActive(true);
+    for (float left = duration; left > 0; --left) {
+        txtTimeLeft->SetText(Strings::Format("{0}", left));
+        co_await Seconds(1);
+    }
+    OnClosePopup();
 }
 
 void PopupHardLevel::OnClickBtnContinue() {

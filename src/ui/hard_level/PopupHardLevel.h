@@ -15,8 +15,10 @@ class PopupHardLevel : public UICanvas {
 public:
     enum class LevelType { HARD, SUPER_HARD };
 
-    // The popup never closes on a countdown, whatever the duration.
+    // It starts no countdown, whatever the duration.
     void Play(LevelType type, float duration = 6);
+    // Counts the seconds down, then starts the level. Closing the popup sooner ends it.
+    Routine IClosePopup(float duration);
     void OnClickBtnContinue();
     // Where an icon should fly to, to land on that prize of the sale.
     Node& GetItemSalePosition(int itemIndex, int prizeIndex) const;
@@ -36,6 +38,7 @@ private:
     Ref<Image> icon;
     Ref<Image> ribbon_;
     Ref<Text> title_;
+    Ref<Text> txtTimeLeft;
     Ref<Button> btnContinue;
     Ref<Button> btnStreakInfo;
     Ref<Nimbrel::Reward::WinStreak::PopupWinStreak> PopupWinStreak;

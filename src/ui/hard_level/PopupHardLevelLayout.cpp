@@ -16,6 +16,7 @@ void PopupHardLevel::Build() {
     PopupSale = stage.Add<Nimbrel::Reward::WinStreak::PopupSale>("Sale", {980, 620}).At(0, -355);
     btnStreakInfo = stage.RoundButton("btnStreakInfo", "icons/info", kit::Blue).At(436, 312);
     btnContinue = stage.Button("btnContinue", {.label = "Common/Play", .size = {600, 180}}).At(0, -790).PopIn();
+    txtTimeLeft = stage.Text({}, {.size = 80, .width = 160}).At(400, -790).Hidden();
 
     auto currencies = stage.screen.Row(60).Top(70);
     Currencies = currencies;

@@ -153,6 +153,10 @@ void UiMainLobby::OnClickButtonSelectLevel() {
     _popupLevelSellected->Show(true, true);
 }
 
+void UiMainLobby::OpenPackBlackFriday() {
+    GameManager::Instance()->UiController()->UIBlackFriday->Show(true, true);
+}
+
 void UiMainLobby::OnLocaleChange() {
     SetTextLevel(LocalizationHelper::LevelCaption(StageData::DisplayStage()));
     Log::Info("Locale change");

@@ -80,6 +80,7 @@ public:
     void OnSubmitName();
     void OnClickButtonSelectLevel();
     void OnLocaleChange();
+    void OpenPackBlackFriday();
 
 private:
     void Build() override;

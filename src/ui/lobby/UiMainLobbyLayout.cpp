@@ -15,6 +15,7 @@
 #include "monetisation/sales/PackPopups.h"
 #include "monetisation/sales/UIBlackFriday.h"
 #include "progress/lives/LivesViews.h"
+#include "progress/profile/ProfileHelper.h"
 #include "progress/profile/ProfileLobby.h"
 #include "progress/skins/ShopNotices.h"
 #include "ui/kit/Kit.h"
@@ -30,7 +31,6 @@ constexpr float kColumnWidth = 200;
 constexpr float kColumnTop = 320;
 constexpr float kColumnBottom = 20;
 constexpr float kPlayHeight = 165;
-constexpr int kLongestName = 16;
 
 // `side` is 0 for the left and 1 for the right.
 Node& AddColumn(const kit::Box& stage, float side) {
@@ -105,7 +105,7 @@ void UiMainLobby::BuildNameplate(const kit::Box& screen) {
     const auto name = plate.Add<InputField>("txtName", {196, 54}).Left(192, 19);
     name->Identify(*this, "txtName");
     name->SetParts(name.Text({}, {.size = 38, .width = 196, .align = HAlign::Left, .plain = true}));
-    name->SetCharacterLimit(kLongestName);
+    name->SetCharacterLimit(ProfileHelper::kLongestName);
     name->SetInteractable(false);
     txtName = name;
     txtCurrentLevel =

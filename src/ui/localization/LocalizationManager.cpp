@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "ui/kit/Kit.h"
+#include "ui/localization/FontResourceLoader.h"
 
 namespace Nimbrel::Localization {
 namespace {
@@ -13,6 +14,11 @@ constexpr char kLanguageKey[] = "Language";
 
 bool IsLocale(int index) {
     return index >= 0 && index < std::ssize(StringTable::kLocales);
+}
+
+void LoadFallbackFont(std::string_view language) {
+    if (language == "hi") FontResourceLoader::LoadFontAsset("Indian");
+    if (language == "ja" || language == "zh") Log::Info("Get font {}", FontResourceLoader::LoadFontAsset("CJK"));
 }
 
 }  // namespace
@@ -26,6 +32,7 @@ int LocalizationManager::GetCurrentLocale() {
 void LocalizationManager::SetCurrentLocale(int locale) {
     StringTable::SelectLocale(locale);
     Prefs::SetInt(kLanguageKey, locale);
+    LoadFallbackFont(StringTable::kLocales.at(locale).code);
     Log::Info("Set locale {}", locale);
 }
 

@@ -31,6 +31,11 @@ void UiLose::ShowInter() {
         InterIngame::Instance()->ShowInter("endgame_lose");
 }
 
+Routine UiLose::IEShowInter() {
+    co_await Seconds(0.5f);
+    ShowInter();
+}
+
 void UiLose::OnClickBtnHome() {
     GameManager& game = *GameManager::Instance();
     game.GameMode = GameMode::Campain;

@@ -6,6 +6,8 @@
 class UiLose : public UICanvas {
 public:
     void Show(bool isShown, bool isHideMain = true) override;
+    // The interstitial, half a second from now.
+    Routine IEShowInter();
 
 private:
     void Build() override;

@@ -10,6 +10,7 @@
 #include "liveops/rewards/win_streak/WinStreakHelper.h"
 #include "monetisation/ads/InterIngame.h"
 #include "monetisation/notifications/NotificationHelper.h"
+#include "platform/Log.h"
 #include "progress/lives/LivesHelper.h"
 #include "ui/pause/StateQuitGame.h"
 #include "ui/shell/UiController.h"
@@ -48,6 +49,7 @@ void UIPauseGame::Start() {
 void UIPauseGame::Show(bool isShown, bool) {
     UICanvas::Show(isShown, false);
     if (!isShown) return;
+    Log::Debug("Level stuck: {}", IsLevelStuck());
     if (Nimbrel::Lives::LivesHelper::IsUseLive()) {
         const StateQuitGame state = IsLevelStuck() ? StateQuitGame::Stuck : StateQuitGame::Quit;
         Statistic::SetField(Statistic::stateQuitLevel, static_cast<int>(state), Statistic::Mode::InStage);

@@ -44,6 +44,7 @@ void PopupRewardEndGame::Start() {
     btnClose->OnClick(this, &PopupRewardEndGame::OnClickBtnClose);
     btnVideo->OnClick(this, &PopupRewardEndGame::OnClickBtnVideo);
     btnExtraCoin->OnClick(this, &PopupRewardEndGame::OnClickBtnExtra);
+    btnX2->OnClick(this, &PopupRewardEndGame::OnClickBtnX2);
     for (const Ref<Button>& button : {btnClaim, btnJustClaim}) button->OnClick(this, [this] { OnRewardedVideo(1); });
 }
 
@@ -98,6 +99,7 @@ void PopupRewardEndGame::ShowButtons() {
     const bool needsVideo = isEndGame && _reward.Type == TypeEquipment::TRAIL;
     const bool offersExtra = isEndGame && !needsVideo;
     btnClaim->SetActive(!isEndGame);
+    btnX2->SetActive(false);
     btnVideo->SetActive(needsVideo);
     btnClose->SetActive(needsVideo);
     btnExtraCoin->SetActive(offersExtra);
@@ -128,6 +130,15 @@ void PopupRewardEndGame::OnClickBtnExtra() {
     const auto pay = [this](int) {
         OnRewardedVideo(1);
         GameManager::Instance()->Profile().AddGold(kExtraGold, kPlacement);
+    };
+    NimbrelAdManager::ShowAdsReward({this, pay}, kPlacement);
+}
+
+// Doubled only with the reward, or each video that failed would double it again.
+void PopupRewardEndGame::OnClickBtnX2() {
+    const auto pay = [this](int) {
+        _reward.NumberCoinReplace *= 2;
+        OnRewardedVideo(1);
     };
     NimbrelAdManager::ShowAdsReward({this, pay}, kPlacement);
 }

@@ -31,6 +31,7 @@ private:
     void OnRewardedVideo(int x);
     void OnClickBtnVideo();
     void OnClickBtnExtra();
+    void OnClickBtnX2();
     void OnClickBtnClose();
     static void SetupNextReward();
 
@@ -40,6 +41,8 @@ private:
     Ref<Button> btnClaim;
     Ref<Button> btnJustClaim;
     Ref<Button> btnExtraCoin;
+    // Neither mode offers it.
+    Ref<Button> btnX2;
     Ref<Node> amount_;
     Ref<Image> imgCoinReplace;
     Ref<Text> txtCoinReplace;

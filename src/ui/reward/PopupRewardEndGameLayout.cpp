@@ -20,6 +20,7 @@ void PopupRewardEndGame::Build() {
     btnVideo = buttons.Button("btnVideo", {.label = "Common/Claim", .video = true});
     btnExtraCoin = buttons.Button("btnExtraCoin",
                                   {.video = true, .price = "+" + std::to_string(kExtraGold), .currency = "icons/coin"});
+    btnX2 = buttons.Button("btnX2", {.text = "x2", .video = true});
     btnJustClaim = buttons.TextButton("btnJustClaim", "Common/Claim");
     btnClose = buttons.TextButton("btnClose", "Common/NoThanks");
 }

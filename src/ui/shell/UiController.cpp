@@ -10,6 +10,7 @@ void UiController::Init() {
 void UiController::OpenLoading(bool isLoading, bool isSkipWaiting) {
     if (!isSkipWaiting) Loading->SetActive(isLoading);
     LoadingAnimation->SetAnimation(isLoading, isSkipWaiting);
+    if (!isSkipWaiting) Log::Info("Loading");
 }
 
 void UiController::ActivePopupNotiNoInternet(bool isActive) {

@@ -1,0 +1,169 @@
+// The popups that greet the player in the lobby, closed one by one by taps.
+#include <gmock/gmock.h>
+
+#include "core/flow/GameManager.h"
+#include "core/flow/Statistic.h"
+#include "core/save/PlayerDataManager.h"
+#include "liveops/rewards/piggy_bank/PiggyDataController.h"
+#include "playtest/Player.h"
+#include "ui/navigation/PlayerNavigation.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Names = std::vector<std::string>;
+
+constexpr int kEverySale = 4095;
+constexpr int kChainPauseSeconds = 600;
+
+class Greetings : public testing::Test {
+protected:
+    void EnterAt(int stage) {
+        player.SetPref("DisplayStage", stage);
+        player.SetPref("StagePass", stage - 1);
+        player.SetService("interstitial", false);
+        player.SkipIntroductions();
+        player.Launch();
+        player.Until("LOBBY");
+    }
+    void PlayAndGoHome() {
+        player.WaitAndTap("UiMainLobby.btnHide");
+        player.WaitAndTap("UiController.PauseButton");
+        player.WaitAndTap("UIPauseGame.HomeBtn");
+        player.Until("LOBBY");
+    }
+    // A sale is named by its kind, and a feature by its screen.
+    Names CloseAll() {
+        const std::map<std::string, const char*> exits{
+            {"PopupStarterPack", "btnHome"},  {"PopupValentinePack", "btnHome"}, {"UINoAds", "btnExit"},
+            {"UiPiggyBank", "btnHome"},       {"UIBattlePass", "btnBack"},       {"UIDailyReward", "buttonFree"},
+            {"UILiveopsChallenge", "btnExit"}};
+        Names closed;
+        while (closed.size() < 8) {
+            player.Run(1.5f);
+            // The pass opens its own offer over itself.
+            if (player.Shows("PopupBuyBattlePassPremium")) player.WaitAndTap("PopupBuyBattlePassPremium.btnBack");
+            const std::string top = player.Screens().back();
+            if (!exits.contains(top)) break;
+            const bool isSale = top.ends_with("Pack") || top == "UINoAds";
+            closed.push_back(isSale ? EnumName(PlayerNavigation::CurrentState()) : top);
+            player.WaitAndTap(top + "." + exits.at(top));
+            if (top != "UIDailyReward") continue;
+            player.WaitAndTap("PopupOpenChest.btnClaim");
+            if (player.Shows(top)) player.WaitAndTap("UIDailyReward.buttonBack");
+        }
+        return closed;
+    }
+    static void Raise(const char* request) { Statistic::SetField(request, 1, Statistic::Mode::Global); }
+
+    Player player{{.closesSales = false}};
+};
+
+TEST_F(Greetings, NoSaleComesBeforeStageSixAndThenOneForEachReturn) {
+    player.SetRemote("enable_combodash_popup_suggestion", true);
+    EnterAt(5);
+    EXPECT_THAT(CloseAll(), IsEmpty());
+    player.Quit();
+
+    EnterAt(6);
+    EXPECT_THAT(CloseAll(), ElementsAre("STARTER_PACK", "UILiveopsChallenge"));
+    for (const char* next : {"NO_ADS", "MEGA_BUNDLE"}) {
+        PlayAndGoHome();
+        EXPECT_THAT(CloseAll(), ElementsAre(next));
+    }
+}
+
+TEST_F(Greetings, ThePassComesBeforeTheBankAndTheBankOnlyOnceARun) {
+    player.SetRemote("level_show_popup_continuous", 100);
+    EnterAt(25);
+    CloseAll();
+    Raise(Statistic::battle_pass_reach_milestone);
+    Raise(Statistic::open_piggy_bank);
+    for (const char* next : {"UIBattlePass", "UiPiggyBank", "NO_ADS"}) {
+        PlayAndGoHome();
+        EXPECT_THAT(CloseAll(), ElementsAre(next));
+    }
+    Raise(Statistic::open_piggy_bank);
+    PlayAndGoHome();
+    EXPECT_THAT(CloseAll(), IsEmpty());
+}
+
+TEST_F(Greetings, FromStageTenSalesComeInChainsWithAPauseBetween) {
+    EnterAt(10);
+    EXPECT_THAT(CloseAll(), ElementsAre("STARTER_PACK", "NO_ADS"));
+    PlayAndGoHome();
+    EXPECT_THAT(CloseAll(), IsEmpty());
+    player.Skip(kChainPauseSeconds);
+    PlayAndGoHome();
+    EXPECT_THAT(CloseAll(), ElementsAre("STARTER_PACK", "NO_ADS", "MEGA_BUNDLE"));
+}
+
+TEST_F(Greetings, TheLastOfferLeftCanFollowItself) {
+    player.SetRemote("popup_sale_pack", 0);
+    EnterAt(10);
+    EXPECT_THAT(CloseAll(), ElementsAre("MEGA_BUNDLE", "MEGA_BUNDLE"));
+    EXPECT_TRUE(player.CanTap("UiMainLobby.btnHide"));
+}
+
+TEST_F(Greetings, ABreakableBankEndsTheChain) {
+    EnterAt(25);
+    CloseAll();
+    Nimbrel::Reward::PiggyBank::PiggyDataController::Instance()->AddBankValue(1000);
+    player.Skip(kChainPauseSeconds);
+    PlayAndGoHome();
+    EXPECT_THAT(CloseAll(), ElementsAre("STARTER_PACK", "UiPiggyBank"));
+}
+
+TEST_F(Greetings, ASaleInALevelPausesItButLeavesThePauseScreenPaused) {
+    EnterAt(6);
+    CloseAll();
+    player.WaitAndTap("UiMainLobby.btnHide");
+    player.Until("UiController.PauseButton");
+    for (const bool isPaused : {false, true}) {
+        if (isPaused) player.WaitAndTap("UiController.PauseButton");
+        player.Skip(kChainPauseSeconds + 1);
+        PlayerNavigation::ShowPopupSale();
+        EXPECT_TRUE(GameManager::Instance()->IsPause);
+        EXPECT_EQ(CloseAll().size(), 1u);
+        EXPECT_EQ(GameManager::Instance()->IsPause, isPaused);
+    }
+    PlayerNavigation::ShowPopupSale();
+    EXPECT_THAT(CloseAll(), IsEmpty());
+}
+
+TEST_F(Greetings, TheRotationSkipsWhatIsOwnedOrSwitchedOff) {
+    const auto lap = [] {
+        Names shown;
+        do {
+            PlayerNavigation::ShowPopupSale();
+            shown.push_back(EnumName(PlayerNavigation::CurrentState()));
+        } while (shown.back() != "MEGA_BUNDLE" && shown.size() < 12);
+        return shown;
+    };
+    player.SetRemote("popup_sale_pack", kEverySale & ~(1 << static_cast<int>(SaleKind::VIP7)));
+    player.SetRemote("time_end_black_friday", R"({"day": 31, "month": 12, "year": 2026})");
+    EnterAt(40);
+    Nimbrel::Reward::PiggyBank::PiggyDataController::Instance()->AddBankValue(1000);
+    lap();
+    EXPECT_THAT(lap(), ElementsAre("SUPER_BUNDLE", "VIP30", "FEATURE_PACK", "STARTER_PACK", "PIGGY_BANK", "NO_ADS",
+                                   "MEGA_BUNDLE"));
+
+    PlayerDataManager& save = *PlayerDataManager::Instance();
+    save.SetBuyStarterPack(true);
+    save.SetExpireNoAdsDate(DateTime::Now().AddDays(30));
+    save.SetExpireVipPackDate(IdPack::VIP_30, DateTime::Now().AddDays(30));
+    player.SkipDays(6);
+    EXPECT_THAT(lap(), ElementsAre("SUPER_BUNDLE", "PIGGY_BANK", "MEGA_BUNDLE"));
+}
+
+TEST_F(Greetings, TheDailyRewardComesFirstAndItsClosingBringsOneSale) {
+    player.SetRemote("min_level_daily_reward", 1);
+    EnterAt(8);
+    EXPECT_THAT(CloseAll(), ElementsAre("UIDailyReward", "STARTER_PACK"));
+    player.SkipDays(1);
+    PlayAndGoHome();
+    EXPECT_THAT(CloseAll(), ElementsAre("NO_ADS"));
+}
+
+}  // namespace
