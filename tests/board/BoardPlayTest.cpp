@@ -84,6 +84,19 @@ TEST_F(Moves, AHoleThatCannotTakeTheScrewLeavesItLifted) {
     EXPECT_FALSE(IsLifted("b")) << "a secret hole is bare board, which puts the screw back";
 }
 
+TEST_F(Moves, ARingThatSwingsPastAHoleRefusesTheScrewUntilItCanBeCaught) {
+    player.StartOnBoard(kSwing);
+    Move("b", "x");
+    player.Settle();
+    Tap("spare");
+    for (Collider2D* part : PhysicHelper::CollidersOf(*player.Board().AllChains[0]))
+        if (!part->Body().IsKinematic()) part->Body().SetVelocity({0.6f, 0});
+    Tap("below");
+    EXPECT_TRUE(IsLifted("spare"));
+    Move("spare", "below");
+    EXPECT_TRUE(PhysicHelper::HasRingAt(*player.Board().AllChains[0], ScrewIn("below").Position()));
+}
+
 TEST_F(Moves, ATapOnItsOwnHoleSeatsTheScrewWithoutDroppingTheNextOne) {
     player.StartOnBoard(kSwing);
     const Vec2 besideTheHead = player.HolePoint(player.HoleNamed("a")) + Vec2(0, 22);

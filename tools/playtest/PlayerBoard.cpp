@@ -138,7 +138,7 @@ bool Player::HasScrew(int hole) const {
 }
 
 bool Player::IsFree(int hole) const {
-    return !Physic2DMechanics::IsHoleStuck(HoleNode(hole));
+    return !Physic2DMechanics::IsHoleStuck(HoleNode(hole)) && !PhysicHelper::IsRingPassing(HoleNode(hole).Position());
 }
 
 bool Player::IsLifted(int hole) const {

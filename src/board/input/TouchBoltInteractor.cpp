@@ -94,8 +94,9 @@ void TouchBoltInteractor::TapBolt(Screw& screw) {
 
 void TouchBoltInteractor::TapHole(Node& hole) {
     if (!currentBolt) return;
+    const bool canTake = Physics().CheckHole(hole.Position()) && !PhysicHelper::IsRingPassing(hole.Position());
     // The lifted bolt still fills its own hole as far as the physics can tell.
-    if (currentHole == &hole || Physics().CheckHole(hole.Position())) {
+    if (currentHole == &hole || canTake) {
         SelectHole(hole);
     } else {
         InvalidInteraction();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
 namespace PhysicHelper {
@@ -32,6 +33,13 @@ bool HasRingAt(const Node& piece, Vec2 point) {
         if (part->Layer() != BoardLayer::Ring) return false;
         const Vec2 offset = part->Get<Rigidbody2D>()->Position() - point;
         return glm::dot(offset, offset) < EPSILON;
+    });
+}
+
+bool IsRingPassing(Vec2 point) {
+    constexpr float kCatchableSpeed = 0.35f;
+    return std::ranges::any_of(Physics2D::OverlapPointAll(point, MaskOf(BoardLayer::Ring)), [](const Collider2D* ring) {
+        return glm::length(ring->Body().Velocity()) > kCatchableSpeed;
     });
 }
 

@@ -59,5 +59,7 @@ Node* PieceOf(Node& part);
 std::vector<Collider2D*> CollidersOf(const Node& piece);
 // Whether the piece has a ring centred on the point.
 bool HasRingAt(const Node& piece, Vec2 point);
+// Whether a ring over the point moves so fast that it would be gone when a screw sent there lands.
+bool IsRingPassing(Vec2 point);
 
 }  // namespace PhysicHelper
