@@ -297,4 +297,16 @@ TEST_F(LevelScreens, TheLoseScreensLateInterstitialComesWhenSwitchedOn) {
     player.WaitAndTap("Ad.close");
 }
 
+TEST_F(LevelScreens, AVoteIsReportedOnceWithItsStage) {
+    LaunchAt(12);
+    Play();
+    Win();
+    player.TakeEvents();
+    player.WaitAndTap("IngameFeedback.btnRate#2");
+    const auto events = player.TakeEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["params"].Dump(), R"({"content_type":"campaign_level_win","content_value":"13","rate":2})");
+    EXPECT_FALSE(player.CanTap("IngameFeedback.btnRate#2"));
+}
+
 }  // namespace

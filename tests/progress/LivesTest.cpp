@@ -108,11 +108,16 @@ TEST_F(Lives, LeavingThroughTheWarningCostsOne) {
     Launch();
     Play();
     player.Until("IN_GAME");
-    GameManager::Instance()->IsGoHome = true;
-    GameManager::Instance()->UiController()->OpenPopupLoseLife();
-    player.WaitAndTap("PopupLoseLife.btnClose");
-    player.Until("LOBBY");
-    EXPECT_EQ(LivesHelper::Lives(), 2);
+    const std::tuple<bool, const char*, const char*, int> answers[] = {
+        {true, "btnContinue", "IN_GAME", 3}, {false, "btnClose", "IN_GAME", 2}, {true, "btnClose", "LOBBY", 1}};
+    for (const auto& [isGoHome, button, state, lives] : answers) {
+        GameManager::Instance()->IsGoHome = isGoHome;
+        GameManager::Instance()->UiController()->OpenPopupLoseLife();
+        player.WaitAndTap(std::string("PopupLoseLife.") + button);
+        player.Run(3);
+        EXPECT_EQ(player.GameStateName(), state);
+        EXPECT_EQ(LivesHelper::Lives(), lives);
+    }
 }
 
 TEST_F(Lives, AMalformedDictionaryGivesTheDefaults) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/Scenes.h"
+#include "engine/ui/ScrollView.h"
 #include "playtest/Player.h"
+#include "progress/skins/ShopEventTab.h"
 #include "progress/skins/SkinGacha.h"
 
 namespace {
@@ -120,6 +123,19 @@ TEST_F(ProgressScreens, TheOddsOfADrawChangeWhenNoSkinIsLeft) {
         EXPECT_EQ(SkinGacha::Draw(PANEL, {4}, roll).Type, withSkins) << roll;
         EXPECT_EQ(SkinGacha::Draw(PANEL, {}, roll).Type, withNone) << roll;
     }
+}
+
+TEST_F(ProgressScreens, ArrowsStepACardAtATimeAndASkinCanBeTakenOff) {
+    Open(kSkinsTab);
+    const ScrollView& strip = *Scenes::Find<TabBolt>()->GetNode().GetInChildren<ScrollView>();
+    for (const auto& [arrow, card] : {std::pair("Left", 0), {"Right", 1}, {"Right", 2}, {"Left", 1}}) {
+        player.Tap(std::string("TabBolt.btnArrow") + arrow);
+        player.Run(0.5f);
+        EXPECT_NEAR(strip.NormalizedPosition(), card / 37.f, 0.001f);
+    }
+    player.Tap("BoltItem.btnRemove");
+    EXPECT_EQ(player.Pref<int>("DataEquipSkinBOLT"), 0);
+    EXPECT_FALSE(player.CanTap("BoltItem.btnRemove"));
 }
 
 }  // namespace

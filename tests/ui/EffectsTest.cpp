@@ -123,4 +123,20 @@ TEST_F(LobbyEffects, RoadStarsAppearOneAfterAnother) {
     }
 }
 
+TEST_F(LobbyEffects, AChestShakesOnceAndSquashesUntilItIsReset) {
+    auto& chest = root.AddChild("Chest").Add<ChestAnimation>();
+    chest.imgChest = chest.GetNode().Add<Image>();
+    Frames(1);
+    chest.Shake();
+    RunFor(chest.scaleTime);
+    EXPECT_NEAR(chest.GetNode().LocalScale().x, chest.scaleDown.x, 0.02f);
+    RunFor(1);
+    chest.ClaimableAnimationMoveUpDown();
+    RunFor(chest.timeScale);
+    EXPECT_NEAR(chest.GetNode().LocalScale().y, chest.scaleVertical.y, 0.02f);
+    chest.ResetAnimationScale();
+    RunFor(0.1f);
+    EXPECT_EQ(chest.GetNode().LocalScale(), Vec3(1));
+}
+
 }  // namespace

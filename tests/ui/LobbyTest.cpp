@@ -139,12 +139,17 @@ TEST_F(Lobby, ANameSavedInTheProfileShowsInTheLobby) {
     EXPECT_TRUE(player.Sees("Grace"));
 }
 
-TEST_F(Lobby, WithoutALifePlayOffersARefill) {
+TEST_F(Lobby, WithoutALifePlayAndReplayOfferARefill) {
+    player.SetPref("KEY", 1);
     player.SetRemote("live_dictionary", R"({"level_active_live": 1})");
     EnterAt(3);
     LivesHelper::SetLives(0);
     player.WaitAndTap("UiMainLobby.btnHide");
+    player.WaitAndTap("PopupRefillLife.btnClose");
+    player.WaitAndTap("StageItem.btnReplay#0");
+    player.WaitAndTap("PopupReplayLevel.btnSemiToken");
     EXPECT_TRUE(player.Shows("PopupRefillLife"));
+    EXPECT_EQ(player.Pref<int>("KEY"), 1);
     EXPECT_EQ(player.GameStateName(), "LOBBY");
 }
 
@@ -222,6 +227,36 @@ TEST_F(Lobby, TheLongestMadeUpNameIsShownWhole) {
     player.SetPref("_PlayerName", "CheerfulGuardian512");
     EnterAt(3);
     EXPECT_TRUE(player.Sees("CheerfulGuardian512"));
+}
+
+TEST_F(Lobby, AVideoReplaysALoopedStageAndNoSemiTokenLeadsToTheShop) {
+    EnterAt(3);
+    const int count = std::ssize(GameManager::Instance()->StageData().Stages);
+    StageData::SetDisplayStage(count + 2);
+    GameManager::Instance()->UiController()->OpenPopupReplayLevel(count + 1);
+    player.WaitAndTap("PopupReplayLevel.btnSemiToken");
+    EXPECT_EQ(player.Screens().back(), "ShopIAP");
+    player.WaitAndTap("LobbyTaskbar.btnTasks#2");
+
+    player.WaitAndTap("StageItem.btnReplay#0");
+    player.WaitAndTap("PopupReplayLevel.btnVideo");
+    player.WaitAndTap("Ad.close");
+    player.Until("IN_GAME");
+    EXPECT_EQ(GameManager::Instance()->PlayedStage(), count + 1);
+    EXPECT_EQ(
+        GameManager::Instance()->CurrentStage.Levels,
+        GameManager::Instance()->StageData().Stages.at(GameManager::Instance()->StageData().StartLoopLevel - 1).Levels);
+}
+
+TEST_F(Lobby, ThePickerFillsTheWalletAndWinsTheLoadedLevel) {
+    EnterAt(3);
+    player.WaitAndTap("UiMainLobby.btnSelectLevel");
+    player.WaitAndTap("PopupLevelSellected.btnWallet");
+    EXPECT_EQ(player.Pref<int>("GOLD"), 10000);
+    player.WaitAndTap("PopupLevelSellected.btnVersions#1");
+    player.Run(3);
+    player.WaitAndTap("PopupLevelSellected.nextbtn");
+    player.Until([&] { return player.Shows("UiWin") || player.Shows("PopupHardLevel"); }, "the level's end");
 }
 
 }  // namespace

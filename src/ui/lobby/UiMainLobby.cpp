@@ -4,6 +4,7 @@
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/Statistic.h"
+#include "core/save/PlayerDataManager.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "liveops/events/daily_challenge/ButtonDailyChallenge.h"
@@ -76,6 +77,7 @@ void UiMainLobby::InitSaleButtons() {
     btnFeatureBigTimer->Init();
     btnFeatureBig->Init();
     btnStarterPack->Init();
+    if (PlayerDataManager::Instance()->GetBuyStarterPack()) btnStarterPack->SetActive(false);
     btnBlackFriday->Init();
 }
 

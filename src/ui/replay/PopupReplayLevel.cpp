@@ -11,9 +11,12 @@
 #include "monetisation/shop/ShopIAP.h"
 #include "platform/Log.h"
 #include "platform/Strings.h"
+#include "progress/lives/LivesHelper.h"
+#include "progress/lives/LivesPopups.h"
 #include "progress/profile/ProfileHelper.h"
 #include "progress/rewards/DataChest.h"
 #include "progress/skins/MascotAnimation.h"
+#include "ui/shell/UiController.h"
 #include "ui/win/PlayerStatTime.h"
 #include "ui/win/StarsLevel.h"
 
@@ -22,6 +25,13 @@ namespace {
 
 constexpr int kFreeReplay = 0;
 constexpr int kSemiTokenReplay = 2;
+
+// Without a life the level would not start, so nothing may be paid for it.
+bool AskForALife() {
+    if (!LivesHelper::IsOutOfLives()) return false;
+    GameManager::Instance()->UiController()->PopupRefillLife->ForceOpen();
+    return true;
+}
 
 }  // namespace
 
@@ -52,10 +62,12 @@ void PopupReplayLevel::Init(int stage) {
 }
 
 void PopupReplayLevel::OnClickBtnVideo() {
+    if (AskForALife()) return;
     NimbrelAdManager::ShowAdsReward({this, &PopupReplayLevel::ReplayLevel}, "replay_campaign_lobby");
 }
 
 void PopupReplayLevel::OnClickBtnSemiToken() {
+    if (AskForALife()) return;
     Profile& wallet = GameManager::Instance()->Profile();
     if (wallet.GetSemiToken() <= 0) {
         // The shop is a tab here, which this popup would cover.

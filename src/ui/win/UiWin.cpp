@@ -26,7 +26,6 @@
 #include "ui/win/EndgameTopList.h"
 #include "ui/win/ForceBar.h"
 #include "ui/win/StarsLevel.h"
-#include "ui/win/UiWin.h"
 
 namespace {
 
