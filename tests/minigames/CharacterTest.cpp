@@ -15,6 +15,7 @@
 #include "minigames/character/PlayerWithHealth.h"
 #include "minigames/character/RoleData.h"
 #include "minigames/character/body/BloodController.h"
+#include "minigames/character/body/Indicator.h"
 #include "minigames/character/body/RagdollController.h"
 #include "minigames/character/body/SkinChanger.h"
 #include "minigames/character/hud/BoosterButtons.h"
@@ -169,7 +170,7 @@ TEST_F(CharacterGameTest, TheScopeZoomsAndTheCompassFollowsTheCamera) {
 TEST_F(CharacterGameTest, TheHatAndSkinSurviveARestartAndThePetFollows) {
     Walk({0, 1}, 1);
     player.Run(1);
-    EXPECT_LT(glm::distance(Hero().Pet()->GetNode().Position(), Hero().GetNode().Position()), 2.5f);
+    EXPECT_LT(glm::distance(Hero().PetController()->GetNode().Position(), Hero().GetNode().Position()), 2.5f);
     for (const char* control : {"btnHat", "btnSkin", "btnPet", "btnPet"})
         player.Tap(std::string("PlaygroundHud.") + control);
     EXPECT_FALSE(Scenes::Find<PetController>());
@@ -199,6 +200,17 @@ TEST_F(CharacterGameTest, BoostersAreFreeOnceAndThenCostAVideo) {
     player.Run(0.5f);
     EXPECT_TRUE(player.Sees("No Internet!"));
     EXPECT_FALSE(catBody.ActiveSelf());
+}
+
+TEST_F(CharacterGameTest, AnIndicatorHidesItselfLaterWhenItIsAskedToRepeat) {
+    Indicator& sign = Scenes::Persistent().AddChild("Sign", false).Add<Indicator>("character/alert");
+    for (const bool repeats : {false, true}) {
+        repeats ? sign.ShowFor(0) : sign.SetActive(true);
+        player.Run(repeats ? 3.4f : 1.9f);
+        EXPECT_TRUE(sign.ActiveSelf());
+        player.Run(0.25f);
+        EXPECT_FALSE(sign.ActiveSelf());
+    }
 }
 
 TEST_F(CharacterGameTest, EachFingerKeepsItsOwnJob) {

@@ -144,6 +144,40 @@ TEST_F(Ads, InterstitialsWaitForStageFiveAndForTheCappingTime) {
     EXPECT_FALSE(ShowInter("quit_level"));
 }
 
+TEST_F(Ads, QuittingAndWinningEachBringTheirOwnInterstitial) {
+    player.SetRemote("config_level_start_show_inter_ads", 2);
+    player.SetRemote("show_inter_easy_stage", true);
+    player.SetPref("StagePass", 1);
+    player.SkipIntroductions();
+    LaunchAt(2);
+    const auto reported = [this] {
+        std::vector<std::string> steps;
+        for (const Json& event : player.TakeEvents()) {
+            const std::string name = event["name"].AsString();
+            if (name == "ad_impression") steps.push_back(event["params"]["placement"].AsString());
+            if (name == "level_start" || name == "level_lose" || name == "level_win") steps.push_back(name);
+        }
+        std::erase(steps, "");
+        return steps;
+    };
+
+    player.WaitAndTap("UiMainLobby.btnHide");
+    player.WaitAndTap("UiController.PauseButton");
+    player.WaitAndTap("UIPauseGame.RetryBtn");
+    Watch();
+    player.Until("UiController.PauseButton");
+    EXPECT_THAT(reported(), IsSupersetOf({"level_start", "level_lose", "quit_level"}));
+
+    player.Skip(kLongerThanAnyCapping);
+    player.Solve();
+    player.Until("MID_GAME");
+    player.Until("IN_GAME");
+    player.Solve();
+    Watch();
+    player.Until("UiWin");
+    EXPECT_THAT(reported(), IsSupersetOf({"level_win", "endgame_win"}));
+}
+
 TEST_F(Ads, TheTeaBreakPaysOnceAndCountsDownToOne) {
     player.SetRemote("tea_break_duration", 2);
     LaunchAt(5);

@@ -75,6 +75,14 @@ TEST(DeepLinks, OnlyTheExactWordSkipsTheLobby) {
     }
 }
 
+TEST(DeepLinks, ALaunchLinkWaitsForTheScreenThatItNames) {
+    Player player;
+    player.SetPref("DisplayStage", 30);
+    player.Launch("timberfall://open?battle_pass");
+    player.Run(1);
+    EXPECT_TRUE(player.Shows("UIBattlePass"));
+}
+
 TEST(DeepLinks, ASeasonalLinkOpensTheEventAfterHalfASecond) {
     Player player;
     player.Launch();

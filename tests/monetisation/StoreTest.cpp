@@ -9,10 +9,12 @@
 #include "monetisation/ReportedEvents.h"
 #include "monetisation/ads/InterIngame.h"
 #include "monetisation/sales/FlashSaleHelper.h"
+#include "monetisation/sales/PackPopups.h"
 #include "monetisation/shop/ShopIAP.h"
 #include "monetisation/store/ElementPackIap.h"
 #include "monetisation/store/IapController.h"
 #include "monetisation/store/PurchaseValue.h"
+#include "monetisation/store/Receipts.h"
 #include "ui/shell/UiController.h"
 
 namespace {
@@ -133,6 +135,84 @@ TEST_F(Store, APaymentIsDeliveredOnceThoughTheGameIsKilledRightAfterIt) {
     EXPECT_EQ(Gold(), gold + 1500);
 }
 
+TEST_F(Store, APaymentThatWaitsForApprovalKeepsItsOfferWhateverIsTappedMeanwhile) {
+    player.SetRemote("flash_sale_dictionary", R"({"using_IAP": 1})");
+    player.SetService("store", "deferred");
+    StartInShop();
+    const int gold = Gold();
+    Buy(FLASH_SALE);
+    player.WaitAndTap("ItemFlashSale.btnBuy#1");
+    player.Run(0.2f);
+    EXPECT_FALSE(player.CanTap("Store.pay"));
+    Collect();
+    EXPECT_EQ(Gold(), gold + 1500);
+    EXPECT_EQ(FlashSaleHelper::GetValueAvailable(TypeGift::FLASH_SALE), 0);
+}
+
+TEST_F(Store, RestoringDeliversAnOutstandingPaymentOnce) {
+    player.SetService("store", "deferred");
+    StartInShop();
+    const int before = Tokens();
+    Buy(ONE);
+    IapController::Get().RestoreButtonClick();
+    player.Run(0.2f);
+    EXPECT_EQ(Tokens(), before + 18);
+    player.Run(6);
+    EXPECT_EQ(Tokens(), before + 18);
+}
+
+TEST_F(Store, EveryPackPopupSellsItsPackAndThenCloses) {
+    EnterAt(3);
+    for (const IdPack pack : {STARTER_PACK, MEGA_BUNDLE, SUPER_BUNDLE, VALENTINE_PACK, FEATURE_BIG, IRON_CASE_SALE,
+                              GOLDEN_SALE, VIP_3, VIP_7, VIP_30}) {
+        SCOPED_TRACE(EnumName(pack));
+        GameManager::Instance()->uiController->OpenPopupPack(pack);
+        Buy(pack);
+        Collect();
+        EXPECT_EQ(PlayerDataManager::Instance()->GetBuyPackTimes(pack), 1);
+        EXPECT_FALSE(BuyButton(pack));
+    }
+}
+
+TEST_F(Store, AFestivalPackHasALobbyButtonUntilItIsBought) {
+    // The festival sale ended at Christmas 2024.
+    player.SkipDays(-740);
+    for (const IdPack pack : {VALENTINE_PACK, FEATURE_BIG}) {
+        player.SetRemote("big_feature_pack_sale", pack == FEATURE_BIG);
+        EnterAt(3);
+        const auto button = [] {
+            std::string id;
+            for (const Inspect::ControlInfo& info : Inspect::Controls())
+                if (info.control->GetNode().GetInParent<ButtonTimer>()) id = info.id;
+            return id;
+        };
+        player.WaitAndTap(button());
+        EXPECT_THAT(TakeReports(player, "button_tab"), ElementsAre(testing::HasSubstr("lobby_pack_" + EnumName(pack))));
+        Buy(pack);
+        Collect();
+        EXPECT_EQ(button(), "");
+        player.Kill();
+    }
+}
+
+TEST_F(Store, AVisitToTheShopIsReportedStepByStep) {
+    EnterAt(3);
+    player.TakeEvents();
+    OpenShop();
+    EXPECT_THAT(TakeEventNames(player), testing::UnorderedElementsAre("button_tab", "open_shop_iap"));
+    Buy(ONE);
+    EXPECT_THAT(TakeEventNames(player), ElementsAre("btn_purchase_tab", "earn", "buy_pack_one", "first_purchase"));
+}
+
+TEST(Receipts, AReceiptIsReadAndOtherTextIsRefused) {
+    const auto receipt =
+        ApplePurchase::FromJson(R"({"TransactionID": "7", "Payload": "{\"purchaseTime\": 1798286400000}"})");
+    ASSERT_TRUE(receipt);
+    EXPECT_EQ(receipt->TransactionID, "7");
+    EXPECT_EQ(Json::TryRead<JsonData>(receipt->Payload).value().purchaseTime, 1798286400000);
+    EXPECT_FALSE(ApplePurchase::FromJson("[1"));
+}
+
 TEST_F(Store, WithTheStoreDownPricesAreUnknownAndNothingIsCharged) {
     player.SetService("store", false);
     StartInShop();
@@ -143,6 +223,11 @@ TEST_F(Store, WithTheStoreDownPricesAreUnknownAndNothingIsCharged) {
     EXPECT_FALSE(player.Sees("$2.99"));
     EXPECT_FALSE(player.CanTap("Store.pay"));
     EXPECT_EQ(Tokens(), before);
+
+    // A pack without a price is worth nothing, and is booked all the same.
+    ElementPackIap::BookPurchase(STARTER_PACK);
+    EXPECT_EQ(PlayerDataManager::Instance()->GetValueIAPPlayer(), 0);
+    EXPECT_TRUE(PlayerDataManager::Instance()->GetBuyStarterPack());
 }
 
 TEST_F(Store, NoAdsStopsBannersAndInterstitialsButLeavesVideos) {

@@ -15,7 +15,7 @@ void OpenShop(TestDevice& device, std::vector<PurchaseFailureReason>& failures) 
     Services::Store().Initialize(
         {{.id = "gold", .priceInDollars = 1.5}},
         {.onInitialized = [] {},
-         .onInitializeFailed = [](InitializationFailureReason) {},
+         .onInitializeFailed = [](InitializationFailureReason, const std::string&) {},
          .onPurchased = [](const std::string& id) { Prefs::SetInt(id, Prefs::GetInt(id) + 1); },
          .onPurchaseFailed = [&](const std::string&, PurchaseFailureReason reason) { failures.push_back(reason); },
          .onDeferred = [](const std::string&) {}});

@@ -77,7 +77,7 @@ Routine Character::FinishRevival() {
     co_await NextFrame();
     aliveCharacter->SetActive(true);
     aliveAnimator->SetTrigger("Revive");
-    aliveAnimator->SetFloat(kAtkSpeedParameter, 1 + GameManager::Stats().GetValue(Stats::Type::AtkSpeed));
+    aliveAnimator->SetFloat(AtkSpeedAnimatorHashed, 1 + GameManager::Stats().GetValue(Stats::Type::AtkSpeed));
     SetCanDie(true);
     SetCanMove(true);
     IsAlive = true;
@@ -143,7 +143,7 @@ void Character::InitPet(int id) {
         petController = nullptr;
         const std::vector<Prefab>& pets = PrefabStorage::Instance()->Pets;
         if (id < 0 || id >= std::ssize(pets) || !pets[id]) return;
-        petController = GetNode().Parent()->Instantiate(pets[id]).Get<PetController>();
+        petController = GetNode().Parent()->Instantiate(pets[id]).Get<::PetController>();
         petController->id = id;
     }
     petController->Init(*this);

@@ -22,7 +22,7 @@ struct RoleData;
 // Its node is a child of a scene's root. It is neither alive nor able to move before the first Renew.
 class Character : public Component {
 public:
-    static constexpr char kAtkSpeedParameter[] = "AtkSpeed";
+    static constexpr char AtkSpeedAnimatorHashed[] = "AtkSpeed";
     static constexpr int kNoPet = -1;
 
     // Of every character
@@ -85,7 +85,7 @@ public:
     void SetSkin();
     // An id that has no prefab gives no pet.
     void InitPet(int id);
-    Ref<PetController> Pet() const { return petController; }
+    Ref<::PetController> PetController() const { return petController; }
     void ShakeFOV();
 
     bool IsPlayer() const { return isPlayer; }
@@ -114,7 +114,7 @@ private:
     void StopRunning();
 
     Ref<::NavMeshAgent> navMeshAgent;
-    Ref<PetController> petController;
+    Ref<::PetController> petController;
     Ref<::Health> health;
     RoutineHandle immortality_;
     ::Role role = ::Role::Baby;

@@ -23,9 +23,17 @@ void FieldOfView::SetParameter(std::shared_ptr<const ConeFOVData> data) {
     if (data->rayCount < 2) throw std::invalid_argument("rayCount: a cone needs two rays or more");
     parameter = std::move(data);
     DeleteFieldOfView();
-    mesh->vertices.reserve(parameter->rayCount + 1);
-    mesh->indices.reserve(static_cast<size_t>(parameter->rayCount) * 3);
+    mesh->vertices.reserve(RayCount() + 1);
+    mesh->indices.reserve(static_cast<size_t>(RayCount()) * 3);
     meshFilter->mesh = mesh;
+}
+
+int FieldOfView::RayCount() const {
+    return parameter->rayCount;
+}
+
+float FieldOfView::FovAngle() const {
+    return parameter->fov;
 }
 
 float FieldOfView::ViewDistance() const {
@@ -46,10 +54,10 @@ void FieldOfView::DrawFieldOfView() {
 
     const Node& cone = meshFilter->GetNode();
     const float distance = ViewDistance();
-    const float step = parameter->fov / static_cast<float>(parameter->rayCount - 1);
+    const float step = FovAngle() / static_cast<float>(RayCount() - 1);
     mesh->vertices.push_back({{}, Axis::Up, {0, 0}});
-    for (uint32_t i = 0; i < static_cast<uint32_t>(parameter->rayCount); ++i) {
-        const Vec3 heading = VectorUlti::GetVectorFromAngle(kAhead + parameter->fov / 2 - step * static_cast<float>(i));
+    for (uint32_t i = 0; i < static_cast<uint32_t>(RayCount()); ++i) {
+        const Vec3 heading = VectorUlti::GetVectorFromAngle(kAhead + FovAngle() / 2 - step * static_cast<float>(i));
         const auto hit = Physics::Raycast({cone.Position(), cone.Rotation() * heading}, distance,
                                           character->fovBlockLayer, Triggers::Ignore);
         if (hit) Handle(hit->collider->GetNode());
@@ -90,5 +98,5 @@ bool FieldOfView::IsInRangeIgnoreDistance(Vec3 point, float size) const {
     const Vec3 local = glm::inverse(cone.Rotation()) * (point - cone.Position());
     const float left = VectorUlti::GetAngleFromVector(local - Axis::Right * size);
     const float right = VectorUlti::GetAngleFromVector(local + Axis::Right * size);
-    return left >= kAhead - parameter->fov / 2 && right <= kAhead + parameter->fov / 2;
+    return left >= kAhead - FovAngle() / 2 && right <= kAhead + FovAngle() / 2;
 }

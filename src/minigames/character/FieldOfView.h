@@ -19,6 +19,8 @@ public:
     const ConeFOVData& Parameter() const { return *parameter; }
     // Comes before everything else. Throws for fewer than two rays.
     void SetParameter(std::shared_ptr<const ConeFOVData> data);
+    int RayCount() const;
+    float FovAngle() const;
     float ViewDistance() const;
 
     // Casts the rays afresh.

@@ -54,6 +54,12 @@ void SetTimeLogin(AdFormat format, DateTime time) {
     Prefs::SetDate("time_login_check_rev" + EnumName(format), time);
 }
 
+void GetAnalyticsInstanceId() {
+    Services::Analytics().GetInstanceId([](std::optional<std::string> id) {
+        if (id) PerRun<Ids>().AnalyticsInstanceID = *id;
+    });
+}
+
 bool CheckConditionDay(const std::string& lastReport, int days) {
     if (lastReport.empty()) return false;
     const auto time = DateTime::Parse(lastReport);
@@ -99,9 +105,7 @@ void SendEventThreshold(const ImpressionData& data, AdFormat format) {
 
 void Init() {
     PerRun<Ids>().AttributionID = Services::Attribution().InstallId();
-    Services::Analytics().GetInstanceId([](std::optional<std::string> id) {
-        if (id) PerRun<Ids>().AnalyticsInstanceID = *id;
-    });
+    GetAnalyticsInstanceId();
 }
 
 void SendEventServer(const ImpressionData& data, AdFormat) {

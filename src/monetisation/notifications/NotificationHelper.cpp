@@ -27,6 +27,13 @@ struct State {
     std::map<Message, NotificationService::Handle> PushedMessageID;
 };
 
+struct NotificationMessage {
+    std::string Title;
+    std::string Content;
+
+    std::string ToString() const { return "Message Title: " + Title + " Content:" + Content; }
+};
+
 struct Request {
     Message kind;
     Notification notification;
@@ -39,32 +46,36 @@ void CancelPending(Message kind) {
         Services::Notifications().Cancel(pending.mapped());
 }
 
-// False when the notification cannot be worded.
-bool FillTexts(Request& request) {
+// Nothing when the notification cannot be worded.
+std::optional<NotificationMessage> Word(const Request& request) {
     const auto file = Files::Read(Files::AssetPath(kTextFile));
     if (!file) {
         Log::Error("cannot read {}", kTextFile);
-        return false;
+        return std::nullopt;
     }
     const auto lines = Strings::Split(*file, '\n');
     const auto line = static_cast<size_t>(request.kind);
     auto fields = line < lines.size() ? Strings::Split(lines[line], ',') : Arguments();
     if (fields.size() < 2) {
         Log::Error("{}: line {} needs a title and a body", kTextFile, line + 1);
-        if (!request.bodyArguments.empty() || (fields.empty() && !request.titleArguments.empty())) return false;
+        if (!request.bodyArguments.empty() || (fields.empty() && !request.titleArguments.empty())) return std::nullopt;
         fields.resize(2);
     }
-    request.notification.title = Strings::FillPlaceholders(fields[0], request.titleArguments);
-    request.notification.body = Strings::FillPlaceholders(fields[1], request.bodyArguments);
-    return true;
+    return NotificationMessage{Strings::FillPlaceholders(fields[0], request.titleArguments),
+                               Strings::FillPlaceholders(fields[1], request.bodyArguments)};
 }
 
 void Schedule(Request request) {
-    if (!FillTexts(request)) return;
+    const auto message = Word(request);
+    if (!message) return;
+    Log::Debug("{}", message->ToString());
+    request.notification.title = message->Title;
+    request.notification.body = message->Content;
     // An earlier request of the same frame has been scheduled since this one was made.
     CancelPending(request.kind);
     PerRun<State>().PushedMessageID[request.kind] = Services::Notifications().Send(request.notification);
-    Log::Info("NOTICE: {0} {1}", request.notification.body, request.notification.deliveryTime.ToString());
+    Log::Info("<color=cyan>NOTICE: {0} {1}</color>", request.notification.body,
+              request.notification.deliveryTime.ToString());
     Analytics::LogEventEnqueueNotification(EnumName(request.kind));
 }
 

@@ -85,6 +85,10 @@ DateTime TimeFreeReset() {
     return GetBlackFridayData().GetTimeFreeReset();
 }
 
+void SetTimeFreeReset(DateTime time) {
+    SetBlackFridayData({GetBlackFridayData().AvailableSale, time.ToString()});
+}
+
 void RefreshOfferBlackFriday() {
     DataBlackFriday data{.TimeFreeReset = DateTime::Now().AddDays(1).ToString()};
     for (const IdPack pack : ListIdPackBlackFriday) data.AvailableSale[pack] = MAX_BUY_SESSION();

@@ -50,6 +50,7 @@ void SetBlackFridayData(const DataBlackFriday& data);
 int GetValueAvailable(IdPack pack);
 void SetValueAvailable(IdPack pack, int value);
 DateTime TimeFreeReset();
+void SetTimeFreeReset(DateTime time);
 void RefreshOfferBlackFriday();
 
 }  // namespace BlackFridayHelper

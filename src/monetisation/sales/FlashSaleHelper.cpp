@@ -4,6 +4,7 @@
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
 #include "core/save/PlayerDataManager.h"
+#include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "progress/lives/LivesHelper.h"
@@ -35,6 +36,12 @@ using Kinds = std::vector<TypeGift>;
 
 constexpr char kDataKey[] = "flash_sale_data";
 constexpr char kPurchaseKey[] = "flash_sale_purchase";
+// The keys of the remote dictionary
+constexpr char strActiveDailyOffer[] = "active_daily_offer";
+constexpr char strUsingIAP[] = "using_IAP";
+constexpr char strPriceNonIAP[] = "price_non_IAP";
+constexpr char strTimeResetShop[] = "time_reset_shop";
+constexpr char strMaxEachSession[] = "max_each_session";
 constexpr int kResetHours = 24;
 // From this many failed attempts at a level on, both side offers are strong.
 constexpr int kStuckAttempts = 2;
@@ -58,9 +65,12 @@ struct Purchase {
 
 // A key that is missing, or below the least that makes sense, has its default.
 int GetValueSave(const std::string& key, int fallback, int least = 0) {
-    const auto values = Json::TryParse(CorvaneRemoteConfig::GetStringConfig("flash_sale_dictionary", "{}"));
-    if (!values || !values->IsObject() || !(*values)[key].IsInteger()) return fallback;
-    const int64_t value = (*values)[key].AsLong();
+    const auto flashSaleDictionary =
+        Json::TryParse(CorvaneRemoteConfig::GetStringConfig("flash_sale_dictionary", "{}"));
+    if (!flashSaleDictionary || !flashSaleDictionary->IsObject()) return fallback;
+    const Json entry = (*flashSaleDictionary)[key];
+    if (!entry.IsInteger()) return fallback;
+    const int64_t value = entry.AsLong();
     return value >= least && value <= std::numeric_limits<int>::max() ? static_cast<int>(value) : fallback;
 }
 
@@ -104,23 +114,23 @@ DataFlashSale DataNormalization(DataFlashSale data) {
 }  // namespace
 
 bool IsUseDailyOffer() {
-    return GetValueSave("active_daily_offer", 1) == 1;
+    return GetValueSave(strActiveDailyOffer, 1) == 1;
 }
 
 bool IsUseIAP() {
-    return GetValueSave("using_IAP", 0) == 1;
+    return GetValueSave(strUsingIAP, 0) == 1;
 }
 
 int PriceNonIAP() {
-    return GetValueSave("price_non_IAP", 12);
+    return GetValueSave(strPriceNonIAP, 12);
 }
 
 float timeRefreshShop() {
-    return static_cast<float>(GetValueSave("time_reset_shop", kResetHours, 1));
+    return static_cast<float>(GetValueSave(strTimeResetShop, kResetHours, 1));
 }
 
 int MAX_EACH_SESSION() {
-    return GetValueSave("max_each_session", 1);
+    return GetValueSave(strMaxEachSession, 1);
 }
 
 DataFlashSale GetFlashSaleData() {
@@ -138,6 +148,12 @@ std::vector<TypeGift> ListGiftToday() {
 
 DateTime TimeNextRefresh() {
     return GetFlashSaleData().GetTimeNextRefresh();
+}
+
+void SetTimeNextRefresh(DateTime time) {
+    DataFlashSale data = GetFlashSaleData();
+    data.TimeNextRefresh = time.ToString();
+    SetFlashSaleData(data);
 }
 
 int GetValueAvailable(TypeGift type) {
@@ -164,6 +180,7 @@ void RefreshOfferFlashSale(bool isRefreshTime) {
 }
 
 void ClaimReward(TypeGift type, const InfoPackage& pack) {
+    Log::Info("<color=yellow>ID: {0} {1}</color>", true, EnumName(type));
     DataChest::ClaimChest(pack, "flash_sale");
     GameManager::Instance()->uiController->OpenPopupOpenChest(pack, false);
     SetValueAvailable(type, GetValueAvailable(type) - 1);

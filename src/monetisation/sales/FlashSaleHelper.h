@@ -41,6 +41,7 @@ DataFlashSale GetFlashSaleData();
 void SetFlashSaleData(const DataFlashSale& data);
 std::vector<TypeGift> ListGiftToday();
 DateTime TimeNextRefresh();
+void SetTimeNextRefresh(DateTime time);
 int GetValueAvailable(TypeGift type);
 void SetValueAvailable(TypeGift type, int value);
 // By the clock everything is renewed; by the button, neither the main offer nor the time.

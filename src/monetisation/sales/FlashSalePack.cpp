@@ -38,6 +38,10 @@ void ValueFlashSaleItem::Fields(JsonFields& f) {
     f("DurationIAP", DurationIAP);
 }
 
+void DataFlashSale::AddItem(TypeGift type, int amountFree, int amountIAP, float durationFree, float durationIAP) {
+    ListDataRewrads[type] = {amountFree, amountIAP, durationFree, durationIAP};
+}
+
 void DataFlashSale::Fields(JsonFields& f) {
     f.Required("ListDataRewrads", ListDataRewrads);
     f.Required("mainOffer", mainOffer);
@@ -45,7 +49,7 @@ void DataFlashSale::Fields(JsonFields& f) {
 
 void ItemFlashSale::Start() {
     btnFree->OnClick(this, &ItemFlashSale::OnClickBtnFree);
-    btnBuy->OnClick(this, &ItemFlashSale::OnClickBtnBuy);
+    btnPurchase->purchaseStarted.Add(this, &ItemFlashSale::OnClickBtnBuy);
     btnToken->OnClick(this, &ItemFlashSale::OnClickBtnToken);
     btnSemiToken->OnClick(this, &ItemFlashSale::OnClickBtnSemiToken);
 }
@@ -86,10 +90,12 @@ void ItemFlashSale::SetupButton(TypeGift kind) {
 
 // The offer is the one that was shown at the tap, even if the offers are renewed during the video.
 void ItemFlashSale::OnClickBtnFree() {
-    const auto claimRewardVideo = [kind = typeGift, pack = dataPack](int result) {
-        if (result == 1) FlashSaleHelper::ClaimReward(kind, pack);
-    };
-    NimbrelAdManager::ShowAdsReward({this, claimRewardVideo}, "video_shop_iap");
+    const auto claim = [kind = typeGift, pack = dataPack](int result) { ClaimRewardVideo(kind, pack, result); };
+    NimbrelAdManager::ShowAdsReward({this, claim}, "video_shop_iap");
+}
+
+void ItemFlashSale::ClaimRewardVideo(TypeGift kind, const InfoPackage& pack, int result) {
+    if (result == 1) FlashSaleHelper::ClaimReward(kind, pack);
 }
 
 void ItemFlashSale::OnClickBtnBuy() {

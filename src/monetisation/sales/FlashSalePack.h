@@ -23,6 +23,7 @@ struct DataFlashSale {
     std::map<TypeGift, ValueFlashSaleItem> ListDataRewrads;
     InfoPackage mainOffer;
 
+    void AddItem(TypeGift type, int amountFree, int amountIAP, float durationFree, float durationIAP);
     void Fields(JsonFields& f);
 };
 
@@ -42,6 +43,7 @@ private:
     void OnClickBtnToken();
     void OnClickBtnSemiToken();
     void ClaimReward();
+    static void ClaimRewardVideo(TypeGift kind, const InfoPackage& pack, int result);
 
     TypeItemSale typeItem;
     InfoPackage mainOffer_;

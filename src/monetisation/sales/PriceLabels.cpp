@@ -19,6 +19,10 @@ void ShowTextSale::GetPrice() {
     txtPriceSale->SetPlainText(IapController::Get().PriceOf(idPack).localizedPrice());
 }
 
+void AvailableSale::Init() {
+    txtAvailable->SetText("<color=yellow>" + LocalizationHelper::LocalizedString("ShopIAP/Available") + "</color>");
+}
+
 void TimeLeftSaleBig::OnEnable() {
     endOfWeek = NimbrelDate::FromRemote("time_big_feature", {3, 10, 2024}).GetDateTime();
     SetTimeLeftText();

@@ -37,6 +37,16 @@ private:
     IdPack idPack;
 };
 
+// The word "Available".
+class AvailableSale : public Component {
+public:
+    explicit AvailableSale(Ref<Text> label) : txtAvailable(label) {}
+    void Init();
+
+private:
+    Ref<Text> txtAvailable;
+};
+
 // Hides its node once the big feature sale is over.
 class TimeLeftSaleBig : public Component {
 public:

@@ -28,17 +28,24 @@ void DancingIAP::PlayAnim() {
 
 void anima::Build() {
     const kit::Box box(*this);
-    _small = box.Icon("shop/ring", GetNode().Size().x * 0.8f).Scale(0);
-    _big = box.Icon("shop/ring", GetNode().Size().x).Scale(0);
+    _small = box.Icon("shop/ring", GetNode().Size().x * 0.8f);
+    _big = box.Icon("shop/ring", GetNode().Size().x);
+    ResetSmallToDefault();
+    ResetBigToDefault();
 }
 
 void anima::Start() {
-    Pulse(*_small, 0);
-    Pulse(*_big, 0.25f);
+    constexpr float kSeconds = 2;
+    TweenSmall(1, kSeconds);
+    TweenBig(1, kSeconds);
 }
 
-void anima::Pulse(Image& ring, float delay) {
-    constexpr float kSeconds = 2;
-    for (const Tween& tween : {Tweens::Scale(ring.GetNode(), 1.f, kSeconds), Tweens::Fade(ring, 0, kSeconds)})
+void anima::Reset(Image& ring) {
+    ring.SetColour(Color::White());
+    ring.GetNode().SetLocalScale(0.f);
+}
+
+void anima::Pulse(Image& ring, float scale, float time, float delay) {
+    for (const Tween& tween : {Tweens::Scale(ring.GetNode(), scale, time), Tweens::Fade(ring, 0, time)})
         tween.SetEase(Ease::OutSine).Delay(delay).Loops(Tween::kForever).Unscaled();
 }

@@ -27,10 +27,20 @@ private:
 
 // Two rings as large as its node.
 class anima : public Component {
+public:
+    // The ring grows to that scale as it fades, again and again.
+    void TweenSmall(float scale, float time) { Pulse(*_small, scale, time, 0); }
+    void TweenBig(float scale, float time) { Pulse(*_big, scale, time, kBigDelay); }
+    void ResetSmallToDefault() { Reset(*_small); }
+    void ResetBigToDefault() { Reset(*_big); }
+
 private:
+    static constexpr float kBigDelay = 0.25f;
+
     void Build() override;
     void Start() override;
-    void Pulse(Image& ring, float delay);
+    static void Reset(Image& ring);
+    static void Pulse(Image& ring, float scale, float time, float delay);
 
     Ref<Image> _small;
     Ref<Image> _big;

@@ -56,9 +56,12 @@ void ElementPackIap::SetInteractable(bool isInteractable) {
 
 void ElementPackIap::OnClickBtnBuy() {
     IapController& store = IapController::Get();
-    store.EventPurchaseSuccess = {this, &ElementPackIap::OnPurchaseSucess};
-    LatePurchase::SetBonus(bonusGift);
-    store.PurchaseProduct(id);
+    // A refused request leaves the slot alone: an earlier payment that still waits must reach the screen that sold it.
+    if (store.PurchaseProduct(id)) {
+        store.EventPurchaseSuccess = {this, &ElementPackIap::OnPurchaseSucess};
+        LatePurchase::SetBonus(bonusGift);
+        purchaseStarted.Emit();
+    }
     Analytics::LogEventTabButtonPurchase(store.GetIDPack(static_cast<int>(id)));
 }
 

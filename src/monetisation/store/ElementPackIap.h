@@ -26,6 +26,8 @@ public:
     Ref<kit::KitButton> btnBuy;
     Ref<Text> txtPrice;
     bool autoInit = true;
+    // When the store has taken this button's order.
+    Event<> purchaseStarted;
     // After this button's purchase was paid and granted.
     Event<> purchaseSuccess;
     // What a listener adds to the pack. It is saved with the order, in case the payment arrives after a restart.

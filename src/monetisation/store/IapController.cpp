@@ -92,7 +92,7 @@ void IapController::OnCreate() {
     Services::Store().Initialize(
         std::move(products),
         {.onInitialized = Callback<>(this, &IapController::OnInitialized),
-         .onInitializeFailed = Callback<Reason>(this, [this](Reason reason) { OnInitializeFailed(reason); }),
+         .onInitializeFailed = Callback<Reason, const std::string&>(this, &IapController::OnInitializeFailed),
          .onPurchased = Callback<Id>(this, &IapController::ProcessPurchase),
          .onPurchaseFailed = Callback<Id, PurchaseFailureReason>(this, &IapController::OnPurchaseFailed),
          .onDeferred = Callback<Id>(this, &IapController::OnDeferred)});
@@ -137,14 +137,21 @@ std::string IapController::GetIDPack(int index) {
     return index >= 0 && index < std::ssize(ProductList()) ? ProductList()[index].productId : std::string();
 }
 
-void IapController::PurchaseProduct(IdPack id) {
+bool IapController::PurchaseProduct(IdPack id) {
     Statistic::SetIsShowAOA(false);
-    if (m_PurchaseInProgress) return Log::Info("Please wait, purchase in progress");
-    if (!m_Controller) return Log::Error("Purchasing is not initialized");
     const std::string productId = GetIDPack(static_cast<int>(id));
-    if (!m_Controller->FindProduct(productId)) return Log::Error("No product has id {}", productId);
-    m_PurchaseInProgress = true;
-    m_Controller->Purchase(productId);
+    if (m_PurchaseInProgress) {
+        Log::Info("Please wait, purchase in progress");
+    } else if (!m_Controller) {
+        Log::Error("Purchasing is not initialized");
+    } else if (!m_Controller->FindProduct(productId)) {
+        Log::Error("No product has id {}", productId);
+    } else {
+        m_PurchaseInProgress = true;
+        m_Controller->Purchase(productId);
+        return true;
+    }
+    return false;
 }
 
 void IapController::ProcessPurchase(const std::string& productId) {

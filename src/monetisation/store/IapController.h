@@ -22,7 +22,7 @@ struct InAppProduct {
 
 class IapController : public Component {
 public:
-    // One slot: the buy button that asked last.
+    // One slot: the buy button whose purchase began last.
     Callback<IdPack, bool> EventPurchaseSuccess;
 
     // The game manager's.
@@ -37,17 +37,20 @@ public:
     static const InfoPackage& BundleOf(IdPack pack);
     static std::string GetIDPack(int index);
 
-    void PurchaseProduct(IdPack id);
+    // False when it is refused. The store answers on a later frame.
+    bool PurchaseProduct(IdPack id);
     // Also grants the kinds that only a purchase can bring.
     void SetRewardPurchase(const DataElementGift& reward, const std::string& analytic);
     void RestoreButtonClick();
+    // This platform's store delivers what is outstanding by itself, at every start.
+    static bool NeedRestoreButton() { return false; }
 
 private:
     void Build() override;
     void OnCreate() override;
 
     void OnInitialized();
-    void OnInitializeFailed(InitializationFailureReason reason, const std::string& message = {});
+    void OnInitializeFailed(InitializationFailureReason reason, const std::string& message);
     void ProcessPurchase(const std::string& productId);
     void OnPurchaseFailed(const std::string& productId, PurchaseFailureReason reason);
     void OnDeferred(const std::string& productId);

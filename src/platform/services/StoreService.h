@@ -29,7 +29,7 @@ struct ProductMetadata {
 
 struct StoreListener {
     std::function<void()> onInitialized;
-    std::function<void(InitializationFailureReason)> onInitializeFailed;
+    std::function<void(InitializationFailureReason, const std::string& message)> onInitializeFailed;
     // Once for each payment, also for one made just before the game was killed. Grant the goods inside this call:
     // the transaction is finished in the same save as they are.
     std::function<void(const std::string& productId)> onPurchased;

@@ -155,7 +155,7 @@ void AddClips(Character& character) {
         .Rotate3D(bone(kHead), swing(kStride, {0, 0, 5}))
         .Move(bone(kHip), {{0, {0, 0}}, {0.11f, {0, 0.1f}}, {0.22f, {0, 0}}, {0.33f, {0, 0.1f}}, {kStride, {0, 0}}});
     animator.Add("Attack", 0.3f)
-        .SpeedFrom(Character::kAtkSpeedParameter)
+        .SpeedFrom(Character::AtkSpeedAnimatorHashed)
         .Rotate3D(bone(kRightArm), {{0, {-150, 0, 0}}, {0.12f, {-60, 0, 0}}, {0.3f, {}}})
         .Rotate3D(bone(kHip), {{0, {-12, 0, 0}}, {0.12f, {10, 0, 0}}, {0.3f, {}}});
     animator.Add("Revive", 0.6f)

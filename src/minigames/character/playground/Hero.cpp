@@ -186,7 +186,7 @@ void Hero::NextSkin() {
 
 // Past the last pet comes none.
 void Hero::NextPet() {
-    figure_->InitPet(figure_->Pet() ? figure_->Pet()->id + 1 : 0);
+    figure_->InitPet(figure_->PetController() ? figure_->PetController()->id + 1 : 0);
 }
 
 void Hero::SetHiding(bool hiding) {
@@ -230,7 +230,8 @@ void Hero::Look(Vec2 drag) {
     yaw_ += turn;
     GetNode().SetRotation(Euler({0, turn, 0}) * GetNode().Rotation());
     if (!IsFirstPerson()) return;
-    pitch_ = std::clamp(pitch_ - drag.y * config_.SensitivityY() * kPitchPerScreen, config_.minimumY, config_.maximumY);
+    pitch_ =
+        std::clamp(pitch_ - drag.y * config_.SensitivityY() * kPitchPerScreen, config_.MinimumY(), config_.MaximumY());
     figure_->perspectiveCamera->GetNode().SetLocalEuler({pitch_, 0, 0});
 }
 

@@ -27,6 +27,8 @@ struct CameraConfig {
 
     float SensitivityX() const { return sensitivityX * (isScope ? kScopeFactor : 1); }
     float SensitivityY() const { return sensitivityY * (isScope ? kScopeFactor : 1); }
+    float MinimumY() const { return minimumY; }
+    float MaximumY() const { return maximumY; }
     void SetScope(bool value) { isScope = value; }
 
     float sensitivityX = 50;

@@ -27,8 +27,9 @@ void LocalStore::Initialize(std::vector<ProductDefinition> products, StoreListen
     listener_ = std::move(listener);
     Device::Current().Post([this, products = std::move(products)] {
         using Reason = InitializationFailureReason;
-        if (!switches_.IsOn("store")) return listener_.onInitializeFailed(Reason::PurchasingUnavailable);
-        if (products.empty()) return listener_.onInitializeFailed(Reason::NoProductsAvailable);
+        if (!switches_.IsOn("store"))
+            return listener_.onInitializeFailed(Reason::PurchasingUnavailable, "The store is switched off.");
+        if (products.empty()) return listener_.onInitializeFailed(Reason::NoProductsAvailable, {});
         for (const ProductDefinition& product : products) {
             products_[product.id] = {product.title.empty() ? product.id : product.title,
                                      fmt::format("${:.2f}", product.priceInDollars), product.priceInDollars, "USD"};
