@@ -23,7 +23,8 @@ constexpr int64_t kLastTick = 3'652'059 * TimeSpan::kTicksPerDay - 1;
 TimeSpan Scaled(double amount, int64_t ticksPerUnit) {
     if (std::isnan(amount)) return {};
     // The whole units go through integers, which a double's 53 bits would blur over centuries.
-    const double limit = static_cast<double>(kLastTick / ticksPerUnit + 1);
+    const int64_t mostUnits = kLastTick / ticksPerUnit + 1;
+    const auto limit = static_cast<double>(mostUnits);
     double whole = 0;
     const double fraction = std::modf(std::clamp(amount, -limit, limit), &whole);
     return TimeSpan::FromTicks(static_cast<int64_t>(whole) * ticksPerUnit + std::llround(fraction * ticksPerUnit));

@@ -41,7 +41,7 @@ void Http::Send(const HttpRequest& request, Handler done) {
     Transfer& transfer = *transfers_.emplace_back(std::make_unique<Transfer>());
     transfer.done = std::move(done);
     for (const auto& [name, value] : request.headers) {
-        std::string line = name + ": " + value;
+        std::string line = fmt::format("{}: {}", name, value);
         std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
         transfer.headers.reset(curl_slist_append(transfer.headers.release(), line.c_str()));
     }

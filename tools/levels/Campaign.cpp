@@ -47,6 +47,7 @@ std::vector<Booking> Bookings() {
             Book(byId, stage.Levels[place], kChallengeSeconds[std::min<size_t>(place, 2)]);
 
     std::vector<Booking> bookings;
+    bookings.reserve(byId.size());
     for (const auto& [id, booking] : byId) bookings.push_back(booking);
     return bookings;
 }

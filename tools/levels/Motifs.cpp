@@ -88,7 +88,7 @@ public:
     std::string Screw(Vec2 point) {
         const auto isThere = [&](Vec2 other) { return glm::distance(point, other) < 0.05f; };
         const size_t index = std::ranges::find_if(points_, isThere) - points_.begin();
-        const std::string name = fmt::format("{}{}", index < 26 ? "" : "a", static_cast<char>('a' + index % 26));
+        std::string name = fmt::format("{}{}", index < 26 ? "" : "a", static_cast<char>('a' + index % 26));
         if (index == points_.size()) {
             points_.push_back(point);
             screws_.Set(name, CellPair(point));
@@ -239,7 +239,7 @@ Json DrawOrnament(const MotifOptions& options, uint64_t seed) {
         Ornament ornament(options, random);
         // Some sizes have no rosette.
         const bool round = isRosette && attempt < kAttempts / 2;
-        const Json drawing = round ? DrawRosette(ornament, random) : DrawTotem(ornament, random);
+        Json drawing = round ? DrawRosette(ornament, random) : DrawTotem(ornament, random);
         if (!ornament.HasWhatWasAsked()) continue;
         try {
             if (IsWellKnit(LevelData::FromJson(drawing))) return drawing;

@@ -164,6 +164,7 @@ float PieceBody::Speed() const {
 
 std::vector<Vec3> PieceBody::Poses() const {
     std::vector<Vec3> poses;
+    poses.reserve(links_.size());
     for (const b2Body* link : links_)
         poses.emplace_back(link->GetPosition().x, link->GetPosition().y, link->GetAngle());
     return poses;

@@ -132,6 +132,7 @@ private:
                 if (model_.CanLift(from)) ranked.push_back({Promise(state, from, to), {from, to}});
         std::ranges::sort(ranked, std::greater(), [](const auto& entry) { return entry.first; });
         std::vector<SolutionMove> moves;
+        moves.reserve(ranked.size());
         for (const auto& entry : ranked) moves.push_back(entry.second);
         return moves;
     }

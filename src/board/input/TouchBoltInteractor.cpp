@@ -76,7 +76,7 @@ bool TouchBoltInteractor::CustomRaycast(Ref<Node>& hit) const {
     };
     if (probe({0, 0})) return true;
     for (int i = 0; i < RAYCAST_NUMBER; ++i)
-        if (probe(Polygon::Rotated({SENSITIVITY, 0}, 360 / RAYCAST_NUMBER * i))) return true;
+        if (probe(Polygon::Rotated({SENSITIVITY, 0}, 360.f / RAYCAST_NUMBER * i))) return true;
     return false;
 }
 

@@ -203,7 +203,8 @@ GlyphField Fonts::Field(int font, uint32_t index) {
     const std::vector<float> inside = Distances(coverage, width, height, false);
     Bitmap field(width, height);
     for (size_t i = 0; i < coverage.size(); ++i)
-        field.pixels[i] = Bitmap::Pixel(Clamp01(0.5f + (inside[i] - outside[i]) / (2 * kRasterSpread)) * 255 + 0.5f);
+        field.pixels[i] =
+            Bitmap::Pixel(RoundToInt(Clamp01(0.5f + (inside[i] - outside[i]) / (2 * kRasterSpread)) * 255));
 
     const Vec2 corner(face->glyph->bitmap_left - kRasterSpread, face->glyph->bitmap_top + kRasterSpread - height);
     return {field.Halved(), {corner / float{kRasterEm}, (corner + Vec2(width, height)) / float{kRasterEm}}};

@@ -11,6 +11,7 @@ constexpr int kBarThemes = 2;
 
 std::vector<Sprite> Numbered(const std::string& prefix, int count) {
     std::vector<Sprite> sprites;
+    sprites.reserve(count);
     for (int id = 0; id < count; ++id) sprites.emplace_back(prefix + std::to_string(id));
     return sprites;
 }

@@ -23,7 +23,7 @@ Node& SquashAndBob::rectChest() const {
 }
 
 Tween SquashAndBob::Squash() {
-    const Tween loop = Tweens::Sequence(this).Id(kSquashId).Unscaled().Loops(Tween::kForever);
+    Tween loop = Tweens::Sequence(this).Id(kSquashId).Unscaled().Loops(Tween::kForever);
     for (const Vec3& scale : {scaleVertical, scaleHorizontal, scaleLast, Vec3(1)})
         loop.Append(Tweens::Scale(rectChest(), scale, timeScale));
     return loop;

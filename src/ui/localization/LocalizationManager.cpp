@@ -61,6 +61,7 @@ void LanguageSelectionDropdown::Build() {
 
 void LanguageSelectionDropdown::Start() {
     std::vector<DropdownOption> options;
+    options.reserve(StringTable::kLocales.size());
     for (const Locale& locale : StringTable::kLocales) options.push_back({std::string(locale.name)});
     dropdown->SetOptions(std::move(options));
     dropdown->SetValueWithoutNotify(StringTable::SelectedLocale());

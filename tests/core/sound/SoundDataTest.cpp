@@ -54,7 +54,7 @@ TEST(SoundData, MusicIsLongUnclippedAndLoopsWithoutAClick) {
             EXPECT_GE(wave.Frames(), 30u * Wave::kRate);
             EXPECT_LT(Peak(wave), kFullScale * 0.9);
             for (int channel = 0; channel < wave.channels; ++channel)
-                EXPECT_NEAR(wave.samples[channel], wave.samples.end()[channel - wave.channels], kFullScale / 50);
+                EXPECT_NEAR(wave.samples[channel], wave.samples.end()[channel - wave.channels], kFullScale * 0.02);
         }
     }
 }

@@ -23,7 +23,8 @@ constexpr Color notFocusColor = kit::kBrownInk;
 constexpr Color futureDayColor = Color::Hex(0xcdb08a);
 
 float ColumnX(int cell) {
-    return (cell % kWeek - kWeek / 2) * kColumnStep;
+    const int fromMiddle = cell % kWeek - kWeek / 2;
+    return fromMiddle * kColumnStep;
 }
 
 }  // namespace
@@ -76,7 +77,8 @@ void Calendar::Init() {
     textMonth->SetText(Strings::Format("{0} {1}", now.Year(), kMonths[now.Month() - 1]));
     const int first = static_cast<int>(DateTime(now.Year(), now.Month(), 1).DayOfWeek());
     const int dayCount = DateTime::DaysInMonth(now.Year(), now.Month());
-    const float rowStep = kWeeksHeight / ((first + dayCount + kWeek - 1) / kWeek);
+    const int weeks = (first + dayCount + kWeek - 1) / kWeek;
+    const float rowStep = kWeeksHeight / weeks;
 
     Days.clear();
     for (int cell = 0; cell < std::ssize(buttons); ++cell) {
@@ -84,7 +86,8 @@ void Calendar::Init() {
         const int day = cell - first;
         button.SetActive(day >= 0 && day < dayCount);
         if (!button.ActiveSelf()) continue;
-        button.GetNode().SetAnchoredPosition({ColumnX(cell), -kWeeksDown - rowStep * (cell / kWeek + 0.5f)});
+        const int week = cell / kWeek;
+        button.GetNode().SetAnchoredPosition({ColumnX(cell), -kWeeksDown - rowStep * (week + 0.5f)});
         button.Init(day, static_cast<DayState>(std::clamp(day + 1 - now.Day(), -1, 1)));
         Days.push_back(button);
     }

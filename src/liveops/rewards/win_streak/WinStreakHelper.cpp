@@ -17,7 +17,7 @@ constexpr char kExplainedKey[] = "WinStreakFirstTime";
 constexpr double kLapseDays = 0.5;
 
 WinStreakData Store(int length) {
-    const WinStreakData data{length, DateTime::Now().ToString()};
+    WinStreakData data{length, DateTime::Now().ToString()};
     WinStreakHelper::SetWinStreakData(data);
     return data;
 }
