@@ -4,9 +4,13 @@
 #include "board/world/WorldAPI.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/LevelManager.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 #include "liveops/events/daily_challenge/DailyChallengeHelper.h"
 #include "liveops/events/streak_challenge/LiveopsChallengeHelper.h"
+#include "liveops/events/streak_challenge/UILiveopsChallenge.h"
 #include "monetisation/ReportedEvents.h"
+#include "platform/services/local/StandIns.h"
 #include "playtest/Player.h"
 #include "ui/shell/UiController.h"
 
@@ -15,9 +19,10 @@ namespace {
 namespace Days = Nimbrel::Challenge::Monthly::DailyChallengeHelper;
 using namespace Nimbrel::Challenge::Streak;
 using testing::Contains;
+using testing::Field;
 
-void LaunchIntoLobby(Player& player) {
-    player.SetPref("DisplayStage", 5);
+void LaunchIntoLobby(Player& player, int stage = 5) {
+    player.SetPref("DisplayStage", stage);
     player.SetService("interstitial", false);
     player.Launch();
 }
@@ -130,23 +135,37 @@ void StartTry(Player& player) {
     player.Until("IN_GAME");
 }
 
+void BuyReplayAfterAMove(Player& player) {
+    player.Run(1.5f);
+    const SolutionMove move = player.Board().level->solution.front();
+    player.MoveScrew(move.from, move.to);
+    player.WaitAndTap("BoosterButton.button#3");
+    player.WaitAndTap("PopupBooster.btnCoin");
+    player.Run(2);
+}
+
 TEST(StreakChallenge, ThreeWinsPayThreePrizesAndCloseItUntilUtcMidnight) {
     Player player;
-    LaunchIntoLobby(player);
+    player.SetPref("GOLD", 3 * 250);
+    player.SkipIntroductions();
+    LaunchIntoLobby(player, 7);
     for (int win = 0; win < kWinsPerDay; ++win) {
         StartTry(player);
         const std::vector<int> levels = GameManager::Instance()->CurrentStage.Levels;
         EXPECT_EQ(levels, LiveopsChallengeData::Get().Stages[win].Levels);
         for (size_t i = 0; i < levels.size(); ++i) {
             player.Until("IN_GAME");
-            // The first stage is played; that the other boards can be won is the level tests' business.
-            win == 0 ? player.Solve() : LevelManager::Instance()->EndGame(LevelResult::Win);
+            // Each try buys a fresh start on another of its boards.
+            if (static_cast<int>(i) == win) BuyReplayAfterAMove(player);
+            player.Solve();
         }
         player.WaitAndTap("UIWinChallenge.btnClaim");
         player.Until("LOBBY");
     }
     EXPECT_EQ(player.Pref<int>("GOLD"), 1300);
-    EXPECT_EQ(player.Pref<int>("DisplayStage"), 5);
+    EXPECT_THAT(platform::StandIns::Current().notifications.Pending(),
+                Contains(Field(&Notification::deliveryTime, DateTime::Today().AddHours(30))));
+    EXPECT_EQ(player.Pref<int>("DisplayStage"), 7);
 
     player.Relaunch();
     player.Until("UiMainLobby.btnHide");
@@ -193,6 +212,44 @@ TEST(StreakChallenge, AGoldBoosterIsBoughtWithGoldAndALossKeepsTheStreak) {
     player.WaitAndTap("UiLose.btnHome");
     player.Until("LOBBY");
     EXPECT_EQ(LiveopsChallengeHelper::GetChallengeProgressIndex(), 1);
+}
+
+TEST(StreakChallenge, ThePaidWaysIntoATryTakeTheirPrice) {
+    struct Case {
+        std::string button;
+        int gold, tokens;
+    };
+    for (const auto& [button, gold, tokens] :
+         {Case{"btnRechallenge", 600, 1}, {"btnRechallengeToken", 600, 0}, {"btnRechallengeCoin", 100, 1}}) {
+        Player player;
+        player.SetPref("GOLD", 600);
+        player.SetPref("TOKEN", 1);
+        player.SetPref("Challenge100progress", R"({"index": 1, "timestamp": "12/26/2026 00:00:00"})");
+        LaunchIntoLobby(player);
+        player.WaitAndTap("BtnChallenge.m_button");
+        // Our popup keeps their row hidden.
+        for (Button* each : Scenes::Find<UILiveopsChallenge>()->GetNode().GetAllInChildren<Button>(true))
+            each->GetNode().Parent()->SetActive(true);
+        player.WaitAndTap("UILiveopsChallenge." + button);
+        if (button == "btnRechallenge") player.WaitAndTap("Ad.close");
+        player.Until("IN_GAME");
+        EXPECT_EQ(GameManager::Instance()->CurrentStage.Levels, LiveopsChallengeData::Get().Stages[1].Levels);
+        EXPECT_EQ(player.Pref<int>("GOLD"), gold) << button;
+        EXPECT_EQ(player.Pref<int>("TOKEN"), tokens) << button;
+    }
+}
+
+TEST(StreakChallenge, ItIsSuggestedOnceWhenTheRemoteSwitchIsOn) {
+    Player player;
+    player.SetRemote("enable_combodash_popup_suggestion", true);
+    player.SetPref("DisplayStage", 8);
+    for (const bool isFirst : {true, false}) {
+        player.Launch();
+        player.CloseSales();
+        player.Run(0.5f);
+        EXPECT_EQ(player.Shows("UILiveopsChallenge"), isFirst);
+        player.Quit();
+    }
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "core/events/EventBroker.h"
+#include "engine/scene/Scenes.h"
 #include "liveops/events/EventMoves.h"
 #include "liveops/events/solo/EventSoloData.h"
+#include "liveops/events/solo/halloween/EventHalloween.h"
+#include "liveops/events/solo/pinata/PinataParty.h"
 #include "liveops/events/solo/thanksgiving/ThanksGivingHelper.h"
+#include "liveops/events/solo/thanksgiving/UIThanksGiving.h"
 #include "liveops/rewards/lucky_wheel/LuckyWheelHelper.h"
 #include "monetisation/ReportedEvents.h"
 #include "platform/Prefs.h"
@@ -266,4 +270,46 @@ TEST(QuestEvent, ItsQuestsOpenEveryChestOnceAndItNeverReturns) {
     player.SkipDays(365);
     OpenQuietLobby(player);
     EXPECT_FALSE(player.CanTap(kQuestButton));
+}
+
+TEST(Halloween, AGreetingShowsTheIntroductionOnceAndOnlyBeforeAnyProgress) {
+    for (const int passed : {0, 1}) {
+        Player player;
+        StartAt(player, 31);
+        if (passed > 0) EventSoloData::Halloween().IncreaseMilestone();
+        auto& manager = *Scenes::Find<Nimbrel::Event::Solo::EventHalloweenManager>();
+        manager.AutoShowPopupIntro();
+        EXPECT_EQ(player.Shows("PopupIntroHalloween"), passed == 0);
+        manager.PopupIntro->OnBackPressed();
+        manager.AutoShowPopupIntro();
+        EXPECT_FALSE(player.Shows("PopupIntroHalloween"));
+    }
+}
+
+TEST(PinataParty, UnevenMarkersBendTheBar) {
+    Player player({.utcNow = {2026, 12, 29, 12, 0, 0}});
+    StartAt(player, 31);
+    auto& screen = *Scenes::Find<Nimbrel::Event::Solo::UIPinataParty>(true);
+    screen.isCustomProgress = true;
+    screen.limitProgressMilestone = {0.3f, 0.5f, 0.7f, 0.8f, 0.9f, 1};
+    // The first two pinatas take 2 and 3 candies.
+    for (const auto& [candies, value] : {std::pair{1, 0.15f}, {1, 0.3f}, {3, 0.5f}}) {
+        Earn("earn_candy", candies);
+        screen.Init();
+        EXPECT_NEAR(screen.GetNode().GetInChildren<Nimbrel::Event::Solo::SlicedFilledBar>(true)->Value(), value, 1e-4);
+    }
+}
+
+TEST(QuestEvent, ItsOwnLinkOpensItAndAChestOpensWhenTheHatsReachIt) {
+    Player player;
+    player.SetPref("DisplayStage", 31);
+    player.Launch("timberfall://open?event_solo_thanksgiving");
+    for (const int hats : {19, 1}) {
+        player.Until("UIThanksGiving");
+        EXPECT_FALSE(player.Shows("PopupOpenChest"));
+        Scenes::Find<Nimbrel::Event::Solo::UIThanksGiving>()->TestIncreaseProgress(hats);
+        player.Run(0.6f);
+        player.WaitAndTap("ThanksGivingChest.mainButton#0");
+    }
+    EXPECT_TRUE(player.Shows("PopupOpenChest"));
 }

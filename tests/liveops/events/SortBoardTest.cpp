@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/Statistic.h"
+#include "core/save/PlayerDataManager.h"
 #include "engine/scene/Scenes.h"
 #include "liveops/events/sort_board/DCHexSortManager.h"
 #include "liveops/events/sort_board/DCHexSortPieces.h"
@@ -181,6 +183,32 @@ TEST_F(SortBoard, TheCoveredHoleOpensAsASpareThatTheWinDoesNotNeed) {
     player.MoveScrew(1, 0);
     player.MoveScrew(3, 1);
     player.Until("UIWinDailyChallenge");
+}
+
+TEST_F(SortBoard, TapsDuringASwapLeaveItsScrewsAlone) {
+    Start("r g b y p .", "g b r p y .");
+    player.Hole(0);
+    player.WaitAndTap(kSwap);
+    player.WaitAndTap("PopupBooster.btnUse");
+    for (int tap = 0; tap < 6; ++tap) player.Hole(3 + tap % 2);
+    player.Run(1);
+    EXPECT_TRUE(player.IsLifted(0));
+    EXPECT_THAT(SortedHoles(), ElementsAre(3, 4));
+    EXPECT_EQ(Completed(), 2);
+}
+
+TEST_F(SortBoard, ATimeBonusAddsATenthWhetherHeldOrBoughtMidway) {
+    player.Launch();
+    PlayerDataManager::Instance()->SetExpireTimeBonusDate(DateTime::Now().AddDays(1), 50);
+    player.StartOnBoard(SortBoardData::DailyStages().Stages.front().Levels.front());
+    float left = 0;
+    EventBroker& broker = *EventBroker::Instance();
+    broker.OnUpdateLevelTimeLeft.Add(DCHexSortManager::Instance(), [&](float seconds) { left = seconds; });
+    player.Run(0.1f);
+    EXPECT_NEAR(left, 264, 3);
+    broker.EmitRewardIAP(TypeGift::TIME_BONUS);
+    player.Run(0.1f);
+    EXPECT_NEAR(left, 290.4f, 3);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/events/EventBroker.h"
+#include "engine/scene/Scenes.h"
+#include "liveops/rewards/daily_reward/UIDailyReward.h"
 #include "playtest/Player.h"
 #include "support/TimeZone.h"
 
@@ -206,4 +208,18 @@ TEST_F(Calendars, TheDailyRewardAndTheQuestsLeadToEachOther) {
     player.WaitAndTap("UIDailyQuest.btnDailyReward");
     player.Until("UIDailyReward.buttonFree");
     EXPECT_FALSE(player.Shows("UIDailyQuest"));
+}
+
+TEST_F(Calendars, AnExpiredDayIsKeptForAVideoOrTheWeekBeginsAgain) {
+    player.SetPref("DATA_DAILY_REWARD", R"({"DayIndex": 4, "NextDay": 4000000000})");
+    player.Launch();
+    player.WaitAndTap("ButtonDailyReward.m_button");
+    for (const bool watches : {true, false}) {
+        Scenes::Find<Nimbrel::PopupDailyRewardStartOver>(true)->Show(true);
+        player.WaitAndTap(watches ? "PopupDailyRewardStartOver.btnContinue" : "PopupDailyRewardStartOver.btnStartOver");
+        if (watches) player.WaitAndTap("Ad.close");
+        ClaimDaily();
+        TakeGift();
+        EXPECT_EQ(Saved("DATA_DAILY_REWARD")["DayIndex"].AsInt(), watches ? 5 : 2);
+    }
 }

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "board/level/LevelData.h"
 #include "board/world/WorldAPI.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/LevelManager.h"
@@ -230,6 +231,43 @@ TEST(BattlePass, AWinReachesOneMilestoneAtMostAndNoneAfterTheLast) {
         player.Run(3.1f);
         EXPECT_FALSE(player.Shows("PopupBattlePassEndgame"));
     }
+}
+
+TEST(BattlePass, ThreeStagesADayFinishItWhereverInTheCampaignTheSeasonBegins) {
+    constexpr int kWinsInASeason = 3 * 14;
+    const auto& milestones = BattlePassData::Get().Datas;
+    ASSERT_EQ(milestones.size(), 31u);
+    for (const Json& table : Json::LoadAsset("tables/stages.json").Items()) {
+        const StageData set = StageData::FromJson(table);
+        std::vector<int> screws;
+        for (const Stage& stage : set.Stages) {
+            const auto level =
+                LevelData::FromJson(Json::LoadAsset(fmt::format("levels/Level{}.json", stage.Levels.back())));
+            screws.push_back(std::ranges::count(level.holes, HoleKind::Screwed, &HoleData::kind));
+        }
+        for (int first = 10; first <= std::ssize(screws); ++first) {
+            int reached = 0, progress = 0;
+            for (int win = 0, stage = first; win < kWinsInASeason && reached < 30; ++win) {
+                progress += screws[stage - 1];
+                if (progress >= milestones[reached + 1].Requirement) progress -= milestones[++reached].Requirement;
+                stage = stage < std::ssize(screws) ? stage + 1 : set.StartLoopLevel;
+            }
+            EXPECT_EQ(reached, 30) << "from stage " << first;
+        }
+    }
+}
+
+TEST(BattlePass, ANewMilestoneOpensItOnTheWayHome) {
+    Player player;
+    Prepare(player);
+    player.SetRemote("level_show_popup_continuous", 99);
+    player.SetPref("battle_pass_milestone_progress", 7);
+    EnterLobby(player);
+    EndLevel(player, LevelResult::Win);
+    player.StartOnBoard(1);
+    player.WaitAndTap("UiController.PauseButton");
+    player.WaitAndTap("UIPauseGame.HomeBtn");
+    player.Until("UIBattlePass");
 }
 
 TEST(BattlePass, ThePurchaseOpensThePremiumTrackAndTheBankPaysOnce) {

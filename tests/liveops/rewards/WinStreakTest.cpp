@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/events/EventBroker.h"
 #include "core/flow/LevelManager.h"
 #include "core/flow/Statistic.h"
+#include "core/save/PlayerDataManager.h"
 #include "liveops/rewards/win_streak/WinStreakHelper.h"
 #include "playtest/Player.h"
 
@@ -68,11 +70,33 @@ TEST(WinStreak, WithLivesLeavingALevelAsksFirst) {
     player.WaitAndTap("PopupLoseWinStreak.btnKeepPlaying");
     EXPECT_EQ(WinStreakHelper::GetWinStreakLength(), 2);
 
+    Statistic::SetField(Statistic::bought_iap_side, 1, Statistic::Mode::InStage);
     LevelManager::Instance()->EndGame(LevelResult::Lose);
     player.WaitAndTap("PopupTimeOut.btnClose");
     player.Until("PopupLoseWinStreak.btnQuitLevel");
+    EXPECT_TRUE(player.CanTap("ElementPackIap.btnBuy"));
     EXPECT_FALSE(player.CanTap("PopupLoseWinStreak.btnKeepPlaying"));
     player.WaitAndTap("PopupLoseWinStreak.btnQuitLevel");
     player.Until("LOBBY");
     EXPECT_EQ(WinStreakHelper::GetWinStreakLength(), 0);
+}
+
+TEST(WinStreak, EverySaleHelpsTheLevelThatItIsSoldFor) {
+    std::vector<std::pair<float, int>> secondsAndPieces;
+    for (const char* choice : {"PopupHardLevel.btnContinue", "ItemWinStreakSale.btnCoin#0",
+                               "ItemWinStreakSale.btnSemiToken#1", "ItemWinStreakSale.btnToken#2"}) {
+        Player player;
+        for (const char* currency : {"GOLD", "KEY", "TOKEN"}) player.SetPref(currency, 500);
+        PlayWithStreak(player, 8, 0);
+        WinLevel();
+        player.WaitAndTap(choice);
+        float left = 0;
+        EventBroker::Instance()->OnUpdateLevelTimeLeft.Add(LevelManager::Instance(), [&](float now) { left = now; });
+        player.Run(3);
+        secondsAndPieces.emplace_back(left, player.Pieces());
+    }
+    const auto [seconds, pieces] = secondsAndPieces.front();
+    EXPECT_NEAR(secondsAndPieces[1].first, seconds + 90, 5);
+    EXPECT_NEAR(secondsAndPieces[2].first, seconds + 30, 5);
+    EXPECT_LT(secondsAndPieces[3].second, pieces);
 }

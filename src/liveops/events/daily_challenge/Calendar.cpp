@@ -22,6 +22,10 @@ constexpr float kWeeksHeight = 648;
 constexpr Color notFocusColor = kit::kBrownInk;
 constexpr Color futureDayColor = Color::Hex(0xcdb08a);
 
+enum DayLook { kPast, kToday, kFuture, kSelected };
+constexpr const char* DaySprites[] = {"challenge/day_past", "challenge/day_blue", "challenge/day_future",
+                                      "challenge/day_orange"};
+
 float ColumnX(int cell) {
     const int fromMiddle = cell % kWeek - kWeek / 2;
     return fromMiddle * kColumnStep;
@@ -32,7 +36,7 @@ float ColumnX(int cell) {
 void DayButton::Build() {
     const auto button = kit::Box(*this, kit::Cream).BareButton("m_button");
     m_button = button;
-    slab_ = button.Image("challenge/day_past", kCellSize);
+    slab_ = button.Image(DaySprites[kPast], kCellSize);
     m_text = button.Text({}, {.size = 50, .plain = true}).At(0, 5);
     imgDone = button.Icon("icons/check", 96).At(0, 4);
     m_button->OnClick(this, [this] { Chosen.Emit(id, isToday); });
@@ -50,15 +54,15 @@ void DayButton::Init(int day, DayState state) {
 }
 
 void DayButton::SelectDay(bool isSelect) {
-    const auto show = [this](Sprite sprite, Color ink) {
-        slab_->SetSprite(sprite);
+    const auto show = [this](DayLook look, Color ink) {
+        slab_->SetSprite(DaySprites[look]);
         m_text->SetColour(ink);
     };
-    if (isSelect) return show("challenge/day_orange", Color::White());
+    if (isSelect) return show(kSelected, Color::White());
     switch (isToday) {
-        case DayState::Past: return show("challenge/day_past", notFocusColor);
-        case DayState::Today: return show("challenge/day_blue", Color::White());
-        case DayState::Future: return show("challenge/day_future", futureDayColor);
+        case DayState::Past: return show(kPast, notFocusColor);
+        case DayState::Today: return show(kToday, Color::White());
+        case DayState::Future: return show(kFuture, futureDayColor);
     }
 }
 

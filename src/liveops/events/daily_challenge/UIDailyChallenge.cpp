@@ -4,7 +4,6 @@
 #include "core/flow/GameManager.h"
 #include "core/flow/Statistic.h"
 #include "core/save/PlayerDataManager.h"
-#include "core/sound/SoundManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -74,39 +73,6 @@ void UIDailyChallenge::InitRewards() {
         }
         rewards[i]->ShowReceived(DailyChallengeHelper::CheckReceiveReward(i));
     }
-}
-
-void UIDailyChallenge::OnReceiveReward(const DataRewardLuckyWheel& reward) {
-    GameManager& game = *GameManager::Instance();
-    PlayerDataManager& saved = *PlayerDataManager::Instance();
-    const auto announce = [&](const RewardEndGame& shown) {
-        game.uiController->OpenPopupReward(shown, TypeDialogReward::LUCKY_WHEEL);
-    };
-    switch (reward.Type) {
-        case TypeGift::GOLD:
-            announce({.Type = TypeEquipment::COIN, .NumberCoinReplace = reward.Amount});
-            game.Profile().AddGold(reward.Amount, "lucky_wheel");
-            break;
-        case TypeGift::TOKEN:
-            announce({.Type = TypeEquipment::TOKEN, .NumberCoinReplace = reward.Amount});
-            game.Profile().AddToken(reward.Amount, "luck_wheel");
-            break;
-        case TypeGift::SEMI_TOKEN:
-            announce({.Type = TypeEquipment::SEMI_TOKEN, .NumberCoinReplace = reward.Amount});
-            game.Profile().AddSemiToken(reward.Amount, "luck_wheel");
-            break;
-        case TypeGift::BOLT:
-            if (saved.GetUnlockSkin(TypeEquipment::BOLT, reward.IdType)) {
-                game.Profile().AddGold(reward.NumberCoinReplace, "lucky_wheel");
-                break;
-            }
-            announce({.Type = TypeEquipment::BOLT, .Id = reward.IdType});
-            saved.SetUnlockSkin(TypeEquipment::BOLT, reward.IdType);
-            saved.SetCollectionNotification(true, TypeEquipment::BOLT);
-            return;
-        default: return;
-    }
-    SoundManager::Instance()->PlaySoundReward();
 }
 
 void UIDailyChallenge::OnSelectDay(int id, DayState state) {

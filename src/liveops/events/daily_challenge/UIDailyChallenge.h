@@ -35,7 +35,7 @@ private:
     void Update() override;
 
     void InitRewards();
-    static void OnReceiveReward(const DataRewardLuckyWheel& reward);
+    static void OnReceiveReward(const DataRewardLuckyWheel& reward) { reward.Grant(); }
     void OnSelectDay(int id, DayState state);
     void DoneAllDayOfMonth();
     // Those that fit a day in that state, or with no day left none.

@@ -44,8 +44,7 @@ void DCHexSortInteractor::TapScrew(DCHexSortScrew& screw) {
     if (!currentScrew) return IsAMoveUnderWay() ? InvalidInteraction() : SelectScrew(screw);
     const bool isAnother = currentScrew != &screw;
     PutBack();
-    // A swap may have set the others flying while this one was in hand.
-    if (isAnother && !IsAMoveUnderWay()) SelectScrew(screw);
+    if (isAnother) SelectScrew(screw);
 }
 
 void DCHexSortInteractor::TapHole(DCHexSortHole& hole) {
@@ -53,7 +52,7 @@ void DCHexSortInteractor::TapHole(DCHexSortHole& hole) {
     // The lifted screw still fills its own hole as far as the physics can tell.
     const bool isFree =
         currentHole == &hole || LevelManager::Instance()->physicMechanics->CheckHole(hole.GetNode().Position());
-    return isFree && !hole.currentScrew ? SelectHole(hole) : InvalidInteraction();
+    return isFree ? SelectHole(hole) : InvalidInteraction();
 }
 
 void DCHexSortInteractor::TapCover(Node& cover) {

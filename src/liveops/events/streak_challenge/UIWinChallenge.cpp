@@ -34,7 +34,7 @@ void UIWinChallenge::Build() {
     progress_ = frame.Add<UIChallengeProgress>("Progress", {790, 130}).Top(276);
     const auto row = frame.Well({790, 270}).Top(510).Row(6);
     for (auto& item : prizeItems) item = row.Add<UiChestItem>("Prize", {186, 220});
-    btnClaim = frame.Button("btnClaim", {.label = "Common/Claim"}).Bottom(180).Pulse();
+    btnClaim = frame.Button("btnClaim", {.label = "Common/Claim"}).Bottom(180);
     winFX = stage.Confetti().At(0, 380);
 }
 
@@ -45,7 +45,7 @@ void UIWinChallenge::Start() {
 void UIWinChallenge::Init() {
     txtTime->SetText(LocalizationHelper::Format("UIWin/TimeTook", Statistic::GetField(Statistic::Time)));
     const int index = std::min(LiveopsChallengeHelper::GetChallengeProgressIndex(), kWinsPerDay - 1);
-    prize = LiveopsChallengeData::Get().Prizes[index];
+    prize = ChallengeData.Prizes[index];
     for (size_t i = 0; i < prizeItems.size(); ++i) {
         const bool hasGift = i < prize.listRewardPack.size();
         prizeItems[i]->SetActive(hasGift);
@@ -54,6 +54,7 @@ void UIWinChallenge::Init() {
     LiveopsChallengeHelper::SetChallengeProgressIndex(index + 1);
     OwedRewards::Owe(kPlacement, prize);
     progress_->Init(index + 1);
+    ScaleClaim();
     Tweens::DelayedCall(this, kConfettiDelay, [this] {
         winFX->Play();
         SoundManager::Instance()->PlayCoinBlastSound();
@@ -70,7 +71,13 @@ void UIWinChallenge::OnClickBtnClaim() {
     OnBackPressed();
 }
 
+void UIWinChallenge::ScaleClaim() {
+    btnClaim->GetNode().SetLocalScale(1.f);
+    Tweens::Scale(btnClaim->GetNode(), 1.1f, 0.5f).SetEase(Ease::Linear).Loops(Tween::kForever, LoopType::Yoyo);
+}
+
 void UIWinChallenge::ClaimReward() {
+    Tweens::Kill(btnClaim->GetNode());
     OwedRewards::Settle(kPlacement);
     DataChest::ClaimChest(prize, kPlacement);
 }

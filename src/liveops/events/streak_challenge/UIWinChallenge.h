@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "liveops/events/streak_challenge/LiveopsChallengeHelper.h"
 #include "progress/rewards/InfoPackage.h"
 #include "ui/shell/UICanvas.h"
 
@@ -23,6 +24,7 @@ private:
     void Start() override;
 
     void OnClickBtnClaim();
+    void ScaleClaim();
     void ClaimReward();
 
     Ref<Button> btnClaim;
@@ -30,6 +32,7 @@ private:
     Ref<ParticleSystem> winFX;
     std::array<Ref<UiChestItem>, 4> prizeItems;
     Ref<UIChallengeProgress> progress_;
+    const LiveopsChallengeData& ChallengeData = LiveopsChallengeData::Get();
     InfoPackage prize;
 };
 

@@ -1,9 +1,11 @@
 // The first wheel's slots and free skins. The daily challenge's reward track is a table of the same form.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "progress/rewards/InfoPackage.h"
 #include "progress/rewards/RewardEndGame.h"
 #include "progress/rewards/TypeGift.h"
 
@@ -16,6 +18,13 @@ struct DataRewardLuckyWheel {
     int Amount = 0;
     // Paid in place of a skin that the player owns.
     int NumberCoinReplace = 0;
+
+    // Empty for a currency.
+    std::optional<TypeEquipment> SkinKind() const;
+    // Pays it, and shows it in the reward popup.
+    void Grant() const;
+    // What Grant would pay now.
+    DataElementGift AsGift() const;
 
     void Fields(JsonFields& f);
 };

@@ -19,8 +19,7 @@ namespace {
 
 constexpr char kStepKey[] = "StepToSpin";
 constexpr char kVideoDayKey[] = "FreeVideoSpinDay";
-constexpr char kGoldSource[] = "lucky_wheel";
-constexpr char kTokenSource[] = "luck_wheel";
+constexpr char kOwedSpin[] = "lucky_wheel";
 constexpr int kSpinsOnBar = 20;
 constexpr int kFreeSkinWorth = 1000;
 
@@ -30,53 +29,6 @@ PlayerDataManager& Save() {
 
 bool IsSpinDue() {
     return StageData::DisplayStage() >= LuckyWheel::GetLevelToSpin();
-}
-
-std::optional<TypeEquipment> SkinKindOf(TypeGift type) {
-    switch (type) {
-        case TypeGift::HAT: return TypeEquipment::BG;
-        case TypeGift::BOLT: return TypeEquipment::BOLT;
-        case TypeGift::PET: return TypeEquipment::PANEL;
-        default: return std::nullopt;
-    }
-}
-
-void Present(const RewardEndGame& reward) {
-    GameManager::Instance()->uiController->OpenPopupReward(reward, TypeDialogReward::LUCKY_WHEEL);
-}
-
-void GrantSkin(TypeEquipment kind, const DataRewardLuckyWheel& slot) {
-    if (Save().GetUnlockSkin(kind, slot.IdType)) {
-        GameManager::Instance()->Profile().AddGold(slot.NumberCoinReplace, kGoldSource);
-        return SoundManager::Instance()->PlaySoundReward();
-    }
-    Present({.Type = kind, .Id = slot.IdType});
-    Save().SetUnlockSkin(kind, slot.IdType);
-    Save().SetCollectionNotification(true, kind);
-}
-
-// The popup plays the reward's sound.
-void GrantSlot(const DataRewardLuckyWheel& slot) {
-    if (const auto kind = SkinKindOf(slot.Type)) return GrantSkin(*kind, slot);
-    Profile& wallet = GameManager::Instance()->Profile();
-    const auto present = [&](TypeEquipment currency) { Present({.Type = currency, .NumberCoinReplace = slot.Amount}); };
-    switch (slot.Type) {
-        case TypeGift::GOLD: present(TypeEquipment::COIN); return wallet.AddGold(slot.Amount, kGoldSource);
-        case TypeGift::TOKEN: present(TypeEquipment::TOKEN); return wallet.AddToken(slot.Amount, kTokenSource);
-        case TypeGift::SEMI_TOKEN:
-            present(TypeEquipment::SEMI_TOKEN);
-            return wallet.AddSemiToken(slot.Amount, kTokenSource);
-        default: return;
-    }
-}
-
-// What GrantSlot gives, as a gift.
-DataElementGift GiftOf(const DataRewardLuckyWheel& slot) {
-    const auto kind = SkinKindOf(slot.Type);
-    if (!kind) return {slot.Type, slot.Amount};
-    if (Save().GetUnlockSkin(*kind, slot.IdType)) return {TypeGift::GOLD, slot.NumberCoinReplace};
-    if (kind == TypeEquipment::BOLT) return {TypeGift::BOLT, slot.IdType};
-    return {kind == TypeEquipment::BG ? TypeGift::BG : TypeGift::PANEL, slot.IdType};
 }
 
 float BarShare(int spins) {
@@ -91,7 +43,7 @@ void PlaceOnBar(Node& mark, int spins) {
 
 void RewardLuckyWheel::Init(const DataRewardLuckyWheel& dataLuckyWheel) {
     const DataTexture& icons = DataTexture::Get();
-    const auto kind = SkinKindOf(dataLuckyWheel.Type);
+    const auto kind = dataLuckyWheel.SkinKind();
     const bool isNewSkin = kind && !Save().GetUnlockSkin(*kind, dataLuckyWheel.IdType);
     Sprite sprite = isNewSkin ? icons.GetIconSkin(*kind, dataLuckyWheel.IdType) : icons.IconCoinLuckyWheel;
     if (dataLuckyWheel.Type == TypeGift::TOKEN) sprite = icons.IconToken.front();
@@ -103,7 +55,8 @@ void RewardLuckyWheel::Init(const DataRewardLuckyWheel& dataLuckyWheel) {
 
 void ItemFreeReward::Init(const RewardEndGame& data) {
     if (!Save().GetUnlockSkin(data.Type, data.Id) && Save().GetNumberWatchVideoSpin() >= data.NumberWin) {
-        Present({.Type = data.Type, .Id = data.Id, .NumberCoinReplace = kFreeSkinWorth});
+        GameManager::Instance()->uiController->OpenPopupReward(
+            {.Type = data.Type, .Id = data.Id, .NumberCoinReplace = kFreeSkinWorth}, TypeDialogReward::LUCKY_WHEEL);
         Save().SetUnlockSkin(data.Type, data.Id);
     }
     txtNumberSpin->SetText(std::to_string(data.NumberWin));
@@ -154,7 +107,7 @@ void LuckyWheel::OnBackPressed() {
 }
 
 void LuckyWheel::Init() {
-    prizeWheel_->lights->InitStatic();
+    prizeWheel_->ledControl->InitStatic();
     const auto& slots = DataLuckyWheel::Get().ListDataRewrds;
     for (size_t i = 0; i < listItemRewards.size(); ++i) listItemRewards[i]->Init(slots.at(i));
     if (IsSpinDue()) {
@@ -192,14 +145,14 @@ void LuckyWheel::OnRewardVideo(int result) {
 
 void LuckyWheel::StartRotateWheel(bool isFree) {
     SoundManager::Instance()->PlaySoundSpin();
-    prizeWheel_->lights->InitSpin();
+    prizeWheel_->ledControl->InitSpin();
     for (const auto& button : {btnFreeSpin, btnVideoSpin, btnBack}) button->SetInteractable(false);
     if (isFree && IsFreeVideoSpinDayAvailable()) {
         btnVideoSpin->SetActive(true);
         btnFreeSpin->SetActive(false);
     }
     slotWheel = DataLuckyWheel::GetIdLuckyWheel();
-    OwedRewards::Owe(kGoldSource, InfoPackage::Of({GiftOf(DataLuckyWheel::Get().ListDataRewrds.at(slotWheel))}));
+    OwedRewards::Owe(kOwedSpin, InfoPackage::Of({DataLuckyWheel::Get().ListDataRewrds.at(slotWheel).AsGift()}));
     spinWasDue_ = IsSpinDue();
     if (spinWasDue_) SetStepToSpin(StageData::DisplayStage() + STEP_OPEN);
     prizeWheel_->TurnTo(PrizeWheel::CalculateAngle(slotWheel, NUMBER_ROTATE_AROUND), TIME_ROTATE)
@@ -212,8 +165,8 @@ void LuckyWheel::StartRotateWheel(bool isFree) {
 void LuckyWheel::OnCompleteRotate() {
     btnBack->SetInteractable(true);
     if (spinWasDue_) btnVideoSpin->SetInteractable(true);
-    OwedRewards::Settle(kGoldSource);
-    GrantSlot(DataLuckyWheel::Get().ListDataRewrds.at(slotWheel));
+    OwedRewards::Settle(kOwedSpin);
+    DataLuckyWheel::Get().ListDataRewrds.at(slotWheel).Grant();
     Init();
     if (const auto lobby = GameManager::Instance()->uiController->UiMainLobby; lobby->IsShow()) lobby->Init();
 }

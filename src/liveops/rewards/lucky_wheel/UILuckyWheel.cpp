@@ -112,7 +112,7 @@ void UILuckyWheel::Init() {
     if (stateSpin == StateSpin::NONE) stateSpin = StateSpin::FREE;
     const bool isFree = stateSpin == StateSpin::FREE;
     const bool isPaid = stateSpin == StateSpin::IAP;
-    prizeWheel_->lights->InitStatic();
+    prizeWheel_->ledControl->InitStatic();
     ChangeAlpha(*bgReward, alphaSpin);
     imgLight->SetColour(isFree ? colorNor : colorIAP);
     kit::SetLabel(*hint_, isFree ? "Wheel/FreeHint" : "Wheel/PaidHint");
@@ -143,7 +143,7 @@ void UILuckyWheel::Spin() {
     if (ActiveSelf()) {
         activeSpin = true;
         SoundManager::Instance()->PlaySoundSpin();
-        prizeWheel_->lights->InitSpin();
+        prizeWheel_->ledControl->InitSpin();
         for (const auto& button : {btnFreePlay, btnIap, btnHome}) button->SetInteractable(false);
         angleTarget = PrizeWheel::CalculateAngle(slotWheel, NUMBER_ROTATE_AROUND);
         prizeWheel_->TurnTo(angleTarget, TIME_ROTATE).SetEase(easeSpin).OnComplete({this, &UILuckyWheel::StopSpin});
@@ -156,7 +156,7 @@ void UILuckyWheel::Spin() {
 
 void UILuckyWheel::StopSpin() {
     activeSpin = false;
-    prizeWheel_->lights->InitStatic();
+    prizeWheel_->ledControl->InitStatic();
     prizeWheel_->wheel->SetLocalEuler(angleTarget);
     ChangeAlpha(*bgReward, alphaReward);
     for (int slot = 0; slot < std::ssize(listReward); ++slot)

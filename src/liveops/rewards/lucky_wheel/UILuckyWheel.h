@@ -26,8 +26,8 @@ private:
 namespace Nimbrel::Reward::LuckyWheel {
 
 struct DataLuckyWheel {
-    using Slots = std::array<InfoPackage, PrizeWheel::kSlots>;
-    using Rates = std::array<float, PrizeWheel::kSlots>;
+    using Slots = std::array<InfoPackage, PrizeWheel::NUMBER_PIECE_OF_WHEEL>;
+    using Rates = std::array<float, PrizeWheel::NUMBER_PIECE_OF_WHEEL>;
 
     // Only the first gift of each counts.
     Slots ListDataRewardsFree;

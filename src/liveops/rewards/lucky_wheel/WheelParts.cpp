@@ -46,20 +46,20 @@ void PrizeWheel::Build() {
     box.Image("wheel/stand").At(0, -410);
     const auto disc = box.Image(disc_);
     wheel = disc;
-    for (int i = 0; i < kSlots; ++i) {
+    for (int i = 0; i < NUMBER_PIECE_OF_WHEEL; ++i) {
         const float degrees = static_cast<float>(i * kSlotDegrees);
         const Vec2 place = OnCircle(degrees, kPrizeRadius);
         slots.push_back(disc.Group("Slot", {180, 190}).At(place.x, place.y).Rotate(-degrees));
     }
     box.Image(rim_);
-    lights = box.Add<LEDLuckyWheel>("Lights");
+    ledControl = box.Add<LEDLuckyWheel>("Lights");
     const auto pin = box.Group("Pointer", {1, 1}).At(0, 440);
     pin.Image("wheel/pointer").At(0, -26);
     cursor = pin;
 }
 
 Vec3 PrizeWheel::CalculateAngle(int slot, int turns) {
-    return {0, 0, -kSlotDegrees * (kSlots - slot) - turns * 360};
+    return {0, 0, -kSlotDegrees * (NUMBER_PIECE_OF_WHEEL - slot) - turns * 360};
 }
 
 Tween PrizeWheel::TurnTo(Vec3 angles, float seconds) {

@@ -32,15 +32,15 @@ private:
 // A disc of six slots in a lit rim, under a pointer. Slot 0 is at the top, and the others follow clockwise.
 class PrizeWheel : public Component {
 public:
-    static constexpr int kSlots = 6;
-    static constexpr int kSlotDegrees = 360 / kSlots;
+    static constexpr int NUMBER_PIECE_OF_WHEEL = 6;
+    static constexpr int kSlotDegrees = 360 / NUMBER_PIECE_OF_WHEEL;
     static constexpr Vec2 kSize{900, 900};
 
     PrizeWheel(Sprite disc, Sprite rim) : disc_(disc), rim_(rim) {}
 
     Ref<Node> wheel;
     Ref<Node> cursor;
-    Ref<LEDLuckyWheel> lights;
+    Ref<LEDLuckyWheel> ledControl;
     // Empty nodes that turn with the disc, for the prizes.
     std::vector<Ref<Node>> slots;
 

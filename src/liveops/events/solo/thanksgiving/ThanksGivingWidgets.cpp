@@ -100,12 +100,13 @@ void ThanksGivingQuest::Start() {
 void ThanksGivingQuest::Init(const QuestInfo& data, int stageID) {
     _data = &data;
     _stageID = stageID;
+    _questID = data.questID;
     imgIconQuest->SetSprite(data.questIcon);
     txtPoint->SetText(std::to_string(data.questPoint));
     txtQuestDescription->SetText(LocalizationHelper::LocalizedString(data.questDescriptionLocalizeKey));
 
-    const int progress = GetQuestProgress(stageID, data.questID);
-    _isClaimed = GetQuestClaimedStatus(stageID, data.questID);
+    const int progress = GetQuestProgress(stageID, _questID);
+    _isClaimed = GetQuestClaimedStatus(stageID, _questID);
     _isClaimable = progress >= data.questRequirement && !_isClaimed;
     imgFillAmount->SetFillAmount(ShareOf(progress, data.questRequirement));
     textProgress->SetText(Strings::Format("{0} / {1}", progress, data.questRequirement));
@@ -130,7 +131,7 @@ void ThanksGivingQuest::ButtonClaimOnClick() {
     Tweens::Fill(*imgQuestDoneCover, 1, kCoverSeconds).SetEase(Ease::InQuart);
     SoundManager::Instance()->PlaySoundReward();
     EarnHats(_data->questPoint);
-    SetQuestClaimedStatus(_stageID, _data->questID, true);
+    SetQuestClaimedStatus(_stageID, _questID, true);
 }
 
 void ThanksGivingQuest::GoToButtonOnClick() {

@@ -60,6 +60,7 @@ private:
     Ref<Node> noti;
     const QuestInfo* _data = nullptr;
     int _stageID = 0;
+    int _questID = 0;
     bool _isClaimed = false;
     bool _isClaimable = false;
 };
