@@ -27,6 +27,8 @@ constexpr double kHour = 3600;
 
 class Store : public testing::Test {
 protected:
+    Store() { player.SetRemote("min_level_daily_reward", INT32_MAX); }
+
     void EnterAt(int stage) {
         player.SetPref("DisplayStage", stage);
         player.Launch();
@@ -67,7 +69,7 @@ protected:
     static int Tokens() { return PlayerDataManager::Instance()->GetToken(); }
     static int SemiTokens() { return PlayerDataManager::Instance()->GetKey(); }
 
-    Player player{{.closesSales = false}};
+    Player player{{.greetings = Greetings::Met}};
 };
 
 TEST_F(Store, NoPackChargesAndGrantsNothing) {

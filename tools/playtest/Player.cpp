@@ -44,7 +44,7 @@ Player::Player(PlayerOptions options)
     : options_(std::move(options)), ownsDataDir_(options_.dataDir.empty()), whim_(options_.seed) {
     if (ownsDataDir_) options_.dataDir = MakeTemporaryFolder();
     if (!options_.registerScenes) options_.registerScenes = RegisterScenes;
-    if (!options_.hasDailyReward) SetRemote("min_level_daily_reward", INT32_MAX);
+    if (options_.greetings == Greetings::Skipped) SetRemote("min_level_daily_reward", INT32_MAX);
 }
 
 Player::~Player() {
@@ -107,7 +107,7 @@ void Player::Launch(const std::string& link) {
     Frames(1);
     Until([this] { return !SplashIsUp() || (GameStateName().empty() && CanTap("Consent.accept")); },
           "the end of the splash");
-    if (options_.closesSales) CloseSales();
+    SkipGreetings();
 }
 
 void Player::Quit() {
@@ -158,7 +158,7 @@ void Player::Until(const std::function<bool()>& condition, const std::string& wh
         if (framesLeft <= 0)
             throw std::runtime_error(fmt::format("waited {} s in vain for {}; {}", seconds, what, Surroundings()));
         Frames(1);
-        if (options_.closesSales) CloseSales();
+        SkipGreetings();
     }
 }
 

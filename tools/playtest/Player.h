@@ -20,6 +20,14 @@ class WorldAPI;
 struct GameOptions;
 struct LevelData;
 
+// The popups with which the lobby greets a player: the daily reward and the sales.
+enum class Greetings {
+    // For tests of something else. The daily reward is switched off remotely, and the player closes each sale unasked.
+    Skipped,
+    // The game as shipped: the player does nothing unasked.
+    Met,
+};
+
 struct PlayerOptions {
     // Empty: a temporary folder, removed with the player.
     std::filesystem::path dataDir;
@@ -28,10 +36,7 @@ struct PlayerOptions {
     int width = 540;
     int height = 960;
     bool developer = false;
-    // The player closes the sale popups unasked, before a tap and while waiting.
-    bool closesSales = true;
-    // The daily reward must be claimed before the lobby can be used, so it is turned off remotely unless asked for.
-    bool hasDailyReward = false;
+    Greetings greetings = Greetings::Skipped;
     // Empty: the screw game's scenes.
     std::function<void()> registerScenes;
 };
@@ -84,14 +89,27 @@ public:
     void Tap(const std::string& controlId);
     // Waits for the control to be enabled and to stand still, then taps it.
     void WaitAndTap(const std::string& controlId);
-    // Closes the sale popups that greet the player in the lobby, one after another.
-    void CloseSales();
     void TapAt(Vec2 point);
     void Drag(Vec2 from, Vec2 to, float seconds);
     // Ends with Enter.
     void Type(const std::string& text);
-    // Random taps, double taps, drags and waits.
+    // Random taps, double taps, drags and waits; on a board also real moves, and runs of the stored solution.
     void Monkey(int actions);
+
+    // Whole moves, each made of taps.
+    // Launches as a player who has reached that stage and seen every introduction, and goes to the lobby.
+    void StartAtStage(int stage);
+    // From the lobby or from a running stage, solves each of its boards and stops at the win screen.
+    void WinStage();
+    // From anywhere, until the lobby lies open and nothing more comes up. A running level is given up.
+    void ReturnToLobby();
+    // Answers what is on top: takes a gift, sits through an ad, declines an offer, closes a screen.
+    // False when nothing asks for an answer yet.
+    bool Dismiss();
+    // Closes the sale popups that are on top, one after another.
+    void CloseSales();
+    // The screens that these moves have passed since the last call, in order.
+    std::vector<std::string> TakeScreensMet();
 
     // The screw board. Holes are numbered as in the level's data.
     // The one short cut: launches if need be, and starts that level as a stage of its own, past all
@@ -103,7 +121,7 @@ public:
     void MoveScrew(int from, int to, float pace = kBriskPace);
     // Until the pieces are at rest, or the level is decided.
     void Settle();
-    // Plays the running level's stored solution to the win, after tapping through any introduction.
+    // Plays the running level's stored solution to the win, dismissing whatever covers the board.
     void Solve(float pace = kBriskPace);
     WorldAPI& Board() const;
     int HoleNamed(const std::string& name) const;
@@ -143,6 +161,15 @@ private:
     int HoleCount() const;
     Node& HoleNode(int hole) const;
     void WaitForTheBoard();
+    bool IsBoardOpen() const;
+    void UncoverBoard();
+    void MakeAnyMove();
+    // Returns the number of moves made.
+    int FollowSolution(int moves);
+    void SkipGreetings();
+    void NoteScreens();
+    // Runs until the condition holds, and now and then takes the step.
+    void Persist(const std::function<bool()>& condition, const std::function<void()>& step, const std::string& what);
     void DescribeBoard(Json& state) const;
 
     PlayerOptions options_;
@@ -150,6 +177,7 @@ private:
     int launches_ = 0;
     RandomGenerator whim_;
     std::vector<Json> events_;
+    std::vector<std::string> screensMet_, lastScreens_;
     std::unique_ptr<Display> display_;
     std::unique_ptr<Game> game_;
 };

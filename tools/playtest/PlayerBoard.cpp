@@ -31,6 +31,7 @@ constexpr float kBoardPatience = 15;
 constexpr float kArrivalSeconds = 1.5f;
 // A moving piece this near a hole may be over it by the time the screw lands.
 constexpr float kSweepRadius = 0.4f;
+constexpr float kHastyPace = 0.15f;
 constexpr int kSubstituteId = 9999;
 
 Ref<WorldAPI> CurrentBoard() {
@@ -192,12 +193,15 @@ void Player::MoveScrew(int from, int to, float pace) {
 }
 
 void Player::Solve(float pace) {
-    Until([this] { return GameStateName() == "IN_GAME" && CurrentBoard(); }, "a running level");
+    const auto isRunning = [this] { return GameStateName() == "IN_GAME" && CurrentBoard() && !IsDecided(); };
+    Until([&] { return isRunning() || CanTap("PopupHardLevel.btnContinue"); }, "a running level");
+    Persist(isRunning, [this] { Dismiss(); }, "the next level");
     const std::shared_ptr<const LevelData> level = Board().level;
     const Ref<LevelManager> manager = GameManager::Instance()->CurrentLevelManager();
     if (level->solution.empty()) throw std::runtime_error("the level has no stored solution");
     WaitForTheBoard();
     for (const SolutionMove& move : level->solution) {
+        UncoverBoard();
         if (IsDecided()) break;
         MoveScrew(move.from, move.to, pace);
         if (move.settle) Settle();
@@ -209,16 +213,53 @@ void Player::Solve(float pace) {
 }
 
 void Player::WaitForTheBoard() {
-    // The other introduction closes by itself.
-    while (Shows("PopupIntroduceMechanic")) WaitAndTap("PopupIntroduceMechanic.actionBtn");
-    const Ref<Node> surface = BoardSurface();
     if (Board().GetNode().GetInChildren<DCHexSortTutorial>()) WaitAndTap("DCHexSortTutorial.closeBtn");
+    UncoverBoard();
     Vec2 last{-1, -1};
-    Until(
-        [&] {
-            const Vec2 point = HolePoint(0);
-            const Node* hit = Inspect::NodeAt(point);
-            return std::exchange(last, point) == point && hit == surface.Get();
-        },
-        "the board to stand still and uncovered");
+    const auto standsStill = [&] {
+        const Vec2 point = HolePoint(0);
+        return std::exchange(last, point) == point;
+    };
+    Until(standsStill, "the board to stand still");
+    UncoverBoard();
+}
+
+bool Player::IsBoardOpen() const {
+    if (GameStateName() != "IN_GAME" || HoleCount() == 0 || IsDecided()) return false;
+    return Inspect::NodeAt(HolePoint(0)) == BoardSurface().Get();
+}
+
+void Player::UncoverBoard() {
+    const auto uncover = [this] {
+        if (CanTap("UIPauseGame.ResumeBtn")) return Tap("UIPauseGame.ResumeBtn");
+        Dismiss();
+    };
+    Persist([this] { return IsDecided() || IsBoardOpen(); }, uncover, "the board");
+}
+
+void Player::MakeAnyMove() {
+    std::vector<Vec2> screws, free;
+    for (int hole = 0; hole < HoleCount(); ++hole) {
+        if (CanGive(HoleNode(hole))) screws.push_back(HolePoint(hole));
+        if (IsFree(hole)) free.push_back(HolePoint(hole));
+    }
+    for (const auto& points : {screws, free})
+        if (!points.empty()) TapAt(whim_.Pick(points));
+}
+
+int Player::FollowSolution(int moves) {
+    const std::shared_ptr<const LevelData> level = Board().level;
+    int made = 0;
+    try {
+        WaitForTheBoard();
+        for (const SolutionMove& move : level->solution) {
+            if (made == moves || !IsBoardOpen() || !HasScrew(move.from)) break;
+            MoveScrew(move.from, move.to, kHastyPace);
+            if (move.settle) Settle();
+            ++made;
+        }
+    } catch (const std::runtime_error&) {
+        // The board is no longer as the solution expects it.
+    }
+    return made;
 }

@@ -2,11 +2,9 @@
 #include <fmt/format.h>
 
 #include "app/Game.h"
-#include "core/flow/GameManager.h"
+#include "board/world/WorldAPI.h"
 #include "engine/ui/Inspect.h"
-#include "monetisation/sales/UINoAds.h"
 #include "playtest/Player.h"
-#include "ui/shell/UiController.h"
 
 namespace {
 
@@ -20,20 +18,11 @@ std::optional<Inspect::ControlInfo> FindControl(const std::string& id) {
     return std::nullopt;
 }
 
-bool IsSaleOnTop() {
-    const auto game = GameManager::Instance();
-    if (!game || !game->uiController || !game->uiController->PopupNoAds) return false;
-    const Node* top = nullptr;
-    for (const Node* popup : game->uiController->PopupNoAds->GetNode().Parent()->Children())
-        if (popup->ActiveSelf()) top = popup;
-    return top && top->Get<OfferPopup>();
-}
-
 }  // namespace
 
 void Player::Tap(const std::string& controlId) {
     RunningGame();
-    if (options_.closesSales) CloseSales();
+    SkipGreetings();
     const auto found = FindControl(controlId);
     if (found && !found->enabled) throw std::runtime_error(controlId + " is disabled");
     const std::optional<Vec2> point = found ? Inspect::Reveal(*found->control) : std::nullopt;
@@ -54,20 +43,6 @@ void Player::WaitAndTap(const std::string& controlId) {
         },
         controlId);
     Tap(controlId);
-}
-
-void Player::CloseSales() {
-    // One that is still springing in may take a second tap.
-    constexpr int kMostTaps = 20;
-    for (int taps = 0; taps < kMostTaps && IsSaleOnTop(); ++taps) {
-        const auto controls = Inspect::Controls();
-        const auto close = std::ranges::find_if(controls, [](const Inspect::ControlInfo& control) {
-            return control.id.ends_with("Pack.btnHome") || control.id == "UINoAds.btnExit";
-        });
-        const auto point = close == controls.end() ? std::nullopt : Inspect::Reveal(*close->control);
-        if (!point) return;
-        TapAt(*point);
-    }
 }
 
 void Player::TapAt(Vec2 point) {
@@ -102,9 +77,17 @@ void Player::Monkey(int actions) {
         const auto controls = Inspect::Controls();
         return (controls.empty() ? std::nullopt : Inspect::Reveal(*whim_.Pick(controls).control)).value_or(anywhere());
     };
+    Ref<WorldAPI> lastBoard;
     for (RunningGame(); actions > 0; --actions) {
         const int roll = whim_.Range(0, 100);
-        if (roll < 70) {
+        const bool canPlay = IsBoardOpen();
+        const bool isNewBoard = canPlay && std::exchange(lastBoard, Board()).Get() != &Board();
+        if (isNewBoard && roll < 60) {
+            // Chance alone would never win a level.
+            actions -= FollowSolution(roll < 45 ? actions : std::min(actions, whim_.Range(1, 10)));
+        } else if (canPlay && roll >= 20 && roll < 50) {
+            MakeAnyMove();
+        } else if (roll < 70) {
             const Vec2 point = roll < 35 ? someControl() : onTheBoard();
             TapAt(point);
             if (whim_.Range(0, 5) == 0) TapAt(point);

@@ -108,6 +108,8 @@ const std::map<std::string, Command> kCommands = {
     {"move", Move},
     {"settle", [](Player& p, Arguments&) { p.Settle(); }},
     {"solve", [](Player& p, Arguments& args) { p.Solve(args.Empty() ? Player::kBriskPace : args.Seconds()); }},
+    {"win", [](Player& p, Arguments&) { p.WinStage(); }},
+    {"lobby", [](Player& p, Arguments&) { p.ReturnToLobby(); }},
     {"monkey", [](Player& p, Arguments& args) { p.Monkey(args.Integer()); }},
     {"shot", [](Player& p, Arguments& args) { p.Shot(args.Rest()); }},
 };

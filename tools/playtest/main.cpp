@@ -29,7 +29,7 @@ bool Play(const PlayerOptions& options, std::istream& script) {
 
 int main(int argc, char** argv) {
     GameOptions game;
-    PlayerOptions options{.closesSales = false, .hasDailyReward = true};
+    PlayerOptions options{.greetings = Greetings::Met};
     std::string script;
     CLI::App command("Plays Timberfall from a script, with no window; see docs/playtest.md.", "playtest");
     AddGameOptions(command, game);

@@ -59,7 +59,9 @@ void GameManager::Start() {
     PlayerDataManager()->SetPlayTimes(earlierStarts + 1);
     PlayerSegmentation::LogTimeEvent("begin_session_timestamp");
 
-    QuitReplay();
+    // The stage that the player sees decides, whatever became of the stored index or of a replay.
+    SetIsReplay(false);
+    SetCurrentStage(StageData::DisplayStage());
     LoadStage();
     uiController->Init();
     Nimbrel::Challenge::Race::RaceHelper::Init();

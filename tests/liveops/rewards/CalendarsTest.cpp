@@ -33,7 +33,7 @@ protected:
 
     TimeZone zone{"JST-9"};
     // A Saturday, 21:00 by the local clock.
-    Player player{{.utcNow = {2026, 12, 26, 12, 0, 0}, .hasDailyReward = true}};
+    Player player{{.utcNow = {2026, 12, 26, 12, 0, 0}, .greetings = Greetings::Met}};
 };
 
 int GoldIn(const Json& bundle) {

@@ -1,0 +1,83 @@
+#include "journeys/Journey.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "board/boosters/SkillManager.h"
+#include "core/flow/GameManager.h"
+#include "engine/scene/Faults.h"
+#include "platform/Files.h"
+
+namespace {
+
+constexpr float kOpeningSeconds = 1;
+constexpr int kMostClaims = 12;
+constexpr int kMostDismissals = 20;
+
+// What costs nothing, or only a video.
+constexpr std::string_view kFreeFields[] = {"btnClaim",  "btnFree",  "btnFreePlay",     "btnFreeSpin",
+                                            "btnReward", "btnChest", "btnBonusCollect", "BtnJoin"};
+
+std::string WithoutNumber(const std::string& id) {
+    return id.substr(0, id.find('#'));
+}
+
+bool IsFree(const std::string& id) {
+    const std::string name = WithoutNumber(id);
+    return name == "DayPack.btnMain" || std::ranges::count(kFreeFields, name.substr(name.find('.') + 1)) > 0;
+}
+
+bool LeadsToAScreen(const std::string& id) {
+    return id != "UiMainLobby.btnHide" && !id.ends_with("Name") && !id.starts_with("StageItem");
+}
+
+void ClaimOnThisScreen(Player& player) {
+    const std::vector<std::string> screens = player.Screens();
+    std::set<std::string> tried;
+    for (int claims = 0; claims < kMostClaims; ++claims) {
+        const std::vector<std::string> controls = player.Controls();
+        const auto gift = std::ranges::find_if(controls, [&](auto& id) { return IsFree(id) && !tried.contains(id); });
+        if (gift == controls.end()) return;
+        const Json before = player.AllPrefs();
+        player.Tap(*gift);
+        player.Run(kOpeningSeconds);
+        for (int i = 0; i < kMostDismissals && (player.Screens().size() > screens.size() || player.Controls().empty() ||
+                                                player.CanTap("Ad.skip")); ++i) {
+            player.Dismiss();
+            player.Run(0.5f);
+        }
+        // After a claim the rows move up, and the same id is the next gift.
+        if (player.AllPrefs() == before) tried.insert(*gift);
+    }
+}
+
+}  // namespace
+
+void TurnEverythingOn(Player& player) {
+    // The build tree's tables are a link into the sources.
+    const auto sources = std::filesystem::canonical(Files::AssetPath("tables")).parent_path().parent_path();
+    const Json values = Json::Parse(Files::Read(sources / "docs/everything-on.json").value());
+    for (const auto& [key, value] : values.Members()) player.SetRemote(key, value);
+}
+
+void ClaimWhatIsOffered(Player& player) {
+    for (const std::string& door : player.Controls()) {
+        if (!LeadsToAScreen(door) || !player.CanTap(door)) continue;
+        SCOPED_TRACE(door);
+        player.Tap(door);
+        player.Run(kOpeningSeconds);
+        ClaimOnThisScreen(player);
+        player.ReturnToLobby();
+    }
+}
+
+void ExpectSound(Player& player) {
+    EXPECT_THAT(Faults::Take(), testing::IsEmpty());
+    const Profile& wallet = GameManager::Instance()->Profile();
+    EXPECT_GE(std::min({wallet.GetGold(), wallet.GetToken(), wallet.GetSemiToken()}), 0) << wallet.GetCurrency();
+    for (int kind = 0; const auto booster = ParseEnum<Booster>(kind); ++kind)
+        EXPECT_GE(SkillManager::GetSkillTurn(*booster), 0) << EnumName(*booster);
+    // A getter could hide what is stored.
+    EXPECT_GE(player.Pref<int>("GOLD"), 0);
+}

@@ -1,0 +1,19 @@
+// What the journeys share: the game as shipped, a player who takes every gift, and the checks that always hold.
+#pragma once
+
+#include "playtest/Player.h"
+
+#ifdef TIMBERFALL_SANITIZE
+inline constexpr bool kShortened = true;
+#else
+inline constexpr bool kShortened = false;
+#endif
+
+// Gives the player docs/everything-on.json as the remote configuration.
+void TurnEverythingOn(Player& player);
+
+// Opens everything that the lobby has, takes what is free there, and comes back.
+void ClaimWhatIsOffered(Player& player);
+
+// No fault so far, and no negative balance or stock.
+void ExpectSound(Player& player);

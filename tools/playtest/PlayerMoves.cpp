@@ -1,0 +1,126 @@
+// The player's way through the game's screens.
+#include <algorithm>
+
+#include "core/flow/GameManager.h"
+#include "engine/ui/Inspect.h"
+#include "monetisation/sales/UINoAds.h"
+#include "playtest/Player.h"
+#include "ui/shell/UiController.h"
+
+namespace {
+
+constexpr char kPlay[] = "UiMainLobby.btnHide";
+constexpr char kPause[] = "UiController.PauseButton";
+constexpr float kGlanceSeconds = 0.25f;
+constexpr int kMostGlances = 600;
+constexpr int kTriesOnTheBoard = 3;
+// Longer than the map takes to move on and bring out its chest.
+constexpr int kQuietGlances = 12;
+
+// The ends of control ids. Of several within reach, the first here is the answer.
+constexpr std::string_view kAnswers[] = {
+    // The outside services
+    "Consent.accept", "Ad.close", "Store.cancel", "Review.later",
+    // Gifts
+    "UIDailyReward.buttonFree", ".btnStartOver", ".btnTapChest", "PopupOpenChest.btnClaim", "PopupOpenGacha.btnClaim",
+    "PiggyBank.btnClaim", "Pinata.btnClaim", "Challenge.btnClaim", ".btnTapPiggyBank", ".btnFreeClaim",
+    "PanelFinish.BtnClaim", "PanelFinish.BtnEnd", "UiWin.btnCollectGold",
+    // Ways on
+    "PopupIntroduceMechanic.actionBtn", "DCHexSortTutorial.closeBtn", "PopupHardLevel.btnContinue",
+    "PopupLoadFailed.btnRetry", ".btnQuitLevel", "PopupLoseLife.btnContinue", "UIPauseGame.HomeBtn",
+    // Ways out
+    ".btnClose", ".btnExit", ".btnBack", ".buttonBack", ".btnHome", ".BtnHome", ".btnNoThanks", ".BtnNoThanks",
+    ".btnGiveUp", ".btn_play_"};
+
+bool IsSaleOnTop() {
+    const auto game = GameManager::Instance();
+    if (!game || !game->uiController || !game->uiController->PopupNoAds) return false;
+    const Node* top = nullptr;
+    for (const Node* popup : game->uiController->PopupNoAds->GetNode().Parent()->Children())
+        if (popup->ActiveSelf()) top = popup;
+    return top && top->Get<OfferPopup>();
+}
+
+}  // namespace
+
+void Player::StartAtStage(int stage) {
+    SetPref("DisplayStage", stage);
+    SkipIntroductions();
+    Launch();
+    ReturnToLobby();
+}
+
+void Player::WinStage() {
+    const auto playOn = [this] {
+        if (IsBoardOpen()) return Solve();
+        if (CanTap(kPlay)) return Tap(kPlay);
+        Dismiss();
+    };
+    Persist([this] { return Shows("UiWin"); }, playOn, "the win screen");
+}
+
+void Player::ReturnToLobby() {
+    int quiet = 0;
+    const auto goBack = [&] {
+        const bool isOpen = GameStateName() == "LOBBY" && CanTap(kPlay);
+        quiet = isOpen ? quiet + 1 : 0;
+        if (isOpen || Dismiss()) return;
+        if (CanTap(kPause)) return Tap(kPause);
+        // The first lesson has no pause button, and neither has a tool that waits for its target.
+        if (GameStateName() == "IN_GAME") Monkey(kTriesOnTheBoard);
+    };
+    Persist([&] { return quiet >= kQuietGlances; }, goBack, "the lobby");
+}
+
+bool Player::Dismiss() {
+    RunningGame();
+    const std::vector<Inspect::ControlInfo> controls = Inspect::Controls();
+    for (const std::string_view answer : kAnswers) {
+        for (const Inspect::ControlInfo& control : controls) {
+            if (!control.enabled || !control.id.ends_with(answer)) continue;
+            const auto point = Inspect::Reveal(*control.control);
+            if (!point) continue;
+            TapAt(*point);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Player::CloseSales() {
+    // One that is still springing in may take a second tap.
+    constexpr int kMostTaps = 20;
+    for (int taps = 0; taps < kMostTaps && IsSaleOnTop(); ++taps) {
+        const auto controls = Inspect::Controls();
+        const auto close = std::ranges::find_if(controls, [](const Inspect::ControlInfo& control) {
+            return control.id.ends_with("Pack.btnHome") || control.id == "UINoAds.btnExit";
+        });
+        const auto point = close == controls.end() ? std::nullopt : Inspect::Reveal(*close->control);
+        if (!point) return;
+        TapAt(*point);
+    }
+}
+
+void Player::SkipGreetings() {
+    if (options_.greetings == Greetings::Skipped) CloseSales();
+}
+
+void Player::NoteScreens() {
+    const std::vector<std::string> before = std::exchange(lastScreens_, Screens());
+    for (const std::string& screen : lastScreens_)
+        if (std::ranges::count(before, screen) == 0) screensMet_.push_back(screen);
+}
+
+std::vector<std::string> Player::TakeScreensMet() {
+    return std::exchange(screensMet_, {});
+}
+
+void Player::Persist(const std::function<bool()>& condition, const std::function<void()>& step,
+                     const std::string& what) {
+    for (int glances = 0; !condition(); ++glances) {
+        if (glances == kMostGlances) throw std::runtime_error("found no way to " + what + "; " + Surroundings());
+        NoteScreens();
+        step();
+        Run(kGlanceSeconds);
+    }
+}
