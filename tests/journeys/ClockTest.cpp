@@ -81,7 +81,7 @@ std::string StatesOf(uint64_t seed) {
     return answers;
 }
 
-TEST(Replay, OneSeedAndScriptGiveTheSameStateTwice) {
+TEST(Determinism, OneSeedAndScriptGiveTheSameStateTwice) {
     const std::string first = StatesOf(5);
     EXPECT_THAT(first, testing::Not(testing::HasSubstr("\"ok\": false")));
     EXPECT_EQ(StatesOf(5), first);

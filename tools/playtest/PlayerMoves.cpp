@@ -30,7 +30,7 @@ constexpr std::string_view kAnswers[] = {
     "PopupLoadFailed.btnRetry", ".btnQuitLevel", "PopupLoseLife.btnContinue", "UIPauseGame.HomeBtn",
     // Ways out
     ".btnClose", ".btnExit", ".btnBack", ".buttonBack", ".btnHome", ".BtnHome", ".btnNoThanks", ".BtnNoThanks",
-    ".btnGiveUp", ".btn_play_"};
+    ".btnGiveUp", ".btn_play_", "LobbyTaskbar.btnTasks#2"};
 
 bool IsSaleOnTop() {
     const auto game = GameManager::Instance();
@@ -47,7 +47,8 @@ void Player::StartAtStage(int stage) {
     SetPref("DisplayStage", stage);
     SkipIntroductions();
     Launch();
-    ReturnToLobby();
+    // The first stage begins at once.
+    if (stage > 1) ReturnToLobby();
 }
 
 void Player::WinStage() {
@@ -73,7 +74,7 @@ void Player::ReturnToLobby() {
 }
 
 bool Player::Dismiss() {
-    RunningGame();
+    if (CanTap(kPlay)) return false;
     const std::vector<Inspect::ControlInfo> controls = Inspect::Controls();
     for (const std::string_view answer : kAnswers) {
         for (const Inspect::ControlInfo& control : controls) {

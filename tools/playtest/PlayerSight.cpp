@@ -11,15 +11,20 @@
 #include "platform/Device.h"
 #include "platform/PreferenceStore.h"
 #include "playtest/Player.h"
+#include "ui/dialogs/PopupDialogCanvas.h"
+#include "ui/dialogs/PopupNoInternet.h"
 #include "ui/hud/UILevelInfo.h"
+#include "ui/rating/PopupRateGame.h"
 #include "ui/shell/UICanvas.h"
 
 namespace {
 
-// The HUD is the one screen that is not a UICanvas.
+// The HUD and three dialogs are screens without being a UICanvas.
 bool IsScreen(const Component* component) {
     if (const auto* hud = dynamic_cast<const UILevelInfo*>(component)) return hud->IsShow();
-    return dynamic_cast<const UICanvas*>(component);
+    if (const auto* offline = dynamic_cast<const PopupNoInternet*>(component)) return offline->Overlay().ActiveSelf();
+    return dynamic_cast<const UICanvas*>(component) || dynamic_cast<const PopupRateGame*>(component) ||
+           dynamic_cast<const PopupDialogCanvas*>(component);
 }
 
 int SortingOrderOf(const Component* screen) {

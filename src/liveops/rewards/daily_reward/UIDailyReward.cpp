@@ -178,6 +178,8 @@ void UIDailyReward::DailyQuestButtonOnClick() {
         lockText_->SetText(LocalizationHelper::Format("DailyReward/QuestsLocked", stage));
         return lockMessage->Flash();
     }
+    // The sale that follows the greeting would cover the quests.
+    ActionClose = {};
     Ui().OpenDailyQuest();
     OnBackPressed();
     Analytics::LogEventTabButton("daily_quest");
