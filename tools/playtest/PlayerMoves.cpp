@@ -5,6 +5,7 @@
 #include "engine/ui/Inspect.h"
 #include "monetisation/sales/UINoAds.h"
 #include "playtest/Player.h"
+#include "ui/map/LevelMap2D.h"
 #include "ui/shell/UiController.h"
 
 namespace {
@@ -14,8 +15,7 @@ constexpr char kPause[] = "UiController.PauseButton";
 constexpr float kGlanceSeconds = 0.25f;
 constexpr int kMostGlances = 600;
 constexpr int kTriesOnTheBoard = 3;
-// Longer than the map takes to move on and bring out its chest.
-constexpr int kQuietGlances = 12;
+constexpr int kQuietGlances = 4;
 
 // The ends of control ids. Of several within reach, the first here is the answer.
 constexpr std::string_view kAnswers[] = {
@@ -41,6 +41,12 @@ bool IsSaleOnTop() {
     return top && top->Get<OfferPopup>();
 }
 
+// It may yet bring out a chest or a sale.
+bool IsMapMoving() {
+    const auto* map = Scenes::Find<Nimbrel::Lobby::LevelMap::LevelMap2D>();
+    return map && map->IsPlayingAnimation();
+}
+
 }  // namespace
 
 void Player::StartAtStage(int stage) {
@@ -57,14 +63,14 @@ void Player::WinStage() {
         if (CanTap(kPlay)) return Tap(kPlay);
         Dismiss();
     };
-    Persist([this] { return Shows("UiWin"); }, playOn, "the win screen");
+    Persist([this] { return CanTap("UiWin.btnCollectGold"); }, playOn, "the win screen");
 }
 
 void Player::ReturnToLobby() {
     int quiet = 0;
     const auto goBack = [&] {
         const bool isOpen = GameStateName() == "LOBBY" && CanTap(kPlay);
-        quiet = isOpen ? quiet + 1 : 0;
+        quiet = isOpen && !IsMapMoving() ? quiet + 1 : 0;
         if (isOpen || Dismiss()) return;
         if (CanTap(kPause)) return Tap(kPause);
         // The first lesson has no pause button, and neither has a tool that waits for its target.

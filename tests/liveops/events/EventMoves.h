@@ -13,6 +13,7 @@ inline void OpenQuietLobby(Player& player) {
         player.Kill();
     }
     player.SetService("interstitial", false);
+    player.SkipIntroductions();
     player.Launch("timberfall://open?event_xmas");
     player.WaitAndTap("UIThanksGiving.btnExit");
     player.Run(0.2f);

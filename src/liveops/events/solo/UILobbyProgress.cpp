@@ -123,7 +123,9 @@ void UILobbyProgress::ClaimMilestones(int first, int end) {
     if (total.listRewardPack.empty()) return;
     Log::Info("Claim reward");
     EventSoloData.Grant(total);
-    GameManager::Instance()->uiController->OpenPopupOpenChest(total, true);
+    // The player may have pressed Play meanwhile, and the chest would cover a board whose clock runs.
+    const GameManager& game = *GameManager::Instance();
+    if (game.CurrentGameState() == GameState::LOBBY) game.uiController->OpenPopupOpenChest(total, true);
     EventBroker::Instance()->EmitDynamicEvent(EventSoloData.EventKey + kOnClaimReward);
 }
 
