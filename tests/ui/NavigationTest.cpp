@@ -19,6 +19,8 @@ constexpr int kChainPauseSeconds = 600;
 
 class Greetings : public testing::Test {
 protected:
+    Greetings() { player.SetRemote("min_level_daily_reward", INT32_MAX); }
+
     void EnterAt(int stage) {
         player.SetPref("DisplayStage", stage);
         player.SetPref("StagePass", stage - 1);
@@ -57,7 +59,7 @@ protected:
     }
     static void Raise(const char* request) { Statistic::SetField(request, 1, Statistic::Mode::Global); }
 
-    Player player{{.closesSales = false}};
+    Player player{{.greetings = Greetings::Met}};
 };
 
 TEST_F(Greetings, NoSaleComesBeforeStageSixAndThenOneForEachReturn) {
