@@ -7,7 +7,6 @@
 using testing::Contains;
 using testing::ElementsAre;
 
-
 namespace {
 
 constexpr int kStagesADay = 6;

@@ -43,7 +43,8 @@ void ClaimOnThisScreen(Player& player) {
         player.Tap(*gift);
         player.Run(kOpeningSeconds);
         for (int i = 0; i < kMostDismissals && (player.Screens().size() > screens.size() || player.Controls().empty() ||
-                                                player.CanTap("Ad.skip")); ++i) {
+                                                player.CanTap("Ad.skip"));
+             ++i) {
             player.Dismiss();
             player.Run(0.5f);
         }

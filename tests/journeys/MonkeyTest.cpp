@@ -91,16 +91,14 @@ TEST_P(Monkey, BreaksNothingAndTheLobbyStaysInReach) {
     RecordProperty("stage_reached", player.Pref<int>("DisplayStage"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, Monkey,
-                         testing::Values(Case{"Fresh", 1, Setting::Default},
-                                         Case{"FreshEverythingOn", 1, Setting::EverythingOn},
-                                         Case{"EarlyFailing", 4, Setting::FailingServices},
-                                         Case{"Middle", 31, Setting::Default},
-                                         Case{"MiddleEverythingOn", 24, Setting::EverythingOn},
-                                         Case{"MiddleFailing", 45, Setting::FailingServices},
-                                         Case{"Late", 99, Setting::Default},
-                                         Case{"LateEverythingOn", 140, Setting::EverythingOn},
-                                         Case{"LateFailing", 80, Setting::FailingServices}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Saves, Monkey,
+    testing::Values(Case{"Fresh", 1, Setting::Default}, Case{"FreshEverythingOn", 1, Setting::EverythingOn},
+                    Case{"EarlyFailing", 4, Setting::FailingServices}, Case{"Middle", 31, Setting::Default},
+                    Case{"MiddleEverythingOn", 24, Setting::EverythingOn},
+                    Case{"MiddleFailing", 45, Setting::FailingServices}, Case{"Late", 99, Setting::Default},
+                    Case{"LateEverythingOn", 140, Setting::EverythingOn},
+                    Case{"LateFailing", 80, Setting::FailingServices}),
+    testing::PrintToStringParamName());
 
 }  // namespace

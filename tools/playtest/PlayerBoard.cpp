@@ -195,7 +195,8 @@ void Player::MoveScrew(int from, int to, float pace) {
 void Player::Solve(float pace) {
     const auto isRunning = [this] { return GameStateName() == "IN_GAME" && CurrentBoard() && !IsDecided(); };
     Until([&] { return isRunning() || CanTap("PopupHardLevel.btnContinue"); }, "a running level");
-    Persist(isRunning, [this] { Dismiss(); }, "the next level");
+    Persist(
+        isRunning, [this] { Dismiss(); }, "the next level");
     const std::shared_ptr<const LevelData> level = Board().level;
     const Ref<LevelManager> manager = GameManager::Instance()->CurrentLevelManager();
     if (level->solution.empty()) throw std::runtime_error("the level has no stored solution");
