@@ -17,9 +17,9 @@ using Names = std::vector<std::string>;
 constexpr int kEverySale = 4095;
 constexpr int kChainPauseSeconds = 600;
 
-class Greetings : public testing::Test {
+class PopupQueue : public testing::Test {
 protected:
-    Greetings() { player.SetRemote("min_level_daily_reward", INT32_MAX); }
+    PopupQueue() { player.SetRemote("min_level_daily_reward", INT32_MAX); }
 
     void EnterAt(int stage) {
         player.SetPref("DisplayStage", stage);
@@ -62,7 +62,7 @@ protected:
     Player player{{.greetings = Greetings::Met}};
 };
 
-TEST_F(Greetings, NoSaleComesBeforeStageSixAndThenOneForEachReturn) {
+TEST_F(PopupQueue, NoSaleComesBeforeStageSixAndThenOneForEachReturn) {
     player.SetRemote("enable_combodash_popup_suggestion", true);
     EnterAt(5);
     EXPECT_THAT(CloseAll(), IsEmpty());
@@ -76,7 +76,7 @@ TEST_F(Greetings, NoSaleComesBeforeStageSixAndThenOneForEachReturn) {
     }
 }
 
-TEST_F(Greetings, ThePassComesBeforeTheBankAndTheBankOnlyOnceARun) {
+TEST_F(PopupQueue, ThePassComesBeforeTheBankAndTheBankOnlyOnceARun) {
     player.SetRemote("level_show_popup_continuous", 100);
     EnterAt(25);
     CloseAll();
@@ -91,7 +91,7 @@ TEST_F(Greetings, ThePassComesBeforeTheBankAndTheBankOnlyOnceARun) {
     EXPECT_THAT(CloseAll(), IsEmpty());
 }
 
-TEST_F(Greetings, FromStageTenSalesComeInChainsWithAPauseBetween) {
+TEST_F(PopupQueue, FromStageTenSalesComeInChainsWithAPauseBetween) {
     EnterAt(10);
     EXPECT_THAT(CloseAll(), ElementsAre("STARTER_PACK", "NO_ADS"));
     PlayAndGoHome();
@@ -101,14 +101,14 @@ TEST_F(Greetings, FromStageTenSalesComeInChainsWithAPauseBetween) {
     EXPECT_THAT(CloseAll(), ElementsAre("STARTER_PACK", "NO_ADS", "MEGA_BUNDLE"));
 }
 
-TEST_F(Greetings, TheLastOfferLeftCanFollowItself) {
+TEST_F(PopupQueue, TheLastOfferLeftCanFollowItself) {
     player.SetRemote("popup_sale_pack", 0);
     EnterAt(10);
     EXPECT_THAT(CloseAll(), ElementsAre("MEGA_BUNDLE", "MEGA_BUNDLE"));
     EXPECT_TRUE(player.CanTap("UiMainLobby.btnHide"));
 }
 
-TEST_F(Greetings, ABreakableBankEndsTheChain) {
+TEST_F(PopupQueue, ABreakableBankEndsTheChain) {
     EnterAt(25);
     CloseAll();
     Nimbrel::Reward::PiggyBank::PiggyDataController::Instance()->AddBankValue(1000);
@@ -117,7 +117,7 @@ TEST_F(Greetings, ABreakableBankEndsTheChain) {
     EXPECT_THAT(CloseAll(), ElementsAre("STARTER_PACK", "UiPiggyBank"));
 }
 
-TEST_F(Greetings, ASaleInALevelPausesItButLeavesThePauseScreenPaused) {
+TEST_F(PopupQueue, ASaleInALevelPausesItButLeavesThePauseScreenPaused) {
     EnterAt(6);
     CloseAll();
     player.WaitAndTap("UiMainLobby.btnHide");
@@ -134,7 +134,7 @@ TEST_F(Greetings, ASaleInALevelPausesItButLeavesThePauseScreenPaused) {
     EXPECT_THAT(CloseAll(), IsEmpty());
 }
 
-TEST_F(Greetings, TheRotationSkipsWhatIsOwnedOrSwitchedOff) {
+TEST_F(PopupQueue, TheRotationSkipsWhatIsOwnedOrSwitchedOff) {
     const auto lap = [] {
         Names shown;
         do {
@@ -159,7 +159,7 @@ TEST_F(Greetings, TheRotationSkipsWhatIsOwnedOrSwitchedOff) {
     EXPECT_THAT(lap(), ElementsAre("SUPER_BUNDLE", "PIGGY_BANK", "MEGA_BUNDLE"));
 }
 
-TEST_F(Greetings, TheDailyRewardComesFirstAndItsClosingBringsOneSale) {
+TEST_F(PopupQueue, TheDailyRewardComesFirstAndItsClosingBringsOneSale) {
     player.SetRemote("min_level_daily_reward", 1);
     EnterAt(8);
     EXPECT_THAT(CloseAll(), ElementsAre("UIDailyReward", "STARTER_PACK"));
