@@ -141,7 +141,8 @@ void Player::SetFocus(bool focused) {
 }
 
 void Player::Frames(int count) {
-    for (Game& game = RunningGame(); count > 0; --count) game.Step(kFrame);
+    const auto step = [&game = RunningGame()] { game.Step(kFrame); };
+    for (; count > 0; --count) options_.aroundFrame ? options_.aroundFrame(step) : step();
 }
 
 void Player::Run(float seconds) {

@@ -39,6 +39,8 @@ struct PlayerOptions {
     Greetings greetings = Greetings::Skipped;
     // Empty: the screw game's scenes.
     std::function<void()> registerScenes;
+    // When set, it is handed each frame to run, and may time it or draw after it.
+    std::function<void(const std::function<void()>& step)> aroundFrame;
 };
 
 class Player {

@@ -1,0 +1,23 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+
+#include "bench/Report.h"
+#include "bench/Scenarios.h"
+
+int main(int argc, char** argv) {
+    CLI::App command("Measures the game against its performance targets: see docs/performance.md.", "bench");
+    int runs = 3;
+    command.add_option("--runs", runs, "How often each timed scenario is played")->check(CLI::PositiveNumber);
+    command.add_subcommand("tour", "Only print the drawn frames of the tour")->callback(Scenarios::Tour);
+    command.add_subcommand("undrawn", "Only print the board's frames without drawing")->callback(Scenarios::Undrawn);
+    command.add_subcommand("loads", "Only print the memory after each level load")->callback(Scenarios::Loads);
+    command.add_subcommand("start", "Only start the game, and end at its first frame")->callback(Scenarios::Start);
+    try {
+        CLI11_PARSE(command, argc, argv);
+        return !command.get_subcommands().empty() || PrintReport(runs) ? 0 : 1;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "bench: {}\n", error.what());
+        return 2;
+    }
+}
