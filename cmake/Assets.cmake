@@ -18,7 +18,17 @@ add_custom_target(art
     COMMENT "Drawing the art")
 add_dependencies(assets art)
 
+# Like the synthesiser, the packer is optimised and unsanitised whatever the game is.
+add_executable(pack-art tools/art/PackArt.cpp src/engine/render/PackedPicture.cpp src/engine/render/Bitmap.cpp)
+target_include_directories(pack-art PRIVATE src)
+target_compile_options(pack-art PRIVATE -O2 -fno-sanitize=all)
+target_link_options(pack-art PRIVATE -fno-sanitize=all)
+target_link_libraries(pack-art PRIVATE PkgConfig::SDL PkgConfig::ZSTD fmt::fmt)
+add_custom_target(pictures COMMAND pack-art ${TIMBERFALL_SHARE}/art ${TIMBERFALL_SHARE}/pictures COMMENT "Packing the art")
+add_dependencies(pictures art)
+add_dependencies(assets pictures)
+
 # The list by which the program checks, as it starts, that no asset is missing.
 add_custom_command(TARGET assets POST_BUILD
-    COMMAND find -L art audio ${TIMBERFALL_DATA_FOLDERS} -name ".*" -prune -o -type f -print > contents.txt
+    COMMAND find -L art/manifest.json art/app/icon.png pictures audio ${TIMBERFALL_DATA_FOLDERS} -name ".*" -prune -o -type f -print > contents.txt
     WORKING_DIRECTORY ${TIMBERFALL_SHARE} VERBATIM)

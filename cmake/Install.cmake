@@ -3,8 +3,9 @@ install(TARGETS timberfall DESTINATION bin)
 foreach(folder ${TIMBERFALL_DATA_FOLDERS})
     install(DIRECTORY assets/${folder} DESTINATION share/timberfall)
 endforeach()
-install(DIRECTORY ${TIMBERFALL_SHARE}/art ${TIMBERFALL_SHARE}/audio DESTINATION share/timberfall
-    PATTERN .records EXCLUDE)
+install(DIRECTORY ${TIMBERFALL_SHARE}/pictures ${TIMBERFALL_SHARE}/audio DESTINATION share/timberfall)
+install(FILES ${TIMBERFALL_SHARE}/art/manifest.json DESTINATION share/timberfall/art)
+install(FILES ${TIMBERFALL_SHARE}/art/app/icon.png DESTINATION share/timberfall/art/app)
 install(FILES ${TIMBERFALL_SHARE}/contents.txt DESTINATION share/timberfall)
 install(FILES ${TIMBERFALL_SHARE}/art/app/icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME timberfall.png)
 

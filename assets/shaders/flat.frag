@@ -10,8 +10,7 @@ flat in vec3 effect;  // the field's edge and gain (no gain: a sprite), grayness
 out vec4 result;
 
 void main() {
-    // The bias picks the larger of the two nearest mipmaps, so that nothing is blurred by enlarging.
-    vec4 texel = texture(picture, uv, -0.45);
+    vec4 texel = texture(picture, uv);
     float ink = clamp((texel.a - effect.x) * effect.y + 0.5, 0.0, 1.0);
     result = (effect.y > 0.0 ? vec4(ink) : texel) * colour;
     result.rgb = mix(result.rgb, vec3(dot(result.rgb, vec3(0.3, 0.59, 0.11))), effect.z);

@@ -20,6 +20,7 @@ float Blotches(vec2 p) {
 #endif
 
 void main() {
+    // The bias picks the larger of the two nearest mipmaps, so that nothing is blurred by enlarging.
     vec4 texel = texture(picture, uv, -0.45);
     result = texel * colour + vec4(shine * texel.a, 0.0);
 #ifdef DISSOLVE

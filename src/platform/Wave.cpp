@@ -1,5 +1,9 @@
 #include "platform/Wave.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <stdexcept>
 
@@ -22,9 +26,16 @@ WaveHeader ReadHeader(std::istream& file, const std::filesystem::path& path) {
 Wave Wave::Load(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     const WaveHeader header = ReadHeader(file, path);
-    Wave wave{header.channels, std::vector<int16_t>(header.dataBytes / 2)};
-    file.read(reinterpret_cast<char*>(wave.samples.data()), header.dataBytes);
-    return wave;
+    const size_t bytes = sizeof header + header.dataBytes;
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    void* start = mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE, descriptor, 0);
+    close(descriptor);
+    if (start == MAP_FAILED) throw std::runtime_error("cannot read the sound " + path.string());
+    // So that the mixer does not wait for the disk.
+    madvise(start, bytes, MADV_WILLNEED);
+    return {header.channels,
+            {static_cast<const int16_t*>(start) + sizeof header / 2, header.dataBytes / 2},
+            {start, [bytes](void* mapped) { munmap(mapped, bytes); }}};
 }
 
 float Wave::Seconds(const std::filesystem::path& path) {

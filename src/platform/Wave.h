@@ -3,7 +3,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <vector>
+#include <memory>
+#include <span>
 
 struct Wave {
     static constexpr int kRate = 44100;
@@ -16,7 +17,9 @@ struct Wave {
 
     int channels = 1;
     // Interleaved.
-    std::vector<int16_t> samples;
+    std::span<const int16_t> samples;
+    // The file is mapped, not read: a piece of music would hold up a frame.
+    std::shared_ptr<void> mapping;
 };
 
 // The file's first bytes, on a little-endian machine.

@@ -15,6 +15,8 @@
 namespace {
 
 constexpr size_t kStartsKept = 256;
+// Music is let go of when it stops.
+constexpr float kLongestKeptSeconds = 10;
 
 Files::Path PathOf(const AudioClip& clip) {
     return Files::AssetPath("audio/" + clip.Key() + ".wav");
@@ -81,8 +83,9 @@ private:
     }
 
     std::shared_ptr<const Wave> Samples(const AudioClip& clip) {
-        auto& wave = waves_[clip.Key()];
-        if (!wave) wave = std::make_shared<const Wave>(Wave::Load(PathOf(clip)));
+        if (const auto kept = waves_.find(clip.Key()); kept != waves_.end()) return kept->second;
+        auto wave = std::make_shared<const Wave>(Wave::Load(PathOf(clip)));
+        if (Seconds(clip) <= kLongestKeptSeconds) waves_[clip.Key()] = wave;
         return wave;
     }
 

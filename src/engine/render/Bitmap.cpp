@@ -3,6 +3,9 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -41,7 +44,7 @@ bool Bitmap::IsOpaque() const {
 }
 
 Bitmap Bitmap::Halved() const {
-    Bitmap half(std::max(width / 2, 1), std::max(height / 2, 1));
+    Bitmap half((width + 1) / 2, (height + 1) / 2);
     for (int y = 0; y < half.height; ++y) {
         const int below = std::min(2 * y + 1, height - 1);
         for (int x = 0; x < half.width; ++x) {
@@ -54,10 +57,10 @@ Bitmap Bitmap::Halved() const {
     return half;
 }
 
-Bitmap Bitmap::Padded(int margin, int newWidth, int newHeight) const {
-    Bitmap padded(newWidth, newHeight);
+Bitmap Bitmap::Cropped(int inset, int newWidth, int newHeight) const {
+    Bitmap cropped(newWidth, newHeight);
     for (int y = 0; y < newHeight; ++y)
         for (int x = 0; x < newWidth; ++x)
-            padded.At(x, y) = At(std::clamp(x - margin, 0, width - 1), std::clamp(y - margin, 0, height - 1));
-    return padded;
+            cropped.At(x, y) = At(std::clamp(x + inset, 0, width - 1), std::clamp(y + inset, 0, height - 1));
+    return cropped;
 }

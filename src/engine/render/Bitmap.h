@@ -19,9 +19,11 @@ struct Bitmap {
     Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
     bool IsOpaque() const;
+    // Odd sizes are rounded up.
     Bitmap Halved() const;
-    // Set `margin` from the corner of a larger bitmap, whose rest repeats the edge pixels.
-    Bitmap Padded(int margin, int newWidth, int newHeight) const;
+    // From `inset` pixels inside the upper left corner. Beyond its edges, the edge pixels repeat.
+    Bitmap Cropped(int inset, int newWidth, int newHeight) const;
+    Bitmap Padded(int margin) const { return Cropped(-margin, width + 2 * margin, height + 2 * margin); }
 
     int width = 0;
     int height = 0;

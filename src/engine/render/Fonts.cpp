@@ -25,10 +25,7 @@ constexpr FontSource kSources[kFontCount] = {
     {"Noto Sans Symbols2", FC_WEIGHT_REGULAR, 0.012f},
 };
 
-constexpr int kFieldEm = 72;
 constexpr int kOversampling = 2;
-constexpr int kRasterEm = kFieldEm * kOversampling;
-constexpr int kRasterSpread = static_cast<int>(kRasterEm * GlyphField::kSpread);
 constexpr float kFar = 1e9f;
 
 struct Font {
@@ -80,7 +77,6 @@ private:
         Font font;
         if (FT_New_Face(freetype_, file.c_str(), index, &font.outlines) != 0)
             throw std::runtime_error(fmt::format("Cannot read the font {}", file));
-        FT_Set_Pixel_Sizes(font.outlines, 0, kRasterEm);
         hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
         hb_face_t* face = hb_face_create(blob, index);
         font.shaper = hb_font_create(face);
@@ -185,27 +181,30 @@ std::vector<ShapedGlyph> Fonts::Shape(int fontId, std::u32string_view run) {
     return shaped;
 }
 
-GlyphField Fonts::Field(int font, uint32_t index) {
+GlyphField Fonts::Field(int font, uint32_t index, int level) {
+    const int rasterEm = (GlyphField::kFullEm >> level) * kOversampling;
+    const int spread = static_cast<int>(rasterEm * GlyphField::kSpread);
     FT_Face face = Library::Get(font).outlines;
+    if (face->size->metrics.y_ppem != rasterEm) FT_Set_Pixel_Sizes(face, 0, rasterEm);
     if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
-    FT_Outline_Embolden(&face->glyph->outline, static_cast<FT_Pos>(kSources[font].embolden * kRasterEm * 64));
+    FT_Outline_Embolden(&face->glyph->outline, static_cast<FT_Pos>(kSources[font].embolden * rasterEm * 64));
     if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0 || face->glyph->bitmap.rows == 0) return {};
 
     const FT_Bitmap& ink = face->glyph->bitmap;
-    const auto padded = [](unsigned size) { return (static_cast<int>(size) + 1) / 2 * 2 + 2 * kRasterSpread; };
+    const auto padded = [&](unsigned size) { return (static_cast<int>(size) + 1) / 2 * 2 + 2 * spread; };
     const int width = padded(ink.width), height = padded(ink.rows);
     std::vector<float> coverage(width * height);
     for (unsigned y = 0; y < ink.rows; ++y)
         for (unsigned x = 0; x < ink.width; ++x)
-            coverage[(y + kRasterSpread) * width + x + kRasterSpread] = ink.buffer[y * ink.pitch + x] / 255.0f;
+            coverage[(y + spread) * width + x + spread] = ink.buffer[y * ink.pitch + x] / 255.0f;
 
     const std::vector<float> outside = Distances(coverage, width, height, true);
     const std::vector<float> inside = Distances(coverage, width, height, false);
     Bitmap field(width, height);
     for (size_t i = 0; i < coverage.size(); ++i)
         field.pixels[i] =
-            Bitmap::Pixel(RoundToInt(Clamp01(0.5f + (inside[i] - outside[i]) / (2 * kRasterSpread)) * 255));
+            Bitmap::Pixel(RoundToInt(Clamp01(0.5f + (inside[i] - outside[i]) / (2 * spread)) * 255));
 
-    const Vec2 corner(face->glyph->bitmap_left - kRasterSpread, face->glyph->bitmap_top + kRasterSpread - height);
-    return {field.Halved(), {corner / float{kRasterEm}, (corner + Vec2(width, height)) / float{kRasterEm}}};
+    const Vec2 corner(face->glyph->bitmap_left - spread, face->glyph->bitmap_top + spread - height);
+    return {field.Halved(), {corner / Vec2(rasterEm), (corner + Vec2(width, height)) / Vec2(rasterEm)}};
 }

@@ -19,6 +19,9 @@ struct ShapedGlyph {
 // A signed distance field: alpha is a half on the glyph's edge, and falls to zero kSpread ems outside it.
 struct GlyphField {
     static constexpr float kSpread = 0.25f;
+    // Pixels to the em at level 0; each further level has half as many.
+    static constexpr int kFullEm = 72;
+    static constexpr int kLevels = 2;
 
     Bitmap bitmap;
     // What the bitmap covers, in ems from the glyph's origin.
@@ -38,5 +41,5 @@ bool Has(int font, char32_t character);
 // The first that has it, or else the primary one.
 int For(char32_t character, FontWeight weight);
 std::vector<ShapedGlyph> Shape(int font, std::u32string_view run);
-GlyphField Field(int font, uint32_t index);
+GlyphField Field(int font, uint32_t index, int level);
 }  // namespace Fonts

@@ -93,7 +93,7 @@ void RenderTarget::CopyTo(unsigned framebuffer, glm::ivec2 corner) const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
-GlDevice::GlDevice() : programs_{LoadProgram("flat"), LoadProgram("lit"), LoadProgram("lit", "#define DISSOLVE\n")} {
+GlDevice::GlDevice() : programs_{LoadProgram("flat")} {
     glGenVertexArrays(2, layouts_.data());
     glGenBuffers(3, buffers_.data());
     const auto open = [&](Slot slot) {
@@ -127,6 +127,22 @@ void GlDevice::ClearDepth() {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
+unsigned GlDevice::ProgramFor(const DrawState& state) {
+    unsigned& program = programs_[static_cast<size_t>(state.program)];
+    if (!program) program = LoadProgram("lit", state.program == DrawState::Program::Dissolve ? "#define DISSOLVE\n" : "");
+    return program;
+}
+
+void GlDevice::Prepare(const DrawState& state) {
+    // A triangle without area.
+    DrawList list;
+    list.flatVertices = {{.position = {0, 0, 0, 1}}};
+    list.litVertices.resize(1);
+    list.indices = {0, 0, 0};
+    list.batches = {{state, 0, list.indices.size()}};
+    Draw(list);
+}
+
 void GlDevice::Draw(const DrawList& list) {
     if (list.batches.empty()) return;
     Fill(GL_ARRAY_BUFFER, buffers_[kFlat], list.flatVertices);
@@ -135,7 +151,7 @@ void GlDevice::Draw(const DrawList& list) {
 
     for (const auto& [state, firstIndex, indexCount] : list.batches) {
         const bool lit = state.program != DrawState::Program::Flat;
-        const GLuint program = programs_[static_cast<size_t>(state.program)];
+        const GLuint program = ProgramFor(state);
         glUseProgram(program);
         if (lit) {
             glUniformMatrix4fv(glGetUniformLocation(program, "view"), 1, GL_FALSE, &list.view[0].x);

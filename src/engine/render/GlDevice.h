@@ -6,6 +6,7 @@
 #include "engine/math/Math.h"
 
 class DrawList;
+struct DrawState;
 
 class RenderTarget {
 public:
@@ -39,9 +40,13 @@ public:
     static void ClearColour(Color colour);
     static void ClearDepth();
     void Draw(const DrawList& list);
+    // Has the driver get ready for this state, by drawing nothing with it.
+    void Prepare(const DrawState& state);
 
 private:
-    // In the order of DrawState::Program.
+    unsigned ProgramFor(const DrawState& state);
+
+    // In the order of DrawState::Program; each is loaded at its first use.
     std::array<unsigned, 3> programs_{};
     // For flat vertices, lit vertices and, among the buffers, indices.
     std::array<unsigned, 2> layouts_{};

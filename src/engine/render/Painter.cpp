@@ -74,6 +74,22 @@ struct Painter::Pen {
                 {field, state.grayscale ? 1 : 0}};
     }
 
+    // The sprite, as fine as it must be with these as its lower left, lower right and upper left corners.
+    TextureRegion Find(Sprite sprite, Vec3 origin, Vec3 right, Vec3 top) const {
+        if (!sprite) return painter.atlas_.White();
+        const Vec2 toPixels = Screen::Size() / 2.0f;
+        const auto pixel = [&](Vec3 point) {
+            const Vec4 clip = toClip * Vec4(point, 1);
+            return Vec2(clip) / clip.w * toPixels;
+        };
+        const Vec2 from = pixel(origin);
+        return painter.atlas_.Find(sprite, {glm::distance(from, pixel(right)), glm::distance(from, pixel(top))});
+    }
+
+    TextureRegion Find(Sprite sprite, Vec2 corner, Vec2 size) const {
+        return Find(sprite, {corner, 0}, {corner.x + size.x, corner.y, 0}, {corner.x, corner.y + size.y, 0});
+    }
+
     void Emit(const TextureRegion& region, std::span<const FlatVertex> corners) {
         Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
         bool opaque = region.opaque, inked = false;
@@ -115,15 +131,15 @@ struct Painter::Pen {
     }
 
     void Sliced(Sprite sprite, Rect rect, Rect crop, Color colour, float borderScale) {
-        const TextureRegion region = painter.atlas_.Find(sprite);
         const SpriteBorders borders = sprite.Borders();
-        if (!borders.Any()) return Cropped(region, rect, kWhole, crop, colour);
+        if (!borders.Any()) return Cropped(Find(sprite, rect.min, rect.Size()), rect, kWhole, crop, colour);
 
         // Both axes shrink alike, so that round corners stay round.
         const Vec2 low(borders.left, borders.bottom), high(borders.right, borders.top);
         for (int axis : {0, 1})
             if (low[axis] + high[axis] > 0)
                 borderScale = std::min(borderScale, rect.Size()[axis] / (low[axis] + high[axis]));
+        const TextureRegion region = Find(sprite, rect.min, sprite.Size() * borderScale);
         const Vec2 places[] = {rect.min, rect.min + low * borderScale, rect.max - high * borderScale, rect.max};
         const Vec2 shares[] = {Vec2(0), low / sprite.Size(), 1.0f - high / sprite.Size(), Vec2(1)};
         for (int y = 0; y < 3; ++y)
@@ -152,7 +168,7 @@ struct Painter::Pen {
         const float pixelsPerUnit = PixelsPerUnit();
         for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
             if (glyph.sprite) continue;
-            const auto& [region, area] = painter.atlas_.FindGlyph(glyph.font, glyph.index);
+            const auto& [region, area] = painter.atlas_.FindGlyph(glyph.font, glyph.index, glyph.size * pixelsPerUnit);
             if (!region.texture) continue;
             const float spread = GlyphField::kSpread * glyph.size;
             const float reach = std::min(grow, kWidestOutline * glyph.size);
@@ -189,7 +205,8 @@ void Painter::ClipTo(Rect rect) {
 }
 
 void Painter::DrawSprite(Sprite sprite, Rect rect, Color colour) {
-    Pen(*this).Quad(atlas_.Find(sprite), rect, kWhole, colour);
+    Pen pen(*this);
+    pen.Quad(pen.Find(sprite, rect.min, rect.Size()), rect, kWhole, colour);
 }
 
 void Painter::DrawSliced(Sprite sprite, Rect rect, Color colour, float borderScale) {
@@ -204,7 +221,7 @@ void Painter::DrawTiled(Sprite sprite, Rect rect, Color colour, float tileScale,
     if (count.x * count.y > kMostTiles) return DrawSprite(sprite, rect, colour);
 
     Pen pen(*this);
-    const TextureRegion region = atlas_.Find(sprite);
+    const TextureRegion region = pen.Find(sprite, rect.min, tile);
     for (Vec2 cell; cell.y < count.y; ++cell.y)
         for (cell.x = 0; cell.x < count.x; ++cell.x)
             pen.Cropped(region, {start + cell * tile, start + (cell + 1.0f) * tile}, kWhole, rect, colour);
@@ -214,7 +231,8 @@ void Painter::DrawFilled(Sprite sprite, Rect rect, const Fill& fill, Color colou
     if (fill.method != FillMethod::Radial) return Pen(*this).Sliced(sprite, rect, FilledPart(rect, fill), colour, 1);
     const float sweep = Clamp01(fill.amount) * 360;
     const float from = Repeat(fill.reverse ? fill.startAngle - sweep : fill.startAngle, 360);
-    Pen(*this).Sector(atlas_.Find(sprite), rect, from, from + sweep, colour);
+    Pen pen(*this);
+    pen.Sector(pen.Find(sprite, rect.min, rect.Size()), rect, from, from + sweep, colour);
 }
 
 void Painter::DrawRect(Rect rect, Color colour) {
@@ -229,7 +247,7 @@ void Painter::DrawGradient(Rect rect, Color top, Color bottom) {
 
 void Painter::DrawQuad(Sprite sprite, std::span<const Vec3, 4> corners, std::span<const Color, 4> colours) {
     Pen pen(*this);
-    const TextureRegion region = atlas_.Find(sprite);
+    const TextureRegion region = pen.Find(sprite, corners[0], corners[1], corners[3]);
     const auto shares = Corners(kWhole);
     std::array<FlatVertex, 4> vertices;
     for (int i = 0; i < 4; ++i) vertices[i] = pen.Vertex(corners[i], region.Uv(shares[i]), colours[i]);

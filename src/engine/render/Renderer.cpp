@@ -60,7 +60,7 @@ struct Visible {
 }  // namespace
 
 struct Renderer::Parts {
-    explicit Parts(Window& window) : window(window) {}
+    explicit Parts(Window& window) : window(window) { QueueWarmUp(); }
 
     void ListLayers(const Visible& visible, bool backgrounds, DrawList& list) {
         list.Clear();
@@ -104,11 +104,30 @@ struct Renderer::Parts {
     void DrawPicture() {
         window.MakeCurrent();
         stats = {};
+        atlas.BeginFrame();
         const Visible visible;
         ListLayers(visible, false, overlay);
         picture.Bind(Screen::Size());
         if (!overlay.coversScreen) DrawWorld(visible);
         Draw(overlay);
+    }
+
+    // A driver compiles a shader for each state at its first use. These are met under the splash, one a frame.
+    void QueueWarmUp() {
+        using enum DrawState::Program;
+        const unsigned page = atlas.White().texture, repeating = atlas.FindRepeating({}).texture;
+        for (bool blend : {false, true}) {
+            for (bool depthTest : {false, true}) unmet.push_back({Flat, page, blend, depthTest});
+            for (auto program : {Lit, Dissolve})
+                for (unsigned texture : {page, repeating}) unmet.push_back({program, texture, blend, true});
+        }
+    }
+
+    void WarmUp() {
+        if (unmet.empty() || !std::exchange(shownOnce, true)) return;
+        device.Prepare(unmet.back());
+        unmet.pop_back();
+        if (unmet.empty()) atlas.AddSparePage();
     }
 
     Window& window;
@@ -120,6 +139,8 @@ struct Renderer::Parts {
     DrawList background, overlay;
     std::vector<DrawList> views;
     FrameStats stats;
+    std::vector<DrawState> unmet;
+    bool shownOnce = false;
 };
 
 Renderer::Renderer(Window& window) {
@@ -133,6 +154,7 @@ Renderer::~Renderer() {
 
 FrameStats Renderer::DrawFrame() {
     parts_->DrawPicture();
+    parts_->WarmUp();
     if (Screen::Size() != Screen::WindowSize()) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         GlDevice::ClearColour(kLetterbox);

@@ -2,126 +2,194 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/render/Fonts.h"
 #include "engine/scene/Faults.h"
 #include "platform/Files.h"
 
 namespace {
 
-constexpr int kPageSize = 4096;
-constexpr int kPageLevels = 4;
-// Places and sizes are multiples of this, so that the smallest mipmap keeps neighbours apart.
-constexpr int kCell = 1 << (kPageLevels - 1);
-constexpr int kLargestSharedArea = 900 * 900;
-constexpr int kLargestSharedSide = 1536;
+// No power of two, like the pictures kept apart: a software rasteriser would compile its shaders for each kind.
+constexpr glm::ivec2 kPageSize{2000, 1000};
+constexpr int kMargin = PackedPicture::kMargin;
+constexpr int kWhiteSize = 4;
+constexpr int kShelfStep = 8;
+constexpr float kLargestSharedArea = 400 * 400;
+constexpr float kLargestSharedSide = 600;
+// The room that the pages may take, against what a single frame put in them.
+constexpr float kPageHeadroom = 1.5f;
+constexpr int kIdleFrames = 3;
+constexpr float kMostEnlargement = 1.2f;
 
-int RoundUp(int value, int step) {
-    return (value + step - 1) / step * step;
+// The smallest that is hardly enlarged when `texels` of the full size fall on one pixel.
+int LevelFor(float texels, int levels) {
+    int level = 0;
+    while (level + 1 < levels && texels * kMostEnlargement >= static_cast<float>(2 << level)) ++level;
+    return level;
 }
 
-void Upload(Bitmap bitmap, int x, int y, int levels) {
-    for (int level = 0; level < levels; ++level) {
-        if (level > 0) bitmap = bitmap.Halved();
-        glTexSubImage2D(GL_TEXTURE_2D, level, x >> level, y >> level, bitmap.width, bitmap.height, GL_RGBA,
-                        GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    }
+unsigned NewTexture(glm::ivec2 size, int levels, GLint wrap) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+    // One mipmap for each pixel: blending two would double a software rasteriser's work.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, wrap);
+    return texture;
 }
 
-// A picture that cannot be read is reported once, and draws nothing.
-Bitmap Load(Sprite sprite) {
-    Bitmap bitmap(1, 1);
-    Faults::Guard("TextureAtlas", [&] { bitmap = Bitmap::LoadPng(Files::AssetPath("art/" + sprite.Key() + ".png")); });
-    return bitmap;
+void Upload(unsigned texture, const Bitmap& bitmap, glm::ivec2 corner = {}, int level = 0) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
+}
+
+// Of a picture whose margin starts at `corner`.
+TextureRegion RegionAt(unsigned texture, Vec2 textureSize, Vec2 corner, Vec2 size, bool opaque) {
+    corner += kMargin;
+    return {texture, (corner + Vec2(0, size.y)) / textureSize, (corner + Vec2(size.x, 0)) / textureSize, opaque};
 }
 
 }  // namespace
 
-TextureAtlas::~TextureAtlas() {
-    glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
+TextureAtlas::TextureAtlas() {
+    TurnPage();
 }
 
-TextureRegion TextureAtlas::Find(Sprite sprite) {
-    if (pages_.empty()) OpenPage();
-    if (!sprite) return white_;
-    auto [entry, isNew] = sprites_.try_emplace(&sprite.Key());
-    if (isNew) {
-        const Bitmap bitmap = Load(sprite);
-        const bool large = bitmap.width * bitmap.height > kLargestSharedArea ||
-                           std::max(bitmap.width, bitmap.height) > kLargestSharedSide;
-        entry->second = large ? KeepApart(bitmap, false) : Pack(bitmap);
+TextureAtlas::~TextureAtlas() {
+    glDeleteTextures(static_cast<GLsizei>(pages_.size()), pages_.data());
+    for (const auto& [key, apart] : apart_) glDeleteTextures(1, &apart.region.texture);
+    for (const auto& [key, region] : repeating_) glDeleteTextures(1, &region.texture);
+}
+
+void TextureAtlas::BeginFrame() {
+    ++frame_;
+    if (pagesAllowed_ == 0) {
+        const float filled = static_cast<float>(pagesInUse_ - 1) + static_cast<float>(rowsUsed_) / kPageSize.y;
+        pagesAllowed_ = static_cast<size_t>(std::ceil(filled * kPageHeadroom));
     }
-    NoteUse(entry->second.texture);
+    if (pagesInUse_ > pagesAllowed_) EmptyPages();
+}
+
+void TextureAtlas::EmptyPages() {
+    sprites_.clear();
+    glyphs_.clear();
+    shelves_.clear();
+    pagesInUse_ = pagesAllowed_ = 0;
+    TurnPage();
+}
+
+// A picture that cannot be read is reported, and draws nothing.
+void TextureAtlas::Load(Sprite sprite, int level) {
+    try {
+        loaded_.Load(Files::AssetPath("pictures/" + sprite.Key() + ".pack"), level);
+    } catch (const std::exception& error) {
+        Faults::Report("TextureAtlas", error.what());
+        const glm::ivec2 size = glm::ceil(sprite.Size() / static_cast<float>(1 << level));
+        loaded_ = {Bitmap(size.x, size.y).Padded(kMargin)};
+    }
+}
+
+TextureRegion TextureAtlas::Find(Sprite sprite, Vec2 pixels) {
+    if (!sprite) return white_;
+    const Vec2 texels = sprite.Size() / pixels;
+    const int level = LevelFor(std::max(texels.x, texels.y), PackedPicture::kLevels);
+    const Vec2 size = sprite.Size() / static_cast<float>(1 << level);
+    if (size.x * size.y > kLargestSharedArea || std::max(size.x, size.y) > kLargestSharedSide)
+        return FindApart(sprite, level, size);
+
+    auto [entry, isNew] = sprites_.try_emplace({&sprite.Key(), level});
+    if (isNew) {
+        Load(sprite, level);
+        entry->second = Pack(loaded_.bitmap, size, loaded_.opaque);
+    }
+    white_.texture = entry->second.texture;
     return entry->second;
+}
+
+TextureRegion TextureAtlas::FindApart(Sprite sprite, int level, Vec2 size) {
+    const SpriteKey key{&sprite.Key(), level};
+    if (const auto found = apart_.find(key); found != apart_.end()) {
+        found->second.lastFrame = frame_;
+        return found->second.region;
+    }
+    // A new one takes the memory of those that have left the screen.
+    std::erase_if(apart_, [this](const auto& entry) {
+        const bool idle = entry.second.lastFrame < frame_ - kIdleFrames;
+        if (idle) glDeleteTextures(1, &entry.second.region.texture);
+        return idle;
+    });
+    Load(sprite, level);
+    const glm::ivec2 padded(loaded_.bitmap.width, loaded_.bitmap.height);
+    const unsigned texture = NewTexture(padded, 1, GL_CLAMP_TO_EDGE);
+    Upload(texture, loaded_.bitmap);
+    return (apart_[key] = {RegionAt(texture, padded, {}, size, loaded_.opaque), frame_}).region;
 }
 
 TextureRegion TextureAtlas::FindRepeating(Sprite sprite) {
-    if (!sprite) return Find(sprite);
     auto [entry, isNew] = repeating_.try_emplace(&sprite.Key());
-    if (isNew) entry->second = KeepApart(Load(sprite), true);
-    return entry->second;
-}
+    if (!isNew) return entry->second;
 
-const TextureAtlas::GlyphRegion& TextureAtlas::FindGlyph(int font, uint32_t index) {
-    if (pages_.empty()) OpenPage();
-    auto [entry, isNew] = glyphs_.try_emplace({font, index});
-    if (isNew) {
-        const GlyphField field = Fonts::Field(font, index);
-        if (field.bitmap.width > 0) entry->second = {Pack(field.bitmap), field.area};
+    if (sprite) {
+        Load(sprite, 0);
+    } else {
+        loaded_ = {Bitmap(kWhiteSize, kWhiteSize, Bitmap::Pixel(255)).Padded(kMargin), true};
     }
-    NoteUse(entry->second.region.texture);
+    const glm::ivec2 size = glm::ivec2(loaded_.bitmap.width, loaded_.bitmap.height) - 2 * kMargin;
+    const int levels = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
+    const unsigned texture = NewTexture(size, levels, GL_REPEAT);
+    Bitmap bitmap = loaded_.bitmap.Cropped(kMargin, size.x, size.y);
+    for (int level = 0; level < levels; ++level) {
+        Upload(texture, bitmap, {}, level);
+        // OpenGL rounds odd sizes down.
+        bitmap = bitmap.Halved().Cropped(0, std::max(bitmap.width / 2, 1), std::max(bitmap.height / 2, 1));
+    }
+    return entry->second = {texture, {0, 1}, {1, 0}, loaded_.opaque};
+}
+
+const TextureAtlas::GlyphRegion& TextureAtlas::FindGlyph(int font, uint32_t index, float pixelsPerEm) {
+    const int level = LevelFor(GlyphField::kFullEm / pixelsPerEm, GlyphField::kLevels);
+    const GlyphKey key{font, index, level};
+    auto [entry, isNew] = glyphs_.try_emplace(key);
+    if (isNew) {
+        if (!fields_.contains(key)) fields_[key] = Fonts::Field(font, index, level);
+        const auto& [bitmap, area] = fields_[key];
+        if (bitmap.width > 0) entry->second = {Pack(bitmap.Padded(kMargin), {bitmap.width, bitmap.height}, false), area};
+    }
+    if (entry->second.region.texture) white_.texture = entry->second.region.texture;
     return entry->second;
 }
 
-void TextureAtlas::NoteUse(unsigned texture) {
-    if (std::ranges::find(pages_, texture) != pages_.end()) white_.texture = texture;
-}
-
-TextureRegion TextureAtlas::Pack(const Bitmap& bitmap) {
-    const int width = RoundUp(bitmap.width + 2 * kCell, kCell), height = RoundUp(bitmap.height + 2 * kCell, kCell);
-    Shelf& shelf = ShelfFor(width, height);
-    const Vec2 corner(shelf.used + kCell, shelf.y + kCell);
-    glBindTexture(GL_TEXTURE_2D, shelf.page);
-    Upload(bitmap.Padded(kCell, width, height), shelf.used, shelf.y, kPageLevels);
-    shelf.used += width;
-    return {shelf.page, (corner + Vec2(0, bitmap.height)) / float{kPageSize},
-            (corner + Vec2(bitmap.width, 0)) / float{kPageSize}, bitmap.IsOpaque()};
-}
-
-TextureRegion TextureAtlas::KeepApart(const Bitmap& bitmap, bool repeat) {
-    const int levels = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(bitmap.width, bitmap.height))));
-    const unsigned texture = NewTexture(bitmap.width, bitmap.height, levels, repeat);
-    Upload(bitmap, 0, 0, levels);
-    return {texture, {0, 1}, {1, 0}, bitmap.IsOpaque()};
+TextureRegion TextureAtlas::Pack(const Bitmap& padded, Vec2 size, bool opaque) {
+    Shelf& shelf = ShelfFor(padded.width, padded.height);
+    const glm::ivec2 corner(shelf.used, shelf.y);
+    Upload(shelf.page, padded, corner);
+    shelf.used += padded.width;
+    return RegionAt(shelf.page, kPageSize, corner, size, opaque);
 }
 
 TextureAtlas::Shelf& TextureAtlas::ShelfFor(int width, int height) {
+    Shelf* lowest = nullptr;
     for (Shelf& shelf : shelves_)
-        if (shelf.height >= height && shelf.height * 2 <= height * 3 + 4 * kCell && shelf.used + width <= kPageSize)
-            return shelf;
-    const int shelfHeight = RoundUp(height, 4 * kCell);
-    if (pageUsed_ + shelfHeight > kPageSize) OpenPage();
-    shelves_.push_back({pages_.back(), pageUsed_, shelfHeight, 0});
-    pageUsed_ += shelfHeight;
+        if (shelf.height >= height && shelf.used + width <= kPageSize.x && (!lowest || shelf.height < lowest->height))
+            lowest = &shelf;
+    const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    const bool pageIsFull = rowsUsed_ + shelfHeight > kPageSize.y;
+    if (lowest && (pageIsFull || lowest->height <= 2 * shelfHeight)) return *lowest;
+    if (pageIsFull) TurnPage();
+    shelves_.push_back({pages_[pagesInUse_ - 1], rowsUsed_, shelfHeight, 0});
+    rowsUsed_ += shelfHeight;
     return shelves_.back();
 }
 
-void TextureAtlas::OpenPage() {
-    pages_.push_back(NewTexture(kPageSize, kPageSize, kPageLevels, false));
-    pageUsed_ = 2 * kCell;
-    Upload(Bitmap(pageUsed_, pageUsed_, Bitmap::Pixel(255)), 0, 0, kPageLevels);
-    const Vec2 middle(float{kCell} / kPageSize);
-    white_ = {pages_.back(), middle, middle, true};
+void TextureAtlas::AddSparePage() {
+    if (pages_.size() > pagesInUse_) return;
+    pages_.push_back(NewTexture(kPageSize, 1, GL_CLAMP_TO_EDGE));
+    Upload(pages_.back(), Bitmap(kWhiteSize, kWhiteSize, Bitmap::Pixel(255)));
 }
 
-unsigned TextureAtlas::NewTexture(int width, int height, int levels, bool repeat) {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
-    // One mipmap for each pixel: blending two would double a software rasteriser's work.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    textures_.push_back(texture);
-    return texture;
+void TextureAtlas::TurnPage() {
+    AddSparePage();
+    rowsUsed_ = kWhiteSize;
+    const Vec2 middle = Vec2(kWhiteSize / 2.0f) / Vec2(kPageSize);
+    white_ = {pages_[pagesInUse_++], middle, middle, true};
 }

@@ -1,4 +1,4 @@
-// Puts sprites and glyphs into textures at their first use: small ones share mipmapped pages.
+// Puts sprites and glyphs into textures at their first use, and only at the size at which they are drawn.
 #pragma once
 
 #include <map>
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/assets/Sprite.h"
-
-struct Bitmap;
+#include "engine/render/Fonts.h"
+#include "engine/render/PackedPicture.h"
 
 struct TextureRegion {
     unsigned texture = 0;
@@ -18,6 +18,7 @@ struct TextureRegion {
     Vec2 Uv(Vec2 share) const { return uvMin + (uvMax - uvMin) * share; }
 };
 
+// A region is good until the next BeginFrame.
 class TextureAtlas {
 public:
     struct GlyphRegion {
@@ -26,36 +27,59 @@ public:
         Rect area;
     };
 
-    TextureAtlas() = default;
+    TextureAtlas();
     TextureAtlas(const TextureAtlas&) = delete;
     TextureAtlas& operator=(const TextureAtlas&) = delete;
     ~TextureAtlas();
 
-    // The empty sprite is white, taken from the page last used so that it does not break a batch.
-    TextureRegion Find(Sprite sprite);
-    // In a texture of its own, which wraps around.
+    // Empties the shared pages once they hold far more than a frame needs.
+    void BeginFrame();
+    // Makes a page ready before it is needed.
+    void AddSparePage();
+
+    // Taken from the page last used, so that it does not break a batch.
+    TextureRegion White() const { return white_; }
+    // `pixels` is how large the whole picture is on the screen. The empty sprite is white.
+    TextureRegion Find(Sprite sprite, Vec2 pixels);
+    // In a mipmapped texture of its own, which wraps around.
     TextureRegion FindRepeating(Sprite sprite);
-    const GlyphRegion& FindGlyph(int font, uint32_t index);
+    const GlyphRegion& FindGlyph(int font, uint32_t index, float pixelsPerEm);
 
 private:
     struct Shelf {
         unsigned page;
         int y, height, used;
     };
+    struct Apart {
+        TextureRegion region;
+        int lastFrame;
+    };
+    // The address of a sprite's key, of which there is one for each sprite, and the level.
+    using SpriteKey = std::pair<const std::string*, int>;
+    // The font, the glyph and the level.
+    using GlyphKey = std::tuple<int, uint32_t, int>;
 
-    TextureRegion Pack(const Bitmap& bitmap);
-    TextureRegion KeepApart(const Bitmap& bitmap, bool repeat);
+    void Load(Sprite sprite, int level);
+    TextureRegion FindApart(Sprite sprite, int level, Vec2 size);
+    TextureRegion Pack(const Bitmap& padded, Vec2 size, bool opaque);
     Shelf& ShelfFor(int width, int height);
-    void OpenPage();
-    unsigned NewTexture(int width, int height, int levels, bool repeat);
-    void NoteUse(unsigned texture);
+    void TurnPage();
+    void EmptyPages();
 
-    std::vector<unsigned> textures_;
     std::vector<unsigned> pages_;
+    size_t pagesInUse_ = 0;
+    // Zero while the first frame after emptying has yet to show how many it takes.
+    size_t pagesAllowed_ = 1;
+    int rowsUsed_ = 0;
     std::vector<Shelf> shelves_;
-    int pageUsed_ = 0;
     TextureRegion white_;
-    // By the address of the sprite's key, of which there is one for each sprite.
-    std::unordered_map<const std::string*, TextureRegion> sprites_, repeating_;
-    std::map<std::pair<int, uint32_t>, GlyphRegion> glyphs_;
+    int frame_ = 0;
+    PackedPicture loaded_;
+
+    std::map<SpriteKey, TextureRegion> sprites_;
+    std::map<SpriteKey, Apart> apart_;
+    std::unordered_map<const std::string*, TextureRegion> repeating_;
+    std::map<GlyphKey, GlyphRegion> glyphs_;
+    // These outlast the pages, being slow to work out.
+    std::map<GlyphKey, GlyphField> fields_;
 };

@@ -6,6 +6,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Screen.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/scene/Faults.h"
 
@@ -29,14 +30,33 @@ Vec3 Rgb(Color colour) {
     return {colour.r, colour.g, colour.b};
 }
 
-TextureRegion RegionOf(const Material& material, TextureAtlas& atlas) {
-    return material.repeatTexture ? atlas.FindRepeating(material.texture) : atlas.Find(material.texture);
+// About how many pixels the side of the mesh's whole picture takes on the screen.
+float PicturePixels(const Mesh& mesh, const Mat4& toWorld, const DrawList& list) {
+    Vec3 low(INFINITY), high(-INFINITY);
+    Vec2 uvLow(INFINITY), uvHigh(-INFINITY);
+    for (const MeshVertex& vertex : mesh.vertices) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+        uvLow = glm::min(uvLow, vertex.uv);
+        uvHigh = glm::max(uvHigh, vertex.uv);
+    }
+    const float depth = (list.projection * (list.view * toWorld[3])).w;
+    const float pixelsPerUnit = list.projection[1].y * Screen::Size().y / (2 * std::abs(depth));
+    return glm::length(glm::mat3(toWorld) * (high - low)) * pixelsPerUnit / glm::distance(uvLow, uvHigh);
+}
+
+TextureRegion RegionOf(const MeshRenderer& renderer, TextureAtlas& atlas, const DrawList& list) {
+    const Sprite sprite = renderer.material.texture;
+    if (!sprite) return atlas.White();
+    if (renderer.material.repeatTexture) return atlas.FindRepeating(sprite);
+    const float pixels = PicturePixels(*renderer.mesh, renderer.GetNode().WorldMatrix(), list);
+    return atlas.Find(sprite, sprite.Size() * (pixels / std::min(sprite.Size().x, sprite.Size().y)));
 }
 
 // The mesh again, flattened just behind itself and grown sideways along its normals.
 void ListOutline(const MeshRenderer& renderer, bool mirrored, Vec3 forward, TextureAtlas& atlas, DrawList& list) {
     const size_t count = renderer.mesh->vertices.size();
-    const TextureRegion white = atlas.Find({});
+    const TextureRegion white = atlas.White();
     const DrawState state{DrawState::Program::Lit, white.texture, false, true};
     const std::span<LitVertex> outline = list.AddMesh(state, count, renderer.mesh->indices, mirrored);
     const std::span<const LitVertex> body(outline.data() - count, count);
@@ -60,7 +80,7 @@ void ListMesh(const MeshRenderer& renderer, Vec3 forward, TextureAtlas& atlas, D
     const float volume = glm::determinant(glm::mat3(toWorld));
     if (volume == 0 || material.dissolve >= 1 || material.colour.a <= 0) return;
 
-    const TextureRegion region = RegionOf(material, atlas);
+    const TextureRegion region = RegionOf(renderer, atlas, list);
     DrawState state{DrawState::Program::Lit, region.texture, !IsSolid(material), true};
     if (material.dissolve > 0) {
         state.program = DrawState::Program::Dissolve;
@@ -105,7 +125,7 @@ void ListWorld(const Camera& camera, std::span<Drawable* const> drawables, Textu
         if (mesh && !mesh->mesh) continue;
         const float distance = glm::dot(drawable->GetNode().Position(), forward);
         if (mesh && IsSolid(mesh->material)) {
-            const unsigned texture = mesh->material.texture ? RegionOf(mesh->material, atlas).texture : 0;
+            const unsigned texture = mesh->material.texture ? RegionOf(*mesh, atlas, list).texture : 0;
             entries.push_back({drawable, mesh, {false, texture, distance}});
         } else {
             entries.push_back({drawable, mesh, {true, drawable->sortingOrder, -distance}});
