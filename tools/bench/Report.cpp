@@ -122,7 +122,10 @@ bool PrintReport(int runs) {
                std::thread::hardware_concurrency(), load, runs);
     Table table;
 
-    const Run tour = Repeated("tour", runs);
+    Run tour = Repeated("screens", runs);
+    const Run board = Repeated("board", runs);
+    tour.samples.insert(tour.samples.end(), board.samples.begin(), board.samples.end());
+    tour.peakMegabytes = std::max(tour.peakMegabytes, board.peakMegabytes);
     AddDrawnFrames(table, tour);
 
     const Samples undrawn = Labelled(Repeated("undrawn", runs), "board");

@@ -22,10 +22,11 @@ namespace {
 // Late enough for the lobby to show its features.
 constexpr int kStage = 60;
 constexpr int kCampaignLevels = 220;
-constexpr float kOpeningSeconds = 0.6f;
+constexpr float kOpeningSeconds = 0.4f;
 constexpr float kSteadySeconds = 1;
 constexpr int kMostBoardFrames = 240;
 constexpr char kShopTab[] = "LobbyTaskbar.btnTasks#1";
+constexpr char kDailyGift[] = "UIDailyReward.buttonFree";
 
 double ResidentMegabytes() {
     double pages = 0, resident = 0;
@@ -108,16 +109,27 @@ void SettleInLobby(Player& player) {
 }
 
 // A relaunch is the one way back to the lobby that every screen has. The renderer lives through it.
+void ReturnToLobby(Player& player) {
+    constexpr int kMostGreetings = 5;
+    for (int tries = 0; tries < kMostGreetings; ++tries) {
+        if (player.CanTap(kDailyGift)) player.Tap(kDailyGift);
+        player.Relaunch();
+        SettleInLobby(player);
+        if (player.CanTap(kShopTab)) return;
+    }
+    throw std::runtime_error("the lobby stays covered by " + player.Screens().back());
+}
+
 void OpenEveryScreen(Rig& rig) {
     Player& player = rig.player;
     for (const std::string& control : player.Controls()) {
-        if (!player.CanTap(control)) continue;
+        const bool repeated = control.starts_with("StageItem.") && !control.ends_with("#0");
+        if (repeated || !player.CanTap(control)) continue;
         rig.Record("open:" + control, [&] {
             player.Tap(control);
             player.Run(kOpeningSeconds);
         });
-        player.Relaunch();
-        SettleInLobby(player);
+        ReturnToLobby(player);
     }
 }
 
@@ -130,7 +142,7 @@ void PlayHeaviestBoard(Rig& rig) {
         "board", [&] { player.Solve(); }, [&] { return IsInMotion(player) && ++frames <= kMostBoardFrames; });
     rig.Record("open:UiWin", [&] {
         player.Until("UiWin");
-        player.Run(kOpeningSeconds);
+        player.Run(kSteadySeconds);
     });
 }
 
@@ -165,13 +177,15 @@ void Scenarios::Start() {
     std::_Exit(PlayInWindow("Timberfall", {.registerScenes = RegisterScenes}));
 }
 
-void Scenarios::Tour() {
+void Scenarios::Screens() {
     Rig rig;
     Player& player = rig.player;
     const auto stand = [&] { player.Run(kSteadySeconds); };
     const auto always = [] { return true; };
     rig.Record("splash", [&] { player.Launch(); });
-    rig.Record("open:lobby", [&] { SettleInLobby(player); });
+    rig.Record("open:greeting", [&] { SettleInLobby(player); });
+    ReturnToLobby(player);
+    rig.Record("open:lobby", stand);
     rig.Compare("lobby", stand, always);
     OpenEveryScreen(rig);
 
@@ -179,9 +193,15 @@ void Scenarios::Tour() {
     rig.Record("open:shop", stand);
     rig.Compare("shop", stand, always);
 
-    player.Relaunch();
+}
+
+void Scenarios::Board() {
+    Rig rig;
+    Player& player = rig.player;
+    rig.Record("launch", [&] { player.Launch(); });
+    ReturnToLobby(player);
     PlayHeaviestBoard(rig);
-    player.Relaunch();
+    ReturnToLobby(player);
     for (int level : {30, 120, kCampaignLevels})
         rig.Record(fmt::format("load:{}", level), [&] { player.StartOnBoard(level); });
     rig.Record("open:UIPauseGame", [&] {

@@ -24,8 +24,10 @@ namespace Scenarios {
 
 // The desktop game, up to its first frame.
 void Start();
-// "splash", then "lobby", "shop" and "board" as steady frames, and "open:..." and "load:..." for first appearances.
-void Tour();
+// "splash", "open:..." for whatever the lobby leads to, and steady frames of "lobby" and "shop".
+void Screens();
+// "load:..." for some levels, the "board" in motion, and "open:..." for a level's screens.
+void Board();
 // "board" frames without a renderer.
 void Undrawn();
 // One "loaded" sample after each level load.

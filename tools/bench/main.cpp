@@ -9,7 +9,8 @@ int main(int argc, char** argv) {
     CLI::App command("Measures the game against its performance targets: see docs/performance.md.", "bench");
     int runs = 3;
     command.add_option("--runs", runs, "How often each timed scenario is played")->check(CLI::PositiveNumber);
-    command.add_subcommand("tour", "Only print the drawn frames of the tour")->callback(Scenarios::Tour);
+    command.add_subcommand("screens", "Only print the frames of the lobby's screens")->callback(Scenarios::Screens);
+    command.add_subcommand("board", "Only print the frames of loading and playing levels")->callback(Scenarios::Board);
     command.add_subcommand("undrawn", "Only print the board's frames without drawing")->callback(Scenarios::Undrawn);
     command.add_subcommand("loads", "Only print the memory after each level load")->callback(Scenarios::Loads);
     command.add_subcommand("start", "Only start the game, and end at its first frame")->callback(Scenarios::Start);

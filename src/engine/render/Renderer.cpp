@@ -127,7 +127,6 @@ struct Renderer::Parts {
         if (unmet.empty() || !std::exchange(shownOnce, true)) return;
         device.Prepare(unmet.back());
         unmet.pop_back();
-        if (unmet.empty()) atlas.AddSparePage();
     }
 
     Window& window;

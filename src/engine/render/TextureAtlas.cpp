@@ -8,14 +8,15 @@
 namespace {
 
 // No power of two, like the pictures kept apart: a software rasteriser would compile its shaders for each kind.
-constexpr glm::ivec2 kPageSize{2000, 1000};
+constexpr glm::ivec2 kPageSize{2000, 1600};
 constexpr int kMargin = PackedPicture::kMargin;
 constexpr int kWhiteSize = 4;
 constexpr int kShelfStep = 8;
 constexpr float kLargestSharedArea = 400 * 400;
 constexpr float kLargestSharedSide = 600;
 // The room that the pages may take, against what a single frame put in them.
-constexpr float kPageHeadroom = 1.5f;
+constexpr float kPageHeadroom = 1.4f;
+constexpr float kReserve = 0.15f;
 constexpr int kIdleFrames = 3;
 constexpr float kMostEnlargement = 1.2f;
 
@@ -63,19 +64,21 @@ TextureAtlas::~TextureAtlas() {
 
 void TextureAtlas::BeginFrame() {
     ++frame_;
-    if (pagesAllowed_ == 0) {
-        const float filled = static_cast<float>(pagesInUse_ - 1) + static_cast<float>(rowsUsed_) / kPageSize.y;
-        pagesAllowed_ = static_cast<size_t>(std::ceil(filled * kPageHeadroom));
-    }
-    if (pagesInUse_ > pagesAllowed_) EmptyPages();
+    const float filled = static_cast<float>(pages_.size() - 1) + static_cast<float>(rowsUsed_) / kPageSize.y;
+    if (pagesAllowed_ == 0) pagesAllowed_ = std::ceil(filled * kPageHeadroom);
+    // Before the last page overflows, if that can be helped: a further one is slow to make.
+    if (filled > pagesAllowed_ - kReserve) EmptyPages();
 }
 
 void TextureAtlas::EmptyPages() {
     sprites_.clear();
     glyphs_.clear();
     shelves_.clear();
-    pagesInUse_ = pagesAllowed_ = 0;
-    TurnPage();
+    glDeleteTextures(static_cast<GLsizei>(pages_.size() - 1), pages_.data() + 1);
+    pages_.resize(1);
+    white_.texture = pages_.front();
+    rowsUsed_ = kWhiteSize;
+    pagesAllowed_ = 0;
 }
 
 // A picture that cannot be read is reported, and draws nothing.
@@ -176,20 +179,15 @@ TextureAtlas::Shelf& TextureAtlas::ShelfFor(int width, int height) {
     const bool pageIsFull = rowsUsed_ + shelfHeight > kPageSize.y;
     if (lowest && (pageIsFull || lowest->height <= 2 * shelfHeight)) return *lowest;
     if (pageIsFull) TurnPage();
-    shelves_.push_back({pages_[pagesInUse_ - 1], rowsUsed_, shelfHeight, 0});
+    shelves_.push_back({pages_.back(), rowsUsed_, shelfHeight, 0});
     rowsUsed_ += shelfHeight;
     return shelves_.back();
 }
 
-void TextureAtlas::AddSparePage() {
-    if (pages_.size() > pagesInUse_) return;
+void TextureAtlas::TurnPage() {
     pages_.push_back(NewTexture(kPageSize, 1, GL_CLAMP_TO_EDGE));
     Upload(pages_.back(), Bitmap(kWhiteSize, kWhiteSize, Bitmap::Pixel(255)));
-}
-
-void TextureAtlas::TurnPage() {
-    AddSparePage();
     rowsUsed_ = kWhiteSize;
     const Vec2 middle = Vec2(kWhiteSize / 2.0f) / Vec2(kPageSize);
-    white_ = {pages_[pagesInUse_++], middle, middle, true};
+    white_ = {pages_.back(), middle, middle, true};
 }

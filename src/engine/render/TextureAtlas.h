@@ -34,8 +34,6 @@ public:
 
     // Empties the shared pages once they hold far more than a frame needs.
     void BeginFrame();
-    // Makes a page ready before it is needed.
-    void AddSparePage();
 
     // Taken from the page last used, so that it does not break a batch.
     TextureRegion White() const { return white_; }
@@ -67,9 +65,8 @@ private:
     void EmptyPages();
 
     std::vector<unsigned> pages_;
-    size_t pagesInUse_ = 0;
     // Zero while the first frame after emptying has yet to show how many it takes.
-    size_t pagesAllowed_ = 1;
+    float pagesAllowed_ = 1;
     int rowsUsed_ = 0;
     std::vector<Shelf> shelves_;
     TextureRegion white_;
