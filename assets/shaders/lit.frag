@@ -1,4 +1,4 @@
-// A textured, lit surface. With DISSOLVE it burns away in blotches with glowing edges.
+// A lit surface, textured unless it is PLAIN. With DISSOLVE it burns away in blotches with glowing edges.
 precision highp float;
 
 uniform sampler2D picture;
@@ -20,8 +20,12 @@ float Blotches(vec2 p) {
 #endif
 
 void main() {
+#ifdef PLAIN
+    vec4 texel = vec4(1.0);
+#else
     // The bias picks the larger of the two nearest mipmaps, so that nothing is blurred by enlarging.
     vec4 texel = texture(picture, uv, -0.45);
+#endif
     result = texel * colour + vec4(shine * texel.a, 0.0);
 #ifdef DISSOLVE
     float left = Blotches(place * 7.0) - dissolve.a;

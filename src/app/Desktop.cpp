@@ -13,6 +13,7 @@
 #include "platform/Files.h"
 #include "platform/Speaker.h"
 #include "platform/Strings.h"
+#include "platform/services/local/StandIns.h"
 
 namespace {
 
@@ -37,8 +38,15 @@ bool LoadingFailed() {
     return splash && splash->HasFailed();
 }
 
+// What the first frame need not wait for.
+void FinishStarting(Window& window) {
+    window.SetIcon(Files::AssetPath("art/app/icon.png"));
+    platform::StandIns::Current().rumble.Connect();
+}
+
 void RunFrames(Game& game, Window& window, Renderer& renderer) {
     Clock::time_point lastFrame = Clock::now();
+    bool shown = false;
     while (!game.QuitRequested() && !LoadingFailed()) {
         for (const WindowEvent& event : window.PollEvents(window.IsMinimised() ? kMinimisedPollMilliseconds : 0))
             game.Handle(event);
@@ -50,6 +58,7 @@ void RunFrames(Game& game, Window& window, Renderer& renderer) {
         game.Step(std::min(Duration(now - std::exchange(lastFrame, now)).count(), kLongestFrame));
         renderer.DrawFrame();
         window.Present();
+        if (!std::exchange(shown, true)) FinishStarting(window);
         std::this_thread::sleep_for(Duration(1.0f / Time::TargetFrameRate()) - (Clock::now() - now));
     }
 }
@@ -61,7 +70,6 @@ int PlayInWindow(const std::string& title, GameOptions options) {
         CheckInstallation();
         Window window({.title = title, .width = options.size.width, .height = options.size.height});
         Renderer renderer(window);
-        window.SetIcon(Files::AssetPath("art/app/icon.png"));
         options.size = window.PixelSize();
         options.device.attended = true;
         // Outlives the game, but opens after it: the sound system's own complaints must not bury a reason not to start.

@@ -28,7 +28,7 @@ struct DeviceOptions {
     std::optional<DateTime> virtualUtc;
     // The link that the game was started with.
     std::string link;
-    // A person is playing: consent is asked for, links really open, and a controller rumbles.
+    // A person is playing: consent is asked for, and links really open.
     bool attended = false;
     std::string defaultFolder = "timberfall";
 };

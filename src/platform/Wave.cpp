@@ -38,6 +38,10 @@ Wave Wave::Load(const std::filesystem::path& path) {
             {start, [bytes](void* mapped) { munmap(mapped, bytes); }}};
 }
 
+void Wave::Shed() const {
+    madvise(mapping.get(), samples.size_bytes(), MADV_DONTNEED);
+}
+
 float Wave::Seconds(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     const WaveHeader header = ReadHeader(file, path);

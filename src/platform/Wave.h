@@ -13,6 +13,8 @@ struct Wave {
     static Wave Load(const std::filesystem::path& path);
     static float Seconds(const std::filesystem::path& path);
 
+    // Lets go of the memory of what was played; it is read again when needed.
+    void Shed() const;
     size_t Frames() const { return samples.size() / channels; }
 
     int channels = 1;

@@ -71,8 +71,8 @@ public:
     void Row(const std::string& what, const std::string& measured, const std::string& against, double result,
              double most, const char* unit, const std::string& byProcessor = {}) {
         allMet = allMet && result <= most;
-        fmt::print("| {} | {} | {} | {:.3g}{} | {} | {}{} | {} |\n", what, measured, against, result, unit,
-                   byProcessor, most, unit, result <= most ? "yes" : "**no**");
+        fmt::print("| {} | {} | {} | {:.3g}{} | {} | {}{} | {} |\n", what, measured, against, result, unit, byProcessor,
+                   most, unit, result <= most ? "yes" : "**no**");
         std::fflush(stdout);
     }
 

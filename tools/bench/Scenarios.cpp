@@ -192,7 +192,6 @@ void Scenarios::Screens() {
     player.Tap(kShopTab);
     rig.Record("open:shop", stand);
     rig.Compare("shop", stand, always);
-
 }
 
 void Scenarios::Board() {

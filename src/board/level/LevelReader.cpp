@@ -58,13 +58,25 @@ void AllowOnly(const Json& object, std::initializer_list<std::string_view> field
         if (std::ranges::find(fields, key) == fields.end()) value.Fail("is not a field here");
 }
 
+Rect BoundsOnBoard(const PieceData& bar) {
+    Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (Vec2 corner : bar.shape.outline) {
+        const Vec2 point = bar.ToBoard(corner);
+        bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    }
+    return bounds;
+}
+
 bool ReachesInto(const PieceData& piece, const PieceData& other) {
+    const Rect near = BoundsOnBoard(other);
     const auto& outline = piece.shape.outline;
     for (size_t i = 0; i < outline.size(); ++i) {
         const Vec2 from = piece.ToBoard(outline[i]), to = piece.ToBoard(outline[(i + 1) % outline.size()]);
         const int samples = 1 + static_cast<int>(glm::distance(from, to) / kBarHalfWidth);
-        for (int sample = 0; sample < samples; ++sample)
-            if (other.DistanceTo(Lerp(from, to, static_cast<float>(sample) / samples)) < 0) return true;
+        for (int sample = 0; sample < samples; ++sample) {
+            const Vec2 point = Lerp(from, to, static_cast<float>(sample) / samples);
+            if (near.Contains(point) && other.DistanceTo(point) < 0) return true;
+        }
     }
     return false;
 }

@@ -37,6 +37,10 @@ constexpr Color kShadow = Color::Hex(0x2a1204, 0.27f);
 const Vec2 kGrainSize{2.56f, 1.28f};
 constexpr float kCornerRadius = 0.1f;
 constexpr float kWireWidth = 0.076f;
+// As few as still look round: without a graphics chip, triangles are most of a board's cost.
+constexpr int kHoleSegments = 14;
+constexpr int kRingSegments = 20;
+constexpr int kLinkCornerSegments = 3;
 
 std::vector<Color> ReadColours(const Json& list, int count) {
     std::vector<Color> colours;
@@ -101,7 +105,7 @@ void PieceLook::ShowBar(const BarShape& shape) {
     std::vector<Contour> cutouts;
     for (const Contour& cutout : shape.cutouts) cutouts.push_back(Contours::RoundCorners(cutout, kCornerRadius));
     std::vector<Contour> openings = cutouts;
-    for (Vec2 hole : shape.holes) openings.push_back(Contours::Circle(hole, BoardMetrics::kHoleRadius, 20));
+    for (Vec2 hole : shape.holes) openings.push_back(Contours::Circle(hole, BoardMetrics::kHoleRadius, kHoleSegments));
 
     Mesh body = MeshShapes::ExtrudeEdges(outline, kBarEdge, openings, kHoleEdge);
     // Each bar is cut from another part of the plank.
@@ -113,7 +117,7 @@ void PieceLook::ShowBar(const BarShape& shape) {
 
 void PieceLook::ShowChainLink(float length, bool edgeOn) {
     const Vec2 size(length + 2 * kWireWidth, edgeOn ? kWireWidth * 1.15f : 0.235f);
-    const Contour outline = Contours::RoundedRect(size, size.y, 5);
+    const Contour outline = Contours::RoundedRect(size, size.y, kLinkCornerSegments);
     std::vector<Contour> openings;
     if (!edgeOn) openings.push_back(Contours::Offset(outline, -kWireWidth));
     // An edge-on link passes over its neighbours.
@@ -122,8 +126,8 @@ void PieceLook::ShowChainLink(float length, bool edgeOn) {
 }
 
 void PieceLook::ShowChainRing() {
-    const Contour outline = Contours::Circle({}, BoardMetrics::kBarHalfWidth, 28);
-    const std::vector<Contour> openings{Contours::Circle({}, BoardMetrics::kHoleRadius, 20)};
+    const Contour outline = Contours::Circle({}, BoardMetrics::kBarHalfWidth, kRingSegments);
+    const std::vector<Contour> openings{Contours::Circle({}, BoardMetrics::kHoleRadius, kHoleSegments)};
     Show(MeshShapes::ExtrudeEdges(outline, kWireEdge, openings), outline, openings, true);
 }
 

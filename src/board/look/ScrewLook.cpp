@@ -47,7 +47,7 @@ Mesh HeadMesh() {
     std::vector<Vec2> profile;
     for (float share : {0.0f, 0.3f, 0.55f, 0.75f, 0.88f, 1.0f})
         profile.emplace_back(kPictureRadius * share, kDomeHeight * (1 - std::pow(share, 2.6f)) * 1.25f);
-    return WithPicture(FacingViewer(MeshShapes::Lathe(profile, 16)));
+    return WithPicture(FacingViewer(MeshShapes::Lathe(profile, 12)));
 }
 
 // Copies of the head's silhouette, one behind the other, which show as its side when the screw leans.

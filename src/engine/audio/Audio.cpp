@@ -15,8 +15,9 @@
 namespace {
 
 constexpr size_t kStartsKept = 256;
-// Music is let go of when it stops.
+// Anything longer is music, of which only the last few seconds stay in memory.
 constexpr float kLongestKeptSeconds = 10;
+constexpr float kSheddingSeconds = 4;
 
 Files::Path PathOf(const AudioClip& clip) {
     return Files::AssetPath("audio/" + clip.Key() + ".wav");
@@ -74,6 +75,17 @@ private:
         }
         // The output runs a little behind, and is left to finish these.
         std::erase_if(playing, [](const Voice& voice) { return voice.secondsLeft <= 0; });
+        ShedMusic();
+    }
+
+    void ShedMusic() {
+        if ((sinceShedding_ += Time::UnscaledDelta()) < kSheddingSeconds) return;
+        sinceShedding_ = 0;
+        std::erase_if(music_, [](const std::weak_ptr<const Wave>& held) {
+            const auto wave = held.lock();
+            if (wave) wave->Shed();
+            return !wave;
+        });
     }
 
     float Seconds(const AudioClip& clip) {
@@ -85,13 +97,19 @@ private:
     std::shared_ptr<const Wave> Samples(const AudioClip& clip) {
         if (const auto kept = waves_.find(clip.Key()); kept != waves_.end()) return kept->second;
         auto wave = std::make_shared<const Wave>(Wave::Load(PathOf(clip)));
-        if (Seconds(clip) <= kLongestKeptSeconds) waves_[clip.Key()] = wave;
+        if (Seconds(clip) <= kLongestKeptSeconds) {
+            waves_[clip.Key()] = wave;
+        } else {
+            music_.push_back(wave);
+        }
         return wave;
     }
 
     int lastId_ = 0;
     std::map<std::string, float> lengths_;
     std::map<std::string, std::shared_ptr<const Wave>> waves_;
+    std::vector<std::weak_ptr<const Wave>> music_;
+    float sinceShedding_ = 0;
 };
 
 using Voice = Voices::Voice;

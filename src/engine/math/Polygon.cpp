@@ -18,7 +18,7 @@ float Turn(Vec2 a, Vec2 b, Vec2 c) {
 }
 
 Vec2 At(const Loop& loop, size_t index) {
-    return loop[index % loop.size()];
+    return loop[index < loop.size() ? index : index % loop.size()];
 }
 
 // One loop that reaches the cutout through a slit between the two nearest corners.

@@ -25,7 +25,8 @@ struct LitVertex {
 };
 
 struct DrawState {
-    enum class Program { Flat, Lit, Dissolve };
+    // Plain is Lit without a texture.
+    enum class Program { Flat, Lit, Plain, Dissolve };
 
     Program program = Program::Flat;
     unsigned texture = 0;

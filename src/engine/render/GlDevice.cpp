@@ -128,9 +128,10 @@ void GlDevice::ClearDepth() {
 }
 
 unsigned GlDevice::ProgramFor(const DrawState& state) {
-    unsigned& program = programs_[static_cast<size_t>(state.program)];
-    if (!program) program = LoadProgram("lit", state.program == DrawState::Program::Dissolve ? "#define DISSOLVE\n" : "");
-    return program;
+    constexpr const char* kDefines[] = {"", "", "#define PLAIN\n", "#define DISSOLVE\n"};
+    const auto index = static_cast<size_t>(state.program);
+    if (!programs_[index]) programs_[index] = LoadProgram("lit", kDefines[index]);
+    return programs_[index];
 }
 
 void GlDevice::Prepare(const DrawState& state) {

@@ -47,7 +47,7 @@ private:
     unsigned ProgramFor(const DrawState& state);
 
     // In the order of DrawState::Program; each is loaded at its first use.
-    std::array<unsigned, 3> programs_{};
+    std::array<unsigned, 4> programs_{};
     // For flat vertices, lit vertices and, among the buffers, indices.
     std::array<unsigned, 2> layouts_{};
     std::array<unsigned, 3> buffers_{};

@@ -60,7 +60,7 @@ struct Visible {
 }  // namespace
 
 struct Renderer::Parts {
-    explicit Parts(Window& window) : window(window) { QueueWarmUp(); }
+    explicit Parts(Window& window) : window(window) {}
 
     void ListLayers(const Visible& visible, bool backgrounds, DrawList& list) {
         list.Clear();
@@ -112,21 +112,19 @@ struct Renderer::Parts {
         Draw(overlay);
     }
 
-    // A driver compiles a shader for each state at its first use. These are met under the splash, one a frame.
-    void QueueWarmUp() {
+    // A driver compiles a shader for each state at its first use. They are met under the splash instead, one a frame.
+    void WarmUp() {
+        // The atlas grows on the second frame.
+        constexpr size_t kBusyFrames = 2;
+        if (++framesShown <= kBusyFrames) return;
         using enum DrawState::Program;
         const unsigned page = atlas.White().texture, repeating = atlas.FindRepeating({}).texture;
-        for (bool blend : {false, true}) {
-            for (bool depthTest : {false, true}) unmet.push_back({Flat, page, blend, depthTest});
-            for (auto program : {Lit, Dissolve})
-                for (unsigned texture : {page, repeating}) unmet.push_back({program, texture, blend, true});
-        }
-    }
-
-    void WarmUp() {
-        if (unmet.empty() || !std::exchange(shownOnce, true)) return;
-        device.Prepare(unmet.back());
-        unmet.pop_back();
+        const DrawState states[] = {{Flat, page, true, true},      {Flat, page, false, true},
+                                    {Plain, 0, true, true},        {Plain, 0, false, true},
+                                    {Lit, page, true, true},       {Lit, page, false, true},
+                                    {Lit, repeating, false, true}, {Dissolve, page, true, true},
+                                    {Dissolve, page, false, true}, {Dissolve, repeating, false, true}};
+        if (const size_t due = framesShown - kBusyFrames - 1; due < std::size(states)) device.Prepare(states[due]);
     }
 
     Window& window;
@@ -138,8 +136,7 @@ struct Renderer::Parts {
     DrawList background, overlay;
     std::vector<DrawList> views;
     FrameStats stats;
-    std::vector<DrawState> unmet;
-    bool shownOnce = false;
+    size_t framesShown = 0;
 };
 
 Renderer::Renderer(Window& window) {
@@ -163,6 +160,9 @@ FrameStats Renderer::DrawFrame() {
 }
 
 FrameStats Renderer::SavePng(const std::filesystem::path& file) {
+    // The atlas is cramped in its first frame, which would show in the count of draw calls.
+    parts_->window.MakeCurrent();
+    parts_->atlas.BeginFrame();
     parts_->DrawPicture();
     const glm::ivec2 size = Screen::Size(), window = Screen::WindowSize(), corner = Screen::Viewport().min;
     Bitmap bottomUp(size.x, size.y);

@@ -9,6 +9,8 @@ namespace {
 
 // No power of two, like the pictures kept apart: a software rasteriser would compile its shaders for each kind.
 constexpr glm::ivec2 kPageSize{2000, 1600};
+// Serves the first frame only, which a whole page would keep waiting.
+constexpr glm::ivec2 kFirstPageSize{1000, 620};
 constexpr int kMargin = PackedPicture::kMargin;
 constexpr int kWhiteSize = 4;
 constexpr int kShelfStep = 8;
@@ -52,7 +54,7 @@ TextureRegion RegionAt(unsigned texture, Vec2 textureSize, Vec2 corner, Vec2 siz
 
 }  // namespace
 
-TextureAtlas::TextureAtlas() {
+TextureAtlas::TextureAtlas() : pageSize_(kFirstPageSize) {
     TurnPage();
 }
 
@@ -63,8 +65,14 @@ TextureAtlas::~TextureAtlas() {
 }
 
 void TextureAtlas::BeginFrame() {
-    ++frame_;
-    const float filled = static_cast<float>(pages_.size() - 1) + static_cast<float>(rowsUsed_) / kPageSize.y;
+    if (++frame_ == 1) return;
+    if (std::exchange(pageSize_, kPageSize) != kPageSize) {
+        glDeleteTextures(static_cast<GLsizei>(pages_.size()), pages_.data());
+        pages_.clear();
+        TurnPage();
+        return EmptyPages();
+    }
+    const float filled = static_cast<float>(pages_.size() - 1) + static_cast<float>(rowsUsed_) / pageSize_.y;
     if (pagesAllowed_ == 0) pagesAllowed_ = std::ceil(filled * kPageHeadroom);
     // Before the last page overflows, if that can be helped: a further one is slow to make.
     if (filled > pagesAllowed_ - kReserve) EmptyPages();
@@ -156,7 +164,8 @@ const TextureAtlas::GlyphRegion& TextureAtlas::FindGlyph(int font, uint32_t inde
     if (isNew) {
         if (!fields_.contains(key)) fields_[key] = Fonts::Field(font, index, level);
         const auto& [bitmap, area] = fields_[key];
-        if (bitmap.width > 0) entry->second = {Pack(bitmap.Padded(kMargin), {bitmap.width, bitmap.height}, false), area};
+        if (bitmap.width > 0)
+            entry->second = {Pack(bitmap.Padded(kMargin), {bitmap.width, bitmap.height}, false), area};
     }
     if (entry->second.region.texture) white_.texture = entry->second.region.texture;
     return entry->second;
@@ -167,16 +176,16 @@ TextureRegion TextureAtlas::Pack(const Bitmap& padded, Vec2 size, bool opaque) {
     const glm::ivec2 corner(shelf.used, shelf.y);
     Upload(shelf.page, padded, corner);
     shelf.used += padded.width;
-    return RegionAt(shelf.page, kPageSize, corner, size, opaque);
+    return RegionAt(shelf.page, pageSize_, corner, size, opaque);
 }
 
 TextureAtlas::Shelf& TextureAtlas::ShelfFor(int width, int height) {
     Shelf* lowest = nullptr;
     for (Shelf& shelf : shelves_)
-        if (shelf.height >= height && shelf.used + width <= kPageSize.x && (!lowest || shelf.height < lowest->height))
+        if (shelf.height >= height && shelf.used + width <= pageSize_.x && (!lowest || shelf.height < lowest->height))
             lowest = &shelf;
     const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    const bool pageIsFull = rowsUsed_ + shelfHeight > kPageSize.y;
+    const bool pageIsFull = rowsUsed_ + shelfHeight > pageSize_.y;
     if (lowest && (pageIsFull || lowest->height <= 2 * shelfHeight)) return *lowest;
     if (pageIsFull) TurnPage();
     shelves_.push_back({pages_.back(), rowsUsed_, shelfHeight, 0});
@@ -185,9 +194,9 @@ TextureAtlas::Shelf& TextureAtlas::ShelfFor(int width, int height) {
 }
 
 void TextureAtlas::TurnPage() {
-    pages_.push_back(NewTexture(kPageSize, 1, GL_CLAMP_TO_EDGE));
+    pages_.push_back(NewTexture(pageSize_, 1, GL_CLAMP_TO_EDGE));
     Upload(pages_.back(), Bitmap(kWhiteSize, kWhiteSize, Bitmap::Pixel(255)));
     rowsUsed_ = kWhiteSize;
-    const Vec2 middle = Vec2(kWhiteSize / 2.0f) / Vec2(kPageSize);
+    const Vec2 middle = Vec2(kWhiteSize / 2.0f) / Vec2(pageSize_);
     white_ = {pages_.back(), middle, middle, true};
 }

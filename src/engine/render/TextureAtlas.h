@@ -64,6 +64,7 @@ private:
     void TurnPage();
     void EmptyPages();
 
+    glm::ivec2 pageSize_;
     std::vector<unsigned> pages_;
     // Zero while the first frame after emptying has yet to show how many it takes.
     float pagesAllowed_ = 1;

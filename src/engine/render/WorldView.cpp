@@ -54,10 +54,9 @@ TextureRegion RegionOf(const MeshRenderer& renderer, TextureAtlas& atlas, const 
 }
 
 // The mesh again, flattened just behind itself and grown sideways along its normals.
-void ListOutline(const MeshRenderer& renderer, bool mirrored, Vec3 forward, TextureAtlas& atlas, DrawList& list) {
+void ListOutline(const MeshRenderer& renderer, bool mirrored, Vec3 forward, DrawList& list) {
     const size_t count = renderer.mesh->vertices.size();
-    const TextureRegion white = atlas.White();
-    const DrawState state{DrawState::Program::Lit, white.texture, false, true};
+    const DrawState state{DrawState::Program::Plain, 0, false, true};
     const std::span<LitVertex> outline = list.AddMesh(state, count, renderer.mesh->indices, mirrored);
     const std::span<const LitVertex> body(outline.data() - count, count);
 
@@ -69,7 +68,7 @@ void ListOutline(const MeshRenderer& renderer, bool mirrored, Vec3 forward, Text
             body[i].position + sideways * (renderer.outlineWidth / std::max(glm::length(sideways), 0.5f));
         outline[i] = {grown + forward * (rear + kOutlineSetback - glm::dot(grown, forward)),
                       -forward,
-                      white.uvMin,
+                      {},
                       {Rgb(renderer.outlineColour), 1}};
     }
 }
@@ -85,6 +84,9 @@ void ListMesh(const MeshRenderer& renderer, Vec3 forward, TextureAtlas& atlas, D
     if (material.dissolve > 0) {
         state.program = DrawState::Program::Dissolve;
         state.dissolve = {Rgb(material.dissolveEdge), material.dissolve};
+    } else if (!material.texture) {
+        state.program = DrawState::Program::Plain;
+        state.texture = 0;
     }
     const Mesh& mesh = *renderer.mesh;
     const glm::mat3 turn(toWorld), forNormals = glm::transpose(glm::inverse(turn));
@@ -97,7 +99,7 @@ void ListMesh(const MeshRenderer& renderer, Vec3 forward, TextureAtlas& atlas, D
             turn * vertex.position + shift, forNormals * vertex.normal, region.Uv(vertex.uv + material.textureOffset),
             {Rgb(colour), colour.a},        Rgb(material.emission),     surface};
     }
-    if (renderer.outlineWidth > 0) ListOutline(renderer, volume < 0, forward, atlas, list);
+    if (renderer.outlineWidth > 0) ListOutline(renderer, volume < 0, forward, list);
 }
 
 void ListFlat(FlatDrawable& flat, const Camera& camera, TextureAtlas& atlas, DrawList& list) {

@@ -19,7 +19,9 @@ SDL_GameController* FirstController() {
 
 }  // namespace
 
-Rumble::Rumble(bool useControllers) : started_(useControllers && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {}
+void Rumble::Connect() {
+    started_ = started_ || SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
 
 Rumble::~Rumble() {
     if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);

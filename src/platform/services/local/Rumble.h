@@ -5,17 +5,19 @@ namespace platform {
 
 class Rumble {
 public:
-    explicit Rumble(bool useControllers);
+    Rumble() = default;
     ~Rumble();
     Rumble(const Rumble&) = delete;
     Rumble& operator=(const Rumble&) = delete;
 
+    // Nothing shakes before this. Looking for controllers takes a while.
+    void Connect();
     void Vibrate(int milliseconds);
     // All that was asked for in this run, whether or not anything shook.
     int TotalMilliseconds() const { return total_; }
 
 private:
-    bool started_;
+    bool started_ = false;
     int total_ = 0;
 };
 

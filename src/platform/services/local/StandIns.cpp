@@ -25,8 +25,7 @@ StandIns::StandIns(const DeviceOptions& options, DateTime now)
       journal(options.dataDir),
       consent(switches, options.attended),
       notifications(options.dataDir, now),
-      links(journal, options.link, options.attended),
-      rumble(options.attended) {}
+      links(journal, options.link, options.attended) {}
 
 void StandIns::SetSwitch(const std::filesystem::path& folder, std::string_view name, const Json& value) {
     Switches::Check(name, value);
