@@ -94,6 +94,9 @@ void PieceLook::Show(Mesh body, const Contour& outline, const std::vector<Contou
     unpainted_ = std::make_shared<Mesh>(std::move(body));
     side_->mesh = std::make_shared<Mesh>(MeshShapes::ExtrudeEdges(outline, kSilhouetteEdge, openings));
     side_->worldOffset = chain ? kChainSide : kBarSide;
+    // A link is so thin that its border, set a little lower, does for its side too.
+    side_->SetEnabled(!chain);
+    border_->worldOffset.y = chain ? kChainSide.y / 2 : 0;
     outline_->worldOffset = {0, side_->worldOffset.y / 2, kSideZ - body_->GetNode().LocalPosition().z};
     if (chain) outline_->mesh = std::make_shared<Mesh>(MeshShapes::ExtrudeEdges(outline, kOutlineEdge));
     border_->mesh = shadow_->mesh = side_->mesh;

@@ -27,6 +27,10 @@ void DrawList::AddFan(const DrawState& state, std::span<const FlatVertex> corner
 
 std::span<LitVertex> DrawList::AddMesh(const DrawState& state, size_t vertexCount,
                                        std::span<const uint32_t> meshIndices, bool mirrored) {
+    // Room for the heaviest board: growing step by step would copy megabytes in a level's first frame.
+    constexpr size_t kManyVertices = 1 << 16;
+    litVertices.reserve(kManyVertices);
+    indices.reserve(4 * kManyVertices);
     Extend(state, meshIndices.size());
     const auto first = static_cast<uint32_t>(litVertices.size());
     const size_t start = indices.size();
