@@ -202,8 +202,7 @@ GlyphField Fonts::Field(int font, uint32_t index, int level) {
     const std::vector<float> inside = Distances(coverage, width, height, false);
     Bitmap field(width, height);
     for (size_t i = 0; i < coverage.size(); ++i)
-        field.pixels[i] =
-            Bitmap::Pixel(RoundToInt(Clamp01(0.5f + (inside[i] - outside[i]) / (2 * spread)) * 255));
+        field.pixels[i] = Bitmap::Pixel(RoundToInt(Clamp01(0.5f + (inside[i] - outside[i]) / (2 * spread)) * 255));
 
     const Vec2 corner(face->glyph->bitmap_left - spread, face->glyph->bitmap_top + spread - height);
     return {field.Halved(), {corner / Vec2(rasterEm), (corner + Vec2(width, height)) / Vec2(rasterEm)}};
