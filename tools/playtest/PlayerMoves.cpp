@@ -51,6 +51,7 @@ bool IsMapMoving() {
 
 void Player::StartAtStage(int stage) {
     SetPref("DisplayStage", stage);
+    SetPref("StagePass", stage - 1);
     SkipIntroductions();
     Launch();
     // The first stage begins at once.

@@ -2,6 +2,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <set>
 
 #include "core/flow/GameManager.h"
 #include "engine/scene/Faults.h"
@@ -30,6 +31,13 @@ bool IsScreen(const Component* component) {
 int SortingOrderOf(const Component* screen) {
     const Canvas* canvas = screen->GetNode().GetInParent<Canvas>();
     return canvas ? canvas->SortingOrder() : 0;
+}
+
+std::set<std::string> HiddenScreens() {
+    std::set<std::string> names;
+    for (const UICanvas* screen : Scenes::FindAll<UICanvas>(true)) names.insert(screen->ClassName());
+    for (const UICanvas* screen : Scenes::FindAll<UICanvas>()) names.erase(screen->ClassName());
+    return names;
 }
 
 Json DescribeControls() {
@@ -107,6 +115,8 @@ Json Player::State() {
             state.Set("level", manager->CurrentLevel()).Set("paused", manager->IsPause);
         }
         state.Set("screens", Json::From(Screens())).Set("controls", DescribeControls());
+        const std::set<std::string> hidden = HiddenScreens();
+        state.Set("hidden", Json::From(std::vector(hidden.begin(), hidden.end())));
         state.Set("texts", Json::From(Texts()));
         DescribeBoard(state);
     }
