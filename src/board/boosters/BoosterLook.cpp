@@ -36,6 +36,9 @@ const Words& WordsOf(Booster booster) {
 }  // namespace
 
 Sprite Icon(Booster booster) {
+    // As gifts these two bring a blue tile along; here they lie on a button already.
+    if (booster == Booster::Undo || booster == Booster::Undo_Gold) return "icons/undo";
+    if (booster == Booster::Replay || booster == Booster::Replay_Gold) return "icons/replay";
     return DataTexture::At(DataTexture::Get().ListIconBoosters, static_cast<int>(booster));
 }
 

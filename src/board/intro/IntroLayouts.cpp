@@ -77,7 +77,7 @@ constexpr Page kPages[] = {{"Mechanic/Lock", "icons/right", DrawLock},
 }  // namespace
 
 void PopupIntro::Build() {
-    auto stage = kit::Overlay(*this);
+    auto stage = kit::Overlay(*this, {.darkness = 0.95f});
     auto content = stage.Group("Content", {1000, 1000});
     rectParent = content;
     content.Rays(1000);

@@ -18,6 +18,10 @@
 
 namespace {
 
+// Pieces of one layer cross where they share a screw. At one depth they would be drawn as a single shape.
+constexpr int kPiecesPerLayer = 7;
+constexpr float kPieceDepth = BoardMetrics::kDepthStep / kPiecesPerLayer;
+
 using namespace BoardMetrics;
 using namespace PieceTuning;
 
@@ -61,7 +65,7 @@ Node& AddBadge(Node& link, const BarShape& shape) {
     for (int x = -24; x <= 24; ++x)
         for (int y = -24; y <= 24; ++y) best = std::ranges::min(best, Vec2(x, y) * kStep, {}, flaw);
     Node& badge = link.AddChild("Badge");
-    badge.SetLocalPosition({best, -kDepthStep / 2});
+    badge.SetLocalPosition({best, -kPieceDepth / 2});
     return badge;
 }
 
@@ -117,7 +121,8 @@ Node& BuildPiece(Node& parent, const PieceData& piece) {
     Node& root = parent.AddChild(tag);
     root.SetTag(tag);
     const Vec2 centre = piece.IsChain() ? piece.joints[piece.joints.size() / 2] : piece.position;
-    root.SetPosition({centre, WorldAPI::GetDepthOfLayer(kLinkLayers[piece.layer])});
+    const float lift = static_cast<float>(root.SiblingIndex() % kPiecesPerLayer) * kPieceDepth;
+    root.SetPosition({centre, WorldAPI::GetDepthOfLayer(kLinkLayers[piece.layer]) - lift});
     if (piece.IsChain()) {
         BuildChain(root, piece);
     } else {

@@ -5,6 +5,7 @@
 #include "board/level/BoardMetrics.h"
 #include "board/look/DrawOrder.h"
 #include "board/look/RenderController.h"
+#include "engine/math/Polygon.h"
 #include "engine/render/MeshRenderer.h"
 #include "platform/Json.h"
 
@@ -14,16 +15,16 @@ namespace {
 constexpr Color kFace = Color::White();
 constexpr Color kEdge = Color::Black();
 
-// A piece must fit between two link layers, so its depth is slight; the normals make its edge look round.
-constexpr float kFaceZ = -0.016f;
-constexpr float kBorderZ = 0.004f;
-constexpr float kSideZ = 0.008f;
-constexpr float kShadowZ = 0.014f;
-// The two edges together are narrower than the wood beside a hole.
+// Several pieces lie one over another within a link layer, so each is all but flat; normals make its edge look round.
+constexpr float kFaceZ = -0.0016f;
+constexpr float kBorderZ = 0.0004f;
+constexpr float kSideZ = 0.0008f;
+constexpr float kShadowZ = 0.0014f;
+constexpr float kDebrisThickening = 40;
 constexpr EdgeStep kBarEdge[] = {
-    {0.074f, kFaceZ, 0, kFace}, {0.05f, -0.014f, 24, kFace}, {0.028f, -0.008f, 48, kFace}, {0.01f, 0, 90, kEdge}};
+    {0.074f, kFaceZ, 0, kFace}, {0.05f, -0.0014f, 24, kFace}, {0.028f, -0.0008f, 48, kFace}, {0.01f, 0, 90, kEdge}};
 constexpr EdgeStep kHoleEdge[] = {{0.026f, kFaceZ, 0, kFace}, {0.008f, 0, 90, kEdge}};
-constexpr EdgeStep kWireEdge[] = {{0.036f, kFaceZ, 0, kFace}, {0.021f, -0.01f, 35, kFace}, {0.006f, 0, 90, kEdge}};
+constexpr EdgeStep kWireEdge[] = {{0.036f, kFaceZ, 0, kFace}, {0.021f, -0.001f, 35, kFace}, {0.006f, 0, 90, kEdge}};
 // The dark silhouette behind the body fades out over about a pixel, which smooths it without multisampling.
 constexpr EdgeStep kSilhouetteEdge[] = {{0.006f, 0, 0, kFace}, {-0.008f, 0, 0, Color::Clear()}};
 constexpr EdgeStep kOutlineEdge[] = {{-0.078f, 0, 0, kFace}, {-0.1f, 0, 0, Color::Clear()}};
@@ -71,6 +72,31 @@ Color Deepened(Color colour, float brightness) {
     return (colour * colour * brightness).WithAlpha(1);
 }
 
+// The least wood between an opening and the outline, or another opening.
+float NarrowestRim(const Contour& outline, const std::vector<Contour>& openings) {
+    float narrowest = INFINITY;
+    for (auto opening = openings.begin(); opening != openings.end(); ++opening) {
+        for (Vec2 point : *opening) {
+            narrowest = std::min(narrowest, Polygon::DistanceToEdge(outline, point));
+            for (auto other = openings.begin(); other != opening; ++other)
+                narrowest = std::min(narrowest, Polygon::DistanceToEdge(*other, point));
+        }
+    }
+    return narrowest;
+}
+
+// Edges that met would leave the face with a contour that crosses itself, so a narrow rim gets narrower ones.
+Mesh BarBody(const Contour& outline, const std::vector<Contour>& openings) {
+    constexpr float kRoomNeeded = (kBarEdge[0].inset + kHoleEdge[0].inset) * 1.03f;
+    const float share = std::min(1.f, NarrowestRim(outline, openings) / kRoomNeeded);
+    const auto narrowed = [share](std::span<const EdgeStep> edge) {
+        std::vector<EdgeStep> steps(edge.begin(), edge.end());
+        for (EdgeStep& step : steps) step.inset *= share;
+        return steps;
+    };
+    return MeshShapes::ExtrudeEdges(outline, narrowed(kBarEdge), openings, narrowed(kHoleEdge));
+}
+
 }  // namespace
 
 void PieceLook::Build() {
@@ -110,7 +136,7 @@ void PieceLook::ShowBar(const BarShape& shape) {
     std::vector<Contour> openings = cutouts;
     for (Vec2 hole : shape.holes) openings.push_back(Contours::Circle(hole, BoardMetrics::kHoleRadius, kHoleSegments));
 
-    Mesh body = MeshShapes::ExtrudeEdges(outline, kBarEdge, openings, kHoleEdge);
+    Mesh body = BarBody(outline, openings);
     // Each bar is cut from another part of the plank.
     const Vec2 cut = glm::fract(Vec2(0.618f, 0.377f) * static_cast<float>(Id().slot)) * kGrainSize;
     Show(body.ProjectUv({cut, cut + kGrainSize}), outline, openings, false);
@@ -124,7 +150,7 @@ void PieceLook::ShowChainLink(float length, bool edgeOn) {
     std::vector<Contour> openings;
     if (!edgeOn) openings.push_back(Contours::Offset(outline, -kWireWidth));
     // An edge-on link passes over its neighbours.
-    body_->GetNode().SetLocalPosition({0, 0, edgeOn ? kFaceZ - 0.004f : 0});
+    body_->GetNode().SetLocalPosition({0, 0, edgeOn ? kFaceZ - kBorderZ : 0});
     Show(MeshShapes::ExtrudeEdges(outline, kWireEdge, openings), outline, openings, true);
 }
 
@@ -141,7 +167,8 @@ void PieceLook::ShowCopyOf(const PieceLook& other) {
     // Debris tumbles, so it needs the back that a piece on the board goes without.
     Mesh both = *body_->mesh;
     both.Append(Mesh(both).Scale({1, 1, -1}));
-    body_->mesh = std::make_shared<Mesh>(both.Scale({1, 1, 4}));
+    for (MeshVertex& vertex : both.vertices) vertex.position.z *= kDebrisThickening;
+    body_->mesh = std::make_shared<Mesh>(std::move(both));
 }
 
 void PieceLook::SetColour(BarTheme theme, int colour) {

@@ -2,14 +2,15 @@
 #include "ui/kit/Kit.h"
 
 void PopupTimeOut::Build() {
-    auto stage = kit::Overlay(*this, {.darkness = 0.7f});
+    auto stage = kit::Overlay(*this, {.darkness = 0.8f});
     auto content = stage.Group("ContentSection", {900, 1000});
     ContentSection = content;
     auto frame = content.Frame({900, 1000}).At(0, -110);
     auto heading = stage.Group("TitleSection", {1000, 200});
     TitleSection = heading;
-    title_ = heading.Ribbon("TimeOut/Title", 860).At(0, 310);
-    btnClose = heading.CloseButton("btnClose").At(415, 395);
+    title_ = heading.Ribbon("TimeOut/Title", 1030).At(0, 310);
+    title_->GetNode().SetSize({700, title_->GetNode().Size().y});
+    btnClose = heading.CloseButton("btnClose").At(426, 368);
 
     auto offer = frame.Group("Offer");
     offer_ = offer;

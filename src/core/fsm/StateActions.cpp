@@ -34,7 +34,8 @@ void ShowCounters(const GameManager& game) {
     ui.UIToken->SetActive(pastTutorial && game.GameMode != GameMode::Daily);
     ui.UICoin->SetActive(pastTutorial && !campaign);
     ui.UISemiToken->SetActive(pastTutorial && campaign);
-    ui.UiMainLobby->SetTextLevel(campaign ? LocalizationHelper::LevelCaption(game.PlayedStage()) : "CHALLENGE");
+    ui.UiMainLobby->SetTextLevel(campaign ? LocalizationHelper::LevelCaption(game.PlayedStage())
+                                          : LocalizationHelper::LocalizedString("Hud/Challenge"));
 }
 
 }  // namespace
@@ -44,6 +45,7 @@ void LobbyAction::OnEnter() {
     UiController& ui = *gameManager.uiController;
     ui.UiMainLobby->ActiveMainLobby();
     ui.UICoin->SetActive(true);
+    ui.UIToken->SetActive(true);
     ui.UISemiToken->SetActive(true);
     ui.UIDailyQuest->Init();
     ui.UIMonthlyReward->Init();

@@ -39,9 +39,9 @@ DataTexture::DataTexture()
       ListIconBarTheme(Numbered("skins/theme_", kBarThemes)),
       IconToken(Piles("token")),
       IconSemiToken(Piles("semi_token")),
-      ListIconBoosters(
-          Named("icons/", {"screwdriver", "add_hole", "hint", "undo", "replay", "extra_time", "hammer", "screwdriver",
-                           "add_hole", "undo", "replay", "extra_time", "hammer", "swap", "bulb"})),
+      ListIconBoosters(Named(
+          "icons/", {"screwdriver", "add_hole", "hint", "tile_undo", "tile_replay", "extra_time", "hammer",
+                     "screwdriver", "add_hole", "tile_undo", "tile_replay", "extra_time", "hammer", "swap", "bulb"})),
       ListProfileBg(Named("profile/backdrop_", {"blue", "green", "teal", "pink", "orange", "purple"})),
       ListProfileFrame(Named("profile/frame_", {"wood", "leaf", "steel", "candy", "gold", "royal"})) {}
 

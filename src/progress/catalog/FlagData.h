@@ -1,4 +1,4 @@
-// The countries that a player can stand for. A country is an index into both lists, and is saved as such.
+// The countries that a player can stand for. A country is an index into each list, and is saved as such.
 #pragma once
 
 #include <string>
@@ -10,6 +10,10 @@ struct FlagData {
     FlagData();
     static const FlagData& Get();
 
+    // In the player's language.
+    std::string NameOf(int country) const;
+
     std::vector<Sprite> flags;
+    std::vector<std::string> codes;
     std::vector<std::string> names;
 };

@@ -50,7 +50,7 @@ void PopupFlagSelection::SelectFlag(int flag) {
     flagButtons[currentFlag]->SetTick(false);
     flagButtons[flag]->SetTick(true);
     currentFlag = flag;
-    txtCountry_->SetText(FlagData::Get().names[flag]);
+    txtCountry_->SetText(FlagData::Get().NameOf(flag));
 }
 
 int PopupFlagSelection::Rows() const {

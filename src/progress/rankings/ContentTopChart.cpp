@@ -66,7 +66,7 @@ void ContentCountry::Init() {
     Fill(std::min(FirstRankAround(playerRank), UserCount() - kRows), kTop, [=](int rank) -> RankEntry {
         const int country = CalculateRankCountry(rank);
         return {rank,
-                Strings::ToUpper(FlagData::Get().names.at(country)),
+                Strings::ToUpper(FlagData::Get().NameOf(country)),
                 CalculateRankScore(rank),
                 country,
                 CalculateRankAvatar(rank),

@@ -13,8 +13,10 @@ namespace {
 constexpr Vec2 kDrawnSize{300, 400};
 constexpr float kJumpSeconds = 0.7f;
 constexpr int kSkinsWithOwnFace[] = {6, 9, 21, 22, 23, 24, 25, 26, 29, 31};
+constexpr int kSteelSkin = 39;
 
 Sprite HeadOf(int skin) {
+    if (skin == kSteelSkin) return "mascot/head";
     return "screws/head_" + std::to_string(skin);
 }
 

@@ -23,6 +23,7 @@ void PopupHardLevel::Build() {
     gold_ = currencies.Counter("icons/coin", {}, {250, 68});
     tokens_ = currencies.Counter("icons/token", {}, {220, 68});
     semiTokens_ = currencies.Counter("icons/semi_token", {}, {220, 68});
+    for (Node* counter : Currencies->Children()) counter->Get<Image>()->SetColour(kit::Mid(kit::Navy));
 
     PopupWinStreakInfo = GetNode()
                              .AddChild("PopupWinStreakInfo", false)

@@ -27,7 +27,7 @@ std::string IntroKey(TypeGift type) {
 
 std::string LevelCaption(const GameManager& game) {
     if (game.GameMode == GameMode::Campain) return LocalizationHelper::LevelCaption(game.PlayedStage());
-    return "CHALLENGE";
+    return LocalizationHelper::LocalizedString("Hud/Challenge");
 }
 
 void IntroducePiggyBank(ButtonPiggyBank& button) {

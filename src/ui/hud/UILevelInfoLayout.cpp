@@ -17,7 +17,7 @@ void UILevelInfo::Build() {
     // The router holds it, and the state of play binds it.
     pauseButton->SetControlId("UiController.PauseButton");
 
-    btnPiggyBank = hud.Add<ButtonPiggyBank>("Piggy", {170, 200}).TopRight(256, 106).Scale(0.72f).Hidden();
+    btnPiggyBank = hud.Add<ButtonPiggyBank>("Piggy", {170, 200}).TopRight(250, 98).Scale(0.68f).Hidden();
     levelTxt_ = hud.Text({}, {.size = 58, .width = 300}).TopLeft(186, kRow);
     StageProgress = hud.Add<::StageProgress>("StageProgress", {120, 30}).TopLeft(186, kRow + 54);
     starProgress = hud.Add<StarProgress>("StarProgress", {360, 44}).Top(kRow, 26).Hidden();

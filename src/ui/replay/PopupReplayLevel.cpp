@@ -10,12 +10,12 @@
 #include "monetisation/ads/NimbrelAdManager.h"
 #include "monetisation/shop/ShopIAP.h"
 #include "platform/Log.h"
-#include "platform/Strings.h"
 #include "progress/lives/LivesHelper.h"
 #include "progress/lives/LivesPopups.h"
 #include "progress/profile/ProfileHelper.h"
 #include "progress/rewards/DataChest.h"
 #include "progress/skins/MascotAnimation.h"
+#include "ui/localization/LocalizationHelper.h"
 #include "ui/shell/UiController.h"
 #include "ui/win/PlayerStatTime.h"
 #include "ui/win/StarsLevel.h"
@@ -47,12 +47,12 @@ void PopupReplayLevel::Init(int stage) {
     level = stage;
     starsLevel->Init(ProfileHelper::GetLevelStar(level));
     const int seconds = ProfileHelper::GetLevelTime(level);
-    txtTime->SetText(Strings::Format("{0} seconds", seconds));
+    txtTime->SetText(LocalizationHelper::Format("Replay/Seconds", seconds));
     btnPlay->SetActive(level == StageData::DisplayStage());
     btnSemiToken->SetActive(level < StageData::DisplayStage());
     btnVideo->SetActive(level < StageData::DisplayStage());
     mascot->Init(PlayerDataManager::Instance()->GetIdEquip(TypeEquipment::BOLT));
-    txtLevel->SetText(Strings::Format("LEVEL {0}", level));
+    txtLevel->SetText(LocalizationHelper::LevelCaption(level));
 
     const int rank = level % 10 + 4;
     Statistic::SetField(Statistic::player_time_rank, rank, Statistic::Mode::InStage);

@@ -30,7 +30,11 @@ void UiWin::Build() {
     auto claim = bar.Button("btnClaimMultiple", {.size = {620, 180}, .video = true}).Bottom(90).Pulse(0.02f);
     btnClaimMultiple = claim;
     txtClaimMultiple = claim->label;
-    txtClaimed = frame.Text({}, {.size = 76, .lines = 2, .colour = kit::kGoodInk}).Bottom(300).PopIn();
+    auto claimed = frame.Text({}, {.size = 76, .colour = kit::kGoodInk}).Bottom(150).PopIn();
+    txtClaimed = claimed;
+    claimed.Glow(460, kit::Light(kit::Gold)).At(0, 205);
+    claimed.Icon("icons/coins", 270).At(0, 205).Bob();
+    claimed.Sparkles({520, 260}).At(0, 205);
 
     auto list = frame.Add<EndgameTopList>("TopList", {760, 556}).Bottom(340);
     endgameTopList = list;

@@ -1,8 +1,8 @@
 #include "liveops/events/daily_challenge/Calendar.h"
 
 #include "liveops/events/daily_challenge/DailyChallengeHelper.h"
-#include "platform/Strings.h"
 #include "ui/kit/Kit.h"
+#include "ui/localization/LocalizationHelper.h"
 
 namespace Nimbrel::Challenge::Monthly {
 namespace {
@@ -78,7 +78,8 @@ void Calendar::Build() {
 
 void Calendar::Init() {
     const DateTime now = DateTime::Now();
-    textMonth->SetText(Strings::Format("{0} {1}", now.Year(), kMonths[now.Month() - 1]));
+    const std::string month = LocalizationHelper::LocalizedString(std::string("Daily/") + kMonths[now.Month() - 1]);
+    textMonth->SetText(LocalizationHelper::Format("Daily/Month", now.Year(), month));
     const int first = static_cast<int>(DateTime(now.Year(), now.Month(), 1).DayOfWeek());
     const int dayCount = DateTime::DaysInMonth(now.Year(), now.Month());
     const int weeks = (first + dayCount + kWeek - 1) / kWeek;

@@ -102,6 +102,7 @@ void UIDailyQuest::Build() {
     const auto panel = page.Card({1030, kPanelHeight}, kit::Teal).Top(kPanelHeight / 2 + 24);
     panel.Label("DailyQuest/NewIn", {.size = 42, .width = 480, .align = HAlign::Right}).Top(62, -240);
     txtNextDay = panel.Timer({340, 68}).Top(62, 210);
+    panel.Label("DailyQuest/Hint", {.size = 46, .width = 940, .colour = kit::kGoldInk}).Top(165);
     BuildPointsBar(panel);
     _iconFlyingFx = page.screen.Add<IconFlyingFx>("Flying", {}, kPointIcon);
 }

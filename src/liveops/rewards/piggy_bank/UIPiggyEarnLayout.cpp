@@ -36,6 +36,7 @@ void UIPiggyEarn::Build() {
 
     txtAmount_ = stage.Amount("icons/token", "+1", 130).At(0, -350).PopIn(0.95f);
     auto bar = stage.Bar({.size = {720, 80}, .colour = kit::Blue}).At(0, -510);
+    bar.GetNode().Get<Image>()->SetColour(kit::Mid(kit::Navy));
     imgProgress = bar;
     txtProgress = bar->label;
 }
