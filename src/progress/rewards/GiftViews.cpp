@@ -19,6 +19,7 @@ namespace {
 constexpr float kIconShare = 0.76f;
 constexpr float kFontShare = 0.23f;
 constexpr float kLabelShare = 0.38f;
+constexpr float kTwoLineLabelShare = 0.54f;
 // A prize's width over its height, in a row.
 constexpr float kPrizeAspect = 0.9f;
 
@@ -50,7 +51,8 @@ void GiftView::Build() {
     icon = view.Icon("icons/gift_purple", IconSide()).Top(size.y * kIconShare / 2);
     m_text = view.Text({}, {.size = size.y * kFontShare, .lines = 2, .outline = kit::Wood})
                  .Size(size.x * 0.92f, size.y * kLabelShare)
-                 .Bottom(size.y * kLabelShare / 2 - size.y * 0.04f);
+                 .Bottom(-size.y * 0.04f);
+    m_text->GetNode().SetPivot({0.5f, 0});
 }
 
 void GiftView::Present(Sprite sprite, const std::string& text) {
@@ -60,6 +62,9 @@ void GiftView::Present(Sprite sprite, const std::string& text) {
     TextFormat format = m_text->Format();
     format.wrap = !Strings::Contains(text, "\n");
     m_text->SetFormat(format);
+    // Its two lines reach up over the picture, or they would be too small to read.
+    Node& label = m_text->GetNode();
+    label.SetSize({label.Size().x, GetNode().Size().y * (format.wrap ? kLabelShare : kTwoLineLabelShare)});
     m_text->SetText(text);
     m_text->SetActive(!text.empty());
 }
