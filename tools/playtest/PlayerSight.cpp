@@ -108,7 +108,8 @@ std::string Player::Surroundings() const {
 }
 
 Json Player::State() {
-    Json state = Json::Object();
+    // A script finds these keys also during the splash, and in a mini-game.
+    Json state = Json::Object({{"state", ""}, {"mode", ""}, {"level", 0}, {"paused", false}});
     if (game_) {
         if (const auto manager = GameManager::Instance()) {
             state.Set("state", GameStateName()).Set("mode", EnumName(manager->GameMode));
