@@ -42,6 +42,9 @@ private:
 
 namespace {
 
+// Each try reopens the file, which takes longer than a frame.
+constexpr double kSecondsBetweenFailedCommits = 2;
+
 Device* gCurrent = nullptr;
 
 std::filesystem::path DataHome() {
@@ -76,7 +79,7 @@ Device::~Device() {
     answers_.clear();
     standIns_.reset();
     http_.reset();
-    EndFrame();
+    if (!killed_) preferences_->Commit();
     gCurrent = nullptr;
 }
 
@@ -110,7 +113,8 @@ void Device::BeginFrame(const std::function<void(const std::exception&)>& onFaul
 }
 
 void Device::EndFrame() {
-    if (!killed_) preferences_->Commit();
+    if (killed_ || Uptime() < nextCommit_) return;
+    if (!preferences_->Commit()) nextCommit_ = Uptime() + kSecondsBetweenFailedCommits;
 }
 
 void Device::Advance(double seconds) {

@@ -83,6 +83,7 @@ private:
     double startedAt_;
     TimeSpan advanced_;
     TimeSpan skipped_;
+    double nextCommit_ = 0;
     bool killed_ = false;
     std::vector<Answer> answers_;
     std::unique_ptr<FolderLock> lock_;

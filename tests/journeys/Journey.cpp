@@ -7,6 +7,7 @@
 #include "board/boosters/SkillManager.h"
 #include "core/flow/GameManager.h"
 #include "engine/scene/Faults.h"
+#include "platform/Strings.h"
 #include "platform/Files.h"
 
 namespace {
@@ -81,4 +82,9 @@ void ExpectSound(Player& player) {
         EXPECT_GE(SkillManager::GetSkillTurn(*booster), 0) << EnumName(*booster);
     // A getter could hide what is stored.
     EXPECT_GE(player.Pref<int>("GOLD"), 0);
+}
+
+int FromEnvironment(const char* name, int fallback) {
+    const char* value = getenv(name);
+    return value ? Strings::ParseInt(value).value() : fallback;
 }

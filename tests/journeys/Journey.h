@@ -17,3 +17,6 @@ void ClaimWhatIsOffered(Player& player);
 
 // No fault so far, and no negative balance or stock.
 void ExpectSound(Player& player);
+
+// The number in that environment variable, by which a long form is asked for.
+int FromEnvironment(const char* name, int fallback);

@@ -2,10 +2,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "journeys/Journey.h"
-#include "platform/Strings.h"
 
 namespace {
 
@@ -22,11 +19,6 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* out) {
     *out << c.name;
-}
-
-int FromEnvironment(const char* name, int fallback) {
-    const char* value = getenv(name);
-    return value ? Strings::ParseInt(value).value() : fallback;
 }
 
 // Each service works or fails in one of its ways, by chance.

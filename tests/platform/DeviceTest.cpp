@@ -84,6 +84,7 @@ TEST(Device, AFullDiskLosesNothing) {
         device.RunFrame();
         EXPECT_FALSE(Files::Replace(Files::DataPath("file"), "new"));
     }
+    device->Advance(2);
     device.RunFrame();
     device->Kill();
     device.Restart();

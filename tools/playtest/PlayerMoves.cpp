@@ -23,7 +23,7 @@ constexpr std::string_view kAnswers[] = {
     "Consent.accept", "Ad.close", "Store.cancel", "Review.later",
     // Gifts
     "UIDailyReward.buttonFree", ".btnStartOver", ".btnTapChest", "PopupOpenChest.btnClaim", "PopupOpenGacha.btnClaim",
-    "PiggyBank.btnClaim", "Pinata.btnClaim", "Challenge.btnClaim", ".btnTapPiggyBank", ".btnFreeClaim",
+    "PopupRewardEndGame.btnClaim", "PiggyBank.btnClaim", "Pinata.btnClaim", "Challenge.btnClaim", ".btnTapPiggyBank", ".btnFreeClaim",
     "PanelFinish.BtnClaim", "PanelFinish.BtnEnd", "UiWin.btnCollectGold",
     // Ways on
     "PopupIntroduceMechanic.actionBtn", "DCHexSortTutorial.closeBtn", "PopupHardLevel.btnContinue",

@@ -1,0 +1,341 @@
+// Every preference and remote value that a tour of the game reads, and every file that it leaves, is damaged in each
+// way. Here a tour meets many damaged values at once; with TIMBERFALL_DAMAGE_EACH=1 each has a tour of its own.
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <regex>
+
+#include "app/GameScenes.h"
+#include "core/config/CorvaneRemoteConfig.h"
+#include "engine/scene/Faults.h"
+#include "journeys/Journey.h"
+#include "platform/Device.h"
+#include "platform/Files.h"
+#include "platform/PreferenceStore.h"
+#include "support/ChildProcess.h"
+#include "support/TemporaryFolder.h"
+
+NAMED_ENUM(Damage, Empty, CutShort, WrongType, WrongInside, Highest, Lowest, MinusOne);
+
+namespace {
+
+using Path = std::filesystem::path;
+
+constexpr int kStage = 32;
+constexpr char kLobby[] = "the lobby";
+constexpr char kWonLevel[] = "a won level";
+constexpr char kLostLevel[] = "a lost level";
+constexpr char kPlay[] = "UiMainLobby.btnHide";
+// The tour neither spends these nor leaves its stage behind.
+constexpr const char* kBystanders[] = {"DisplayStage", "GOLD", "TOKEN", "KEY", "RemovePin", "Undo", "_OverallScore"};
+
+// A preference or a remote value.
+struct Key {
+    bool isRemote;
+    std::string name;
+
+    auto operator<=>(const Key&) const = default;
+};
+
+struct Use {
+    // A sound value, as far as the run showed one.
+    Json sample;
+    // The legs of the tour on which it is read.
+    std::set<std::string> legs;
+};
+
+// The same shape, with each number, date and other plain value replaced.
+Json Refilled(const Json& value, const Json& number, const Json& date, const std::optional<Json>& other = {}) {
+    if (value.IsNumber()) return number;
+    if (value.IsString() && DateTime::Parse(value.AsString())) return date;
+    if (!value.IsArray() && !value.IsObject()) return other.value_or(value);
+    Json refilled = value.IsArray() ? Json::Array() : Json::Object();
+    if (value.IsArray()) {
+        for (const Json& item : value.Items()) refilled.Push(Refilled(item, number, date, other));
+    } else {
+        for (const auto& [name, item] : value.Members()) refilled.Set(name, Refilled(item, number, date, other));
+    }
+    return refilled;
+}
+
+// A text that holds a number, a date or JSON keeps that form where the damage allows.
+std::string DamagedText(const std::string& text, Damage damage) {
+    const auto refill = [&](const Json& number, const Json& date, const std::optional<Json>& other = {}) {
+        const Json whole = Refilled(Json::TryParse(text).value_or(DateTime::Parse(text) ? Json(text) : Json(0)), number,
+                                    date, other);
+        return whole.IsString() ? whole.AsString() : whole.Dump();
+    };
+    switch (damage) {
+        case Damage::Empty: return "";
+        case Damage::CutShort: return text.size() > 1 ? text.substr(0, text.size() / 2) : "{\"";
+        case Damage::WrongType: return text.starts_with('[') ? R"({"a": null})" : "[null, 1.5]";
+        case Damage::WrongInside: return refill("{0} <b>\xc3\xa9", 7, Json::Array());
+        case Damage::Highest: return refill(INT32_MAX, "12/31/9999 23:59:59");
+        case Damage::Lowest: return refill(INT32_MIN, "01/01/0001 00:00:00");
+        case Damage::MinusOne: return refill(-1, "02/30/2026 25:00:00");
+    }
+    return {};
+}
+
+Json Damaged(const Key& key, const Json& sample, Damage damage) {
+    if (key.isRemote && damage == Damage::CutShort && sample.AsString().empty()) return "0";
+    if (key.isRemote) return DamagedText(sample.AsString(), damage);
+    if (sample.IsString()) return damage == Damage::WrongType ? Json(7) : DamagedText(sample.AsString(), damage);
+    const bool isFloat = !sample.IsInteger();
+    switch (damage) {
+        case Damage::Empty: return "";
+        case Damage::CutShort: return isFloat ? Json(0.0) : Json(0);
+        case Damage::WrongType: return isFloat ? Json(3) : Json(2.5);
+        case Damage::WrongInside: return isFloat ? Json(1e9) : Json(100'000);
+        case Damage::Highest: return isFloat ? Json(3e38) : Json(INT32_MAX);
+        case Damage::Lowest: return isFloat ? Json(-3e38) : Json(INT32_MIN);
+        case Damage::MinusOne: return isFloat ? Json(-1.0) : Json(-1);
+    }
+    return {};
+}
+
+// Quicker than ReturnToLobby, which waits to see whether more comes up.
+void Leave(Player& player) {
+    constexpr int kMostGlances = 12;
+    for (int glance = 0; glance < kMostGlances; ++glance) {
+        if (player.GameStateName() == "LOBBY" && player.CanTap(kPlay)) return;
+        player.Dismiss();
+        player.Run(0.3f);
+    }
+    player.ReturnToLobby();
+}
+
+void TapIfThere(Player& player, const std::string& id) {
+    if (!player.CanTap(id)) return;
+    player.Tap(id);
+    player.Run(0.6f);
+}
+
+// Takes, plays or buys the first thing on offer.
+void TryTheScreen(Player& player) {
+    static const std::regex offer(R"(.*\.(btnClaim|btnFreePlay|btnMain|btnOffers|btnPlay|btnPlayToday|BtnJoin|btnBuy)(#\d+)?)");
+    const std::vector<std::string> controls = player.Controls();
+    const auto first = std::ranges::find_if(controls, [](const auto& id) { return std::regex_match(id, offer); });
+    if (first != controls.end()) TapIfThere(player, *first);
+    TapIfThere(player, "Store.pay");
+}
+
+// False for a player without lives, who is rightly turned away.
+bool Enter(Player& player) {
+    TapIfThere(player, kPlay);
+    return !player.Shows("PopupRefillLife");
+}
+
+void WinALevel(Player& player) {
+    if (Enter(player)) player.WinStage();
+    player.ReturnToLobby();
+}
+
+void GiveUpALevel(Player& player) {
+    Enter(player);
+    player.Run(2);
+    TapIfThere(player, "BoosterButton.button#1");
+    player.ReturnToLobby();
+}
+
+// Starts the game and goes through two levels and each door of the lobby, if `takes` that leg.
+void Tour(Player& player, const std::function<bool(const std::string& leg)>& takes) {
+    takes(kLobby);
+    player.Launch();
+    Leave(player);
+    if (takes(kLostLevel)) GiveUpALevel(player);
+    if (takes(kWonLevel)) WinALevel(player);
+    for (const std::string& door : player.Controls()) {
+        if (door == kPlay || door.starts_with("StageItem") || !takes(door) || !player.CanTap(door)) continue;
+        TapIfThere(player, door);
+        TryTheScreen(player);
+        takes(kLobby);
+        Leave(player);
+    }
+}
+
+// The save of a player who has seen and claimed everything, and what a tour on the next day reads.
+class Survey {
+public:
+    Survey() {
+        PlayerOptions options{.dataDir = save.path, .greetings = Greetings::Met, .registerScenes = [this] { Watch(); }};
+        {
+            Player player(options);
+            TurnEverythingOn(player);
+            // The dictionaries whose defaults are not kept as a text.
+            player.SetRemote("lucky_wheel_dictionary",
+                             R"({"active_new_wheel": 1, "level_unlock_wheel": 10, "number_level_loop": 10})");
+            player.SetRemote("live_dictionary", R"({"level_active_live": 4, "max_lives": 10, "bonus_lives_premium": 5,
+                                                    "time_charge_live": 30, "refill_gold": 500})");
+            player.SetRemote("flash_sale_dictionary", R"({"active_daily_offer": 1, "using_IAP": 1, "price_non_IAP": 12,
+                                                          "time_reset_shop": 24, "max_each_session": 1})");
+            player.SetService("consent", "accept");
+            player.SetPref("StagePass", kStage - 2);
+            player.StartAtStage(kStage - 1);
+            ClaimWhatIsOffered(player);
+            WinALevel(player);
+        }
+        const TemporaryFolder copy(save.path);
+        options.dataDir = copy.path;
+        options.utcNow = NextDay();
+        Player player(options);
+        before = player.AllPrefs();
+        Tour(player, [this](const std::string& leg) { return leg_ = leg, true; });
+        KeepSamples(player.AllPrefs(), Json::Parse(*Files::Read(save.path / "remote-config.json")));
+    }
+
+    static DateTime NextDay() { return PlayerOptions().utcNow.AddDays(1); }
+
+    TemporaryFolder save;
+    Json before;
+    std::map<Key, Use> uses;
+
+private:
+    void Watch() {
+        platform::Device::Current().Preferences().onRead = [this](std::string_view name, const auto& fallback) {
+            Note({false, std::string(name)}, std::visit([](const auto& held) { return Json(held); }, fallback));
+        };
+        CorvaneRemoteConfig::WatchReads([this](const auto& name, const auto& text) { Note({true, name}, text); });
+        RegisterScenes();
+    }
+    void Note(const Key& key, const Json& fallback) { uses.try_emplace(key, fallback).first->second.legs.insert(leg_); }
+
+    void KeepSamples(const Json& prefs, const Json& remote) {
+        // Of keys that differ only in a number, one stands for all.
+        std::set<std::string> families;
+        const std::regex number("[0-9]+");
+        std::erase_if(uses, [&](const auto& use) {
+            return !use.first.isRemote && !families.insert(std::regex_replace(use.first.name, number, "#")).second;
+        });
+        for (auto& [key, use] : uses) {
+            const Json stored = (key.isRemote ? remote : prefs)[key.name];
+            if (!stored.IsNull()) use.sample = key.isRemote && !stored.IsString() ? Json(stored.Dump()) : stored;
+        }
+    }
+
+    std::string leg_ = kLobby;
+};
+
+// What went wrong with a tour of a damaged copy of the save, in a process of its own. Empty when nothing did.
+std::string Trouble(const Survey& survey, const std::function<void(Player&)>& damage,
+                    const std::function<bool(const std::string&)>& takes, const std::set<std::string>& atStake) {
+    const TemporaryFolder folder(survey.save.path);
+    ChildProcess game([&](const ChildProcess::Say& say) {
+        Player player({.dataDir = folder.path, .utcNow = Survey::NextDay(), .greetings = Greetings::Met});
+        damage(player);
+        Tour(player, takes);
+        for (const std::string& fault : Faults::Take()) say(fault);
+        for (const char* key : kBystanders)
+            if (!atStake.contains(key) && player.Pref<int>(key) < survey.before.Get(key, 0))
+                say(fmt::format("{} fell to {}", key, player.Pref<int>(key)));
+    });
+    std::set<std::string> lines;
+    while (const auto line = game.NextLine()) lines.insert(*line);
+    if (game.Wait() != 0 && lines.empty()) return fmt::format("it ended with status {}", game.Wait());
+    return fmt::format("{}", fmt::join(lines, "\n"));
+}
+
+// The legs that read the keys. What is read at the start may be kept, and used in play.
+std::set<std::string> LegsFor(const Survey& survey, const std::vector<Key>& keys) {
+    std::set<std::string> legs;
+    for (const Key& key : keys) legs.insert(survey.uses.at(key).legs.begin(), survey.uses.at(key).legs.end());
+    if (legs.contains(kLobby)) legs.insert(kLostLevel);
+    return legs;
+}
+
+// A failure is narrowed down to the fewest keys that show it.
+bool ExpectHarmless(const Survey& survey, const std::vector<Key>& keys, Damage damage) {
+    std::set<std::string> names, described;
+    for (const Key& key : keys) {
+        names.insert(key.name);
+        described.insert(key.name + " = " + Damaged(key, survey.uses.at(key).sample, damage).Dump());
+    }
+    const auto spoil = [&](Player& player) {
+        for (const Key& key : keys) {
+            const Json value = Damaged(key, survey.uses.at(key).sample, damage);
+            key.isRemote ? player.SetRemote(key.name, value) : player.SetPref(key.name, value);
+        }
+    };
+    const std::set<std::string> legs = LegsFor(survey, keys);
+    const std::string trouble = Trouble(survey, spoil, [&](const auto& leg) { return legs.contains(leg); }, names);
+    if (trouble.empty()) return true;
+    const auto middle = keys.begin() + std::ssize(keys) / 2;
+    if (keys.size() == 1 ||
+        (ExpectHarmless(survey, {keys.begin(), middle}, damage) && ExpectHarmless(survey, {middle, keys.end()}, damage)))
+        ADD_FAILURE() << fmt::format("With {}:\n{}", fmt::join(described, ", "), trouble);
+    return false;
+}
+
+// Some values switch a feature off and so hide others. Dealt into several hands, most are met.
+void DamageValues(const Survey& survey, Damage damage, size_t handCount) {
+    std::vector<std::vector<Key>> hands(handCount);
+    size_t dealt = 0;
+    for (const auto& [key, use] : survey.uses) hands[dealt++ % handCount].push_back(key);
+    for (const std::vector<Key>& hand : hands) ExpectHarmless(survey, hand, damage);
+}
+
+void DamageFiles(const Survey& survey, Damage damage) {
+    for (const auto& entry : std::filesystem::directory_iterator(survey.save.path)) {
+        const Path name = entry.path().filename();
+        const auto spoil = [&](Player& player) {
+            // One more good start, so that the save's copy is up to date.
+            player.AllPrefs();
+            Files::Replace(player.DataDir() / name, DamagedText(*Files::Read(entry.path()), damage));
+        };
+        const bool isThorough = FromEnvironment("TIMBERFALL_DAMAGE_EACH", 0);
+        EXPECT_EQ(Trouble(survey, spoil, [&](const std::string&) { return isThorough; }, {}), "") << name;
+    }
+}
+
+TEST(Damage, NoValueOrFileKeepsTheGameFromPlaying) {
+    const Survey survey;
+    ASSERT_THAT(survey.uses.size(), testing::Gt(100u)) << "the reads are not being heard";
+    for (auto& [k,u] : survey.uses) fmt::print("KEY {} {} {} {}\n", k.isRemote, k.name, u.sample.Dump().substr(0,50), u.legs.size()); //DBG
+    fflush(stdout); //DBG
+    RecordProperty("keys", static_cast<int>(survey.uses.size()));
+    for (const Damage damage : kShortened ? std::vector{Damage::Highest, Damage::Lowest} : EnumValues<Damage>()) {
+        SCOPED_TRACE(EnumName(damage));
+        DamageValues(survey, damage, kShortened ? 1 : 2);
+        if (!kShortened) DamageFiles(survey, damage);
+    }
+}
+
+class EachDamage : public testing::TestWithParam<int> {};
+
+TEST_P(EachDamage, IsHarmlessInEachValueAndFile) {
+    if (!FromEnvironment("TIMBERFALL_DAMAGE_EACH", 0)) GTEST_SKIP() << "the long form";
+    const Survey survey;
+    const Damage damage = *ParseEnum<Damage>(GetParam());
+    DamageValues(survey, damage, survey.uses.size());
+    DamageFiles(survey, damage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Long, EachDamage, testing::Range(0, 7));
+
+TEST(Damage, AFullDiskIsToldOfAndLeavesTheLastSaveWhole) {
+    const TemporaryFolder folder;
+    Player({.dataDir = folder.path}).StartAtStage(3);
+    ChildProcess game([&](const ChildProcess::Say& say) {
+        Player player({.dataDir = folder.path});
+        player.Launch();
+        // No file can grow, and what is written across the limit is cut off there.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit tiny{100, 100};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        player.Tap(kPlay);
+        player.Until([&] { return player.Sees("Your progress is not being saved"); }, "the warning");
+        player.WinStage();
+        player.Quit();
+        say("played on");
+    });
+    EXPECT_EQ(game.NextLine(), "played on");
+    game.Wait();
+    Player player({.dataDir = folder.path});
+    player.Launch();
+    EXPECT_EQ(player.Pref<int>("DisplayStage"), 3);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+        EXPECT_NE(entry.path().extension(), ".damaged") << entry.path();
+}
+
+}  // namespace
