@@ -1,10 +1,15 @@
 #include "platform/Prefs.h"
 
+#include <algorithm>
+
 #include "platform/Device.h"
 #include "platform/PreferenceStore.h"
 
 namespace Prefs {
 namespace {
+
+// Counters saturate here, so that the sum of any two that a save holds is still an int.
+constexpr int kLargestInt = 1'000'000'000;
 
 platform::PreferenceStore& Store() {
     return platform::Device::Current().Preferences();
@@ -20,7 +25,7 @@ T Get(std::string_view key, T fallback) {
 }  // namespace
 
 int GetInt(std::string_view key, int fallback) {
-    return Get(key, fallback);
+    return std::clamp(Get(key, fallback), -kLargestInt, kLargestInt);
 }
 
 float GetFloat(std::string_view key, float fallback) {

@@ -217,6 +217,14 @@ private:
     std::string leg_ = kLobby;
 };
 
+// From one end of an int's range to the other, also inside JSON.
+bool HasWrapped(const Json& before, const Json& after) {
+    static const std::regex highest(R"((^|[^-\d])2147\d{6}\b)");
+    static const std::regex lowest(R"(-2147\d{6}\b)");
+    const auto holds = [](const Json& value, const std::regex& end) { return std::regex_search(value.Dump(), end); };
+    return (holds(before, highest) && holds(after, lowest)) || (holds(before, lowest) && holds(after, highest));
+}
+
 // What went wrong with a tour of a damaged copy of the save, in a process of its own. Empty when nothing did.
 std::string Trouble(const Survey& survey, const std::function<void(Player&)>& damage,
                     const std::function<bool(const std::string&)>& takes, const std::set<std::string>& atStake) {
@@ -224,7 +232,10 @@ std::string Trouble(const Survey& survey, const std::function<void(Player&)>& da
     ChildProcess game([&](const ChildProcess::Say& say) {
         Player player({.dataDir = folder.path, .utcNow = Survey::NextDay(), .greetings = Greetings::Met});
         damage(player);
+        const Json spoiled = player.AllPrefs();
         Tour(player, takes);
+        for (const auto& [key, value] : player.AllPrefs().Members())
+            if (HasWrapped(spoiled[key], value)) say(fmt::format("{} wrapped round to {}", key, value.Dump()));
         for (const std::string& fault : Faults::Take()) say(fault);
         for (const char* key : kBystanders)
             if (!atStake.contains(key) && player.Pref<int>(key) < survey.before.Get(key, 0))
@@ -291,10 +302,8 @@ void DamageFiles(const Survey& survey, Damage damage) {
 TEST(Damage, NoValueOrFileKeepsTheGameFromPlaying) {
     const Survey survey;
     ASSERT_THAT(survey.uses.size(), testing::Gt(100u)) << "the reads are not being heard";
-    for (auto& [k,u] : survey.uses) fmt::print("KEY {} {} {} {}\n", k.isRemote, k.name, u.sample.Dump().substr(0,50), u.legs.size()); //DBG
-    fflush(stdout); //DBG
     RecordProperty("keys", static_cast<int>(survey.uses.size()));
-    for (const Damage damage : kShortened ? std::vector{Damage::Highest, Damage::Lowest} : EnumValues<Damage>()) {
+    for (const Damage damage : kShortened ? std::vector{Damage::WrongInside} : EnumValues<Damage>()) {
         SCOPED_TRACE(EnumName(damage));
         DamageValues(survey, damage, kShortened ? 1 : 2);
         if (!kShortened) DamageFiles(survey, damage);

@@ -27,7 +27,7 @@ void SetSkillTurn(Booster booster, int count) {
 }
 
 int GetDefaultBoosterCount(Booster booster) {
-    return CorvaneRemoteConfig::GetIntConfig("default_booster_count_" + EnumName(booster), 1);
+    return std::max(CorvaneRemoteConfig::GetIntConfig("default_booster_count_" + EnumName(booster), 1), 0);
 }
 
 }  // namespace SkillManager

@@ -29,13 +29,13 @@ bool IsCampaign() {
 }
 
 int RemoteLimit(GameMode mode, int levelInStage) {
-    using CorvaneRemoteConfig::GetIntConfig;
+    using CorvaneRemoteConfig::GetPositiveIntConfig;
     if (mode == GameMode::Campain)
-        return levelInStage == 0 ? GetIntConfig("config_level_time_easy", 120)
-                                 : GetIntConfig("config_level_time_hard", 180);
-    if (levelInStage == 1) return GetIntConfig("config_level_challenge_time_2", 120);
+        return levelInStage == 0 ? GetPositiveIntConfig("config_level_time_easy", 120)
+                                 : GetPositiveIntConfig("config_level_time_hard", 180);
+    if (levelInStage == 1) return GetPositiveIntConfig("config_level_challenge_time_2", 120);
     // The third level shares the first one's key, but not its default.
-    return GetIntConfig("config_level_challenge_time_1", levelInStage == 0 ? 100 : 180);
+    return GetPositiveIntConfig("config_level_challenge_time_1", levelInStage == 0 ? 100 : 180);
 }
 
 void AddToTimePlayed(int seconds) {

@@ -14,6 +14,8 @@ namespace {
 
 using Table = std::map<std::string, std::string>;
 
+// Beyond any stage, count or number of seconds, and leaves room for the sums and products that are made of them.
+constexpr int kLargestInt = 10'000'000;
 constexpr double kCacheHours = 3;
 
 struct State {
@@ -80,7 +82,13 @@ bool GetBoolConfig(const std::string& key, bool defaultValue) {
 }
 
 int GetIntConfig(const std::string& key, int defaultValue) {
-    return Strings::ParseInt(GetStringConfig(key, "")).value_or(defaultValue);
+    const auto value = Strings::ParseInt(GetStringConfig(key, ""));
+    return value ? std::clamp(*value, -kLargestInt, kLargestInt) : defaultValue;
+}
+
+int GetPositiveIntConfig(const std::string& key, int defaultValue) {
+    const int value = GetIntConfig(key, defaultValue);
+    return value > 0 ? value : defaultValue;
 }
 
 float GetFloatConfig(const std::string& key, float defaultValue) {

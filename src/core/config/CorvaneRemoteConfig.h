@@ -17,6 +17,8 @@ void FetchData(Callback<> done = {});
 
 bool GetBoolConfig(const std::string& key, bool defaultValue);
 int GetIntConfig(const std::string& key, int defaultValue);
+// Zero and less count as absent.
+int GetPositiveIntConfig(const std::string& key, int defaultValue);
 float GetFloatConfig(const std::string& key, float defaultValue);
 std::string GetStringConfig(const std::string& key, const std::string& defaultValue);
 

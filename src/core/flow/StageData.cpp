@@ -5,8 +5,8 @@
 #include "platform/Prefs.h"
 
 namespace {
-// Far beyond any real save, and low enough that sums of stage numbers cannot overflow.
-constexpr int kHighestStage = 1'000'000'000;
+// Far beyond any real save, and low enough that the stars of every passed stage can be written out at the start.
+constexpr int kHighestStage = 999'999;
 }  // namespace
 
 StageData StageData::FromJson(const Json& json) {

@@ -13,6 +13,8 @@
 
 namespace {
 
+// Seconds. Nothing can be tapped meanwhile.
+constexpr int kLongestTeaBreak = 30;
 constexpr float kPanelLingerSeconds = 0.5f;
 
 bool IsInterstitialDue(const std::string& placement) {
@@ -29,7 +31,7 @@ bool IsInterstitialDue(const std::string& placement) {
 }  // namespace
 
 int InterIngame::TeaBreakDuration() {
-    return CorvaneRemoteConfig::GetIntConfig("tea_break_duration", 0);
+    return std::clamp(CorvaneRemoteConfig::GetIntConfig("tea_break_duration", 0), 0, kLongestTeaBreak);
 }
 
 bool InterIngame::ShowInter(const std::string& placement) {

@@ -22,7 +22,7 @@ void DCHexSortTimer::Start() {
     GameManager::Instance()->OnLevelEnd.Add(this, &DCHexSortTimer::SetElapseTime);
 
     const bool isRemote = CorvaneRemoteConfig::GetBoolConfig("config_level_time", true);
-    m_duration = isRemote ? CorvaneRemoteConfig::GetIntConfig("config_challenge_time", 240) : duration;
+    m_duration = isRemote ? CorvaneRemoteConfig::GetPositiveIntConfig("config_challenge_time", 240) : duration;
     if (PlayerDataManager::Instance()->IsTimeBonus()) m_duration *= kTimeBonusFactor;
     ReportTimeLeft();
 }
