@@ -62,8 +62,8 @@ Json Refilled(const Json& value, const Json& number, const Json& date, const std
 // A text that holds a number, a date or JSON keeps that form where the damage allows.
 std::string DamagedText(const std::string& text, Damage damage) {
     const auto refill = [&](const Json& number, const Json& date, const std::optional<Json>& other = {}) {
-        const Json whole = Refilled(Json::TryParse(text).value_or(DateTime::Parse(text) ? Json(text) : Json(0)), number,
-                                    date, other);
+        const Json whole =
+            Refilled(Json::TryParse(text).value_or(DateTime::Parse(text) ? Json(text) : Json(0)), number, date, other);
         return whole.IsString() ? whole.AsString() : whole.Dump();
     };
     switch (damage) {
@@ -114,7 +114,8 @@ void TapIfThere(Player& player, const std::string& id) {
 
 // Takes, plays or buys the first thing on offer.
 void TryTheScreen(Player& player) {
-    static const std::regex offer(R"(.*\.(btnClaim|btnFreePlay|btnMain|btnOffers|btnPlay|btnPlayToday|BtnJoin|btnBuy)(#\d+)?)");
+    static const std::regex offer(
+        R"(.*\.(btnClaim|btnFreePlay|btnMain|btnOffers|btnPlay|btnPlayToday|BtnJoin|btnBuy)(#\d+)?)");
     const std::vector<std::string> controls = player.Controls();
     const auto first = std::ranges::find_if(controls, [](const auto& id) { return std::regex_match(id, offer); });
     if (first != controls.end()) TapIfThere(player, *first);
@@ -269,11 +270,12 @@ bool ExpectHarmless(const Survey& survey, const std::vector<Key>& keys, Damage d
         }
     };
     const std::set<std::string> legs = LegsFor(survey, keys);
-    const std::string trouble = Trouble(survey, spoil, [&](const auto& leg) { return legs.contains(leg); }, names);
+    const std::string trouble = Trouble(
+        survey, spoil, [&](const auto& leg) { return legs.contains(leg); }, names);
     if (trouble.empty()) return true;
     const auto middle = keys.begin() + std::ssize(keys) / 2;
-    if (keys.size() == 1 ||
-        (ExpectHarmless(survey, {keys.begin(), middle}, damage) && ExpectHarmless(survey, {middle, keys.end()}, damage)))
+    if (keys.size() == 1 || (ExpectHarmless(survey, {keys.begin(), middle}, damage) &&
+                             ExpectHarmless(survey, {middle, keys.end()}, damage)))
         ADD_FAILURE() << fmt::format("With {}:\n{}", fmt::join(described, ", "), trouble);
     return false;
 }
@@ -305,7 +307,7 @@ TEST(Damage, NoValueOrFileKeepsTheGameFromPlaying) {
     RecordProperty("keys", static_cast<int>(survey.uses.size()));
     for (const Damage damage : kShortened ? std::vector{Damage::WrongInside} : EnumValues<Damage>()) {
         SCOPED_TRACE(EnumName(damage));
-        DamageValues(survey, damage, kShortened ? 1 : 2);
+        DamageValues(survey, damage, 2);
         if (!kShortened) DamageFiles(survey, damage);
     }
 }

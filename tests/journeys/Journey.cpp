@@ -7,8 +7,8 @@
 #include "board/boosters/SkillManager.h"
 #include "core/flow/GameManager.h"
 #include "engine/scene/Faults.h"
-#include "platform/Strings.h"
 #include "platform/Files.h"
+#include "platform/Strings.h"
 
 namespace {
 

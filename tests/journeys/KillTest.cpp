@@ -21,10 +21,10 @@ constexpr char kWheel[] = "ButtonLuckyWheel.btnSpin";
 constexpr char kOffers[] = "ButtonEndlessOffer.m_button";
 constexpr char kGift[] = "PopupOpenChest.btnClaim";
 constexpr char kPay[] = "Store.pay";
-const std::map<TypeGift, std::string> kStocks{
-    {TypeGift::GOLD, "GOLD"},           {TypeGift::TOKEN, "TOKEN"}, {TypeGift::SEMI_TOKEN, "KEY"},
-    {TypeGift::REMOVEPIN, "RemovePin"}, {TypeGift::UNDO, "Undo"},   {TypeGift::BREAK_OFF, "BreakOff"},
-    {TypeGift::ADDHOLE, "AddHole"},     {TypeGift::REPLAY, "Replay"}};
+const std::map<TypeGift, std::string> kStocks{{TypeGift::GOLD, "GOLD"},       {TypeGift::TOKEN, "TOKEN"},
+                                              {TypeGift::SEMI_TOKEN, "KEY"},  {TypeGift::REMOVEPIN, "RemovePin"},
+                                              {TypeGift::UNDO, "Undo"},       {TypeGift::BREAK_OFF, "BreakOff"},
+                                              {TypeGift::ADDHOLE, "AddHole"}, {TypeGift::REPLAY, "Replay"}};
 
 struct Errand {
     const char* name;
@@ -114,7 +114,8 @@ protected:
 
     // From a fraction of a frame to many seconds of play, each order of magnitude as likely as the next.
     void Dawdle() {
-        std::this_thread::sleep_for(std::chrono::duration<float, std::milli>(std::pow(10.f, chance_.Range(-1.f, 2.7f))));
+        std::this_thread::sleep_for(
+            std::chrono::duration<float, std::milli>(std::pow(10.f, chance_.Range(-1.f, 2.7f))));
     }
 
     // Returns how many steps were certainly done.
@@ -187,18 +188,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Errand{.name = "WinWithVideo", .steps = {kWin, "UiWin.btnClaimMultiple", "Ad.close"}, .stage = 12},
         Errand{.name = "DailyReward", .steps = {"UIDailyReward.buttonFree"}, .mark = "DATA_DAILY_REWARD", .stage = 4},
-        Errand{"Gacha", {kSkins, "UiShopEvent.btnGacha"}},
-        Errand{"Skin", {kSkins, "ShopEventItem.btnCoin#0"}},
+        Errand{"Gacha", {kSkins, "UiShopEvent.btnGacha"}}, Errand{"Skin", {kSkins, "ShopEventItem.btnCoin#0"}},
         Errand{"FlashOffer", {kShop, "ItemFlashSale.btnSemiToken"}, "flash_sale_data"},
         Errand{"Pack", {kShop, "ElementPackIap.btnBuy#0", kPay}},
         Errand{"SlowPiggyBank", {"ElementPackIap.btnBuy", kPay}, "PigLevel", true},
         Errand{"FreeSpin", {kWheel, "UILuckyWheel.btnFreePlay"}, "lucky_data"},
         Errand{"FirstWheel", {"LuckyWheelButton.btnSpin", "LuckyWheel.btnFreeSpin"}, "StepToSpin"},
         Errand{"SlowPaidSpin", {kWheel, "UILuckyWheel.btnFreePlay", kGift, "UILuckyWheel.btnIap", kPay}, {}, true},
-        Errand{"SlowEndlessOffer",
-               {kOffers, "OfferItems.btnOffers#0", kGift, "OfferItems.btnOffers#0", kGift, "ElementPackIap.btnBuy", kPay},
-               {},
-               true}),
+        Errand{
+            "SlowEndlessOffer",
+            {kOffers, "OfferItems.btnOffers#0", kGift, "OfferItems.btnOffers#0", kGift, "ElementPackIap.btnBuy", kPay},
+            {},
+            true}),
     testing::PrintToStringParamName());
 
 }  // namespace

@@ -23,8 +23,8 @@ constexpr std::string_view kAnswers[] = {
     "Consent.accept", "Ad.close", "Store.cancel", "Review.later",
     // Gifts
     "UIDailyReward.buttonFree", ".btnStartOver", ".btnTapChest", "PopupOpenChest.btnClaim", "PopupOpenGacha.btnClaim",
-    "PopupRewardEndGame.btnClaim", "PiggyBank.btnClaim", "Pinata.btnClaim", "Challenge.btnClaim", ".btnTapPiggyBank", ".btnFreeClaim",
-    "PanelFinish.BtnClaim", "PanelFinish.BtnEnd", "UiWin.btnCollectGold",
+    "PopupRewardEndGame.btnClaim", "PiggyBank.btnClaim", "Pinata.btnClaim", "Challenge.btnClaim", ".btnTapPiggyBank",
+    ".btnFreeClaim", "PanelFinish.BtnClaim", "PanelFinish.BtnEnd", "UiWin.btnCollectGold",
     // Ways on
     "PopupIntroduceMechanic.actionBtn", "DCHexSortTutorial.closeBtn", "PopupHardLevel.btnContinue",
     "PopupLoadFailed.btnRetry", ".btnQuitLevel", "PopupLoseLife.btnContinue", "UIPauseGame.HomeBtn",

@@ -76,7 +76,7 @@ void GrantBonusSeconds(int seconds) {
 void GrantAutoBreakOff(const DataElementGift& gift) {
     PlayRewardSound();
     const TimeBonusData saved = Save().GetAutoBreakOffData();
-    const int bars = saved.Amount + gift.amount;
+    const int bars = static_cast<int>(std::clamp<int64_t>(int64_t{saved.Amount} + gift.amount, 0, INT32_MAX));
     if (gift.duration != 0) {
         Save().SetAutoBreakOffData(Extended(saved.ExpireTime, gift), bars);
     } else {
