@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Errand{.name = "WinWithVideo", .steps = {kWin, "UiWin.btnClaimMultiple", "Ad.close"}, .stage = 12},
         Errand{.name = "DailyReward", .steps = {"UIDailyReward.buttonFree"}, .mark = "DATA_DAILY_REWARD", .stage = 4},
-        Errand{"Gacha", {kSkins, "UiShopEvent.btnGacha"}}, Errand{"Skin", {kSkins, "ShopEventItem.btnCoin#0"}},
+        Errand{"Gacha", {kSkins, "UiShopEvent.btnGacha"}}, Errand{"Skin", {kSkins, "BoltItem.btnCoin#0"}},
         Errand{"FlashOffer", {kShop, "ItemFlashSale.btnSemiToken"}, "flash_sale_data"},
         Errand{"Pack", {kShop, "ElementPackIap.btnBuy#0", kPay}},
         Errand{"SlowPiggyBank", {"ElementPackIap.btnBuy", kPay}, "PigLevel", true},
