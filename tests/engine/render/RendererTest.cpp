@@ -66,6 +66,33 @@ TEST_F(Rendering, TheWorldLiesBetweenTheLayersAndAnOpaqueOneHidesIt) {
     EXPECT_THROW(renderer.SavePng("/nonexistent/shot.png"), std::runtime_error);
 }
 
+TEST_F(Rendering, APictureLooksTheSameAfterOthersHaveOverflowedTheAtlas) {
+    Screen::SetWindowSize(256, 400);
+    int others = 0;
+    root.AddChild("Layer").Add<Layer>(false, [&](Painter& painter) {
+        for (int id = 0; id < others; ++id)
+            for (float size : {128, 256}) painter.DrawSprite(fmt::format("skins/screw_{}", id), {{}, Vec2(size)});
+        painter.DrawSprite("icons/coin", {{0, 300}, {60, 360}});
+        painter.DrawText(TextLayout("Hi", {.size = 20}, {}), {100, 340}, {.outline = 2});
+    });
+    Frames(1);
+    Window window({.offscreen = true});
+    Renderer renderer(window);
+    const auto shoot = [&] {
+        const auto file = std::filesystem::temp_directory_path() / fmt::format("timberfall-atlas-{}.png", getpid());
+        renderer.SavePng(file);
+        const Bitmap shot = Bitmap::LoadPng(file);
+        std::filesystem::remove(file);
+        return shot.pixels;
+    };
+
+    const auto before = shoot();
+    others = 40;
+    renderer.DrawFrame();
+    others = 0;
+    EXPECT_TRUE(shoot() == before);
+}
+
 TEST_F(Rendering, ARayThroughAPointsPixelMeetsThatPoint) {
     auto& camera = root.AddChild("Camera").Add<Camera>();
     camera.GetNode().SetPosition({1, 6, -8});
