@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 namespace {
 
@@ -10,6 +11,7 @@ using Type = WindowEvent::Type;
 
 constexpr int kSmallestWidth = 270;
 constexpr int kSmallestHeight = 480;
+constexpr int kSmallestMappedBlock = 1 << 20;
 constexpr float kShareOfDesktop = 0.92f;
 
 Window::Pixels FitToDesktop(int width, int height) {
@@ -67,6 +69,8 @@ bool ShowsNothing() {
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
+    // Without a graphics chip textures are plain memory. Left to itself, the allocator learns to keep freed ones.
+    mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
     if (options.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
