@@ -23,6 +23,7 @@
 namespace {
 
 using Nimbrel::Reward::BattlePass::BattlePassData;
+using Nimbrel::Reward::DailyQuest::DailyQuestInfo;
 using Nimbrel::Reward::DailyQuest::DailyQuestTables;
 
 constexpr char kPassButton[] = "ButtonBattlePass.btnBattlePass";
@@ -146,6 +147,18 @@ TEST(DailyQuests, EveryDrawCanFillTheBarWithoutItsHardestQuest) {
     for (const auto& quest : tables.dailyQuestEasy.QuestInfosData) easy += quest.point;
     for (const auto& quest : tables.dailyQuestMedium.QuestInfosData) EXPECT_GE(easy + 2 * quest.point, 100);
     EXPECT_THROW(DailyQuestTables().Draw(), std::invalid_argument);
+
+    // The id picks the counting rule: a type that its rule does not count is refused, and so are the uncounted kinds.
+    const auto reads = [](int id, const char* type) {
+        return Json::TryRead<DailyQuestInfo>(
+                   fmt::format(
+                       R"({{"questID": {}, "type": "{}", "questLocalizeRequirement": "Q", "numberOfRequirement": 1}})",
+                       id, type))
+            .has_value();
+    };
+    EXPECT_TRUE(reads(1, "LOGIN") && reads(7, "CONSECUTIVE_WIN") && reads(10, "BOOSTER") && reads(14, "GACHA"));
+    EXPECT_FALSE(reads(1, "CAMPAIGN") || reads(5, "BOOSTER") || reads(9, "CAMPAIGN") || reads(11, "CAMPAIGN"));
+    EXPECT_FALSE(reads(12, "OTHER") || reads(13, "ADS"));
 }
 
 TEST(DailyQuests, TheFirstDrawCountsPaysAndSurvivesAKill) {

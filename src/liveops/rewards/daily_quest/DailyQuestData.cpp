@@ -20,6 +20,15 @@ DailyQuestTables LoadTables() {
     return tables;
 }
 
+// The counting rule comes from the id, so the type must be one that the rule counts.
+bool FitsItsId(int questID, QuestType type) {
+    if (questID == kLoginQuest) return type == QuestType::LOGIN;
+    if (questID <= kLastWinQuest) return type == QuestType::CAMPAIGN || type == QuestType::CONSECUTIVE_WIN;
+    if (questID <= kLastBoosterQuest) return type == QuestType::BOOSTER;
+    return type == QuestType::LUCKYWHEEL || type == QuestType::GACHA || type == QuestType::DAILY_CHALLENGE ||
+           type == QuestType::COMBODASH;
+}
+
 void Pick(const DailyQuestData& table, int count, std::vector<DailyQuestInfo>& drawn) {
     const auto& quests = table.QuestInfosData;
     for (const int index : DailyQuestHelper::GetArrayRandomNumber(count, std::ssize(quests) - 1))
@@ -34,6 +43,7 @@ void DailyQuestInfo::Fields(JsonFields& f) {
     // The table names the type, and the save numbers it.
     int typeNumber = static_cast<int>(type);
     f.Reading() ? f("type", type) : f("type", typeNumber);
+    f.Check(FitsItsId(questID, type), "type", "is not counted by a quest of this id");
     f.Required("questLocalizeRequirement", questLocalizeRequirement);
     f("questRequirement", questRequirement);
     f("numberOfRequirement", numberOfRequirement);
