@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/minigames/MiniGames.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
@@ -139,13 +140,41 @@ TEST_F(CityBuilder, TheCameraKeepsToTheMapAndGoesBackToItsMenuPose) {
     EXPECT_LT(glm::distance(CameraPosition(), Vec3(0, 0, -10)), 0.01f);
 }
 
-TEST_F(CityBuilder, PeopleWalkAbout) {
+TEST_F(CityBuilder, PeopleWalkAboutAndSwingTheirLegsOnlyWhileTheyWalk) {
     StartWith(0);
     std::map<CityBuilderNPC*, Vec3> stood;
     for (auto* person : Scenes::FindAll<CityBuilderNPC>()) stood[person] = person->GetNode().Position();
     player.Run(15);
     const auto moved = [](const auto& was) { return glm::distance(was.first->GetNode().Position(), was.second) > 1; };
     EXPECT_GT(std::ranges::count_if(stood, moved), std::ssize(stood) / 2);
+
+    // Over one stride, the pace that a person tells its animator, and the widest turn of its left leg.
+    struct Stride {
+        float slowest = 1e9f, fastest = 0, swing = 0;
+    };
+    std::map<CityBuilderNPC*, Stride> strides;
+    for (const auto& was : stood) strides[was.first];
+    for (int frame = 0; frame < 36; ++frame) {
+        player.Run(1 / 60.0f);
+        for (auto& [person, stride] : strides) {
+            const float pace = person->GetNode().Get<Animator>()->GetFloat(CityBuilderNPC::kSpeed);
+            const Node& leftLeg = person->GetNode().Find("Body")->Child(0);
+            stride = {std::min(stride.slowest, pace), std::max(stride.fastest, pace),
+                      std::max(stride.swing, glm::degrees(glm::angle(leftLeg.LocalRotation())))};
+        }
+    }
+    int walkers = 0, standers = 0;
+    for (const auto& [person, stride] : strides) {
+        if (stride.slowest > 0.5f) {
+            ++walkers;
+            EXPECT_GT(stride.swing, 15);
+        }
+        if (stride.fastest == 0) {
+            ++standers;
+            EXPECT_LT(stride.swing, 0.01f);
+        }
+    }
+    EXPECT_TRUE(walkers > 0 && standers > 0) << walkers << " walking, " << standers << " standing";
 }
 
 }  // namespace

@@ -70,4 +70,15 @@ TEST_F(AnimatorTest, BoolsAndEventsChangeTheClipAndALostNodeIsSkipped) {
     EXPECT_EQ(log, "Drop ");
 }
 
+TEST_F(AnimatorTest, AFloatSetsTheSpeedOfAClipThatFollowsIt) {
+    animator.Add("Spin", 1).SpeedFrom("Pace").Rotate(lid, {{0, 0}, {1, 90, Ease::Linear}});
+    animator.SetFloat("Pace", 2);
+    animator.Play("Spin");
+    RunFor(0.25f);
+    EXPECT_NEAR(lid.LocalEuler().z, 45, 0.5f);
+    animator.SetFloat("Pace", 0);
+    RunFor(1);
+    EXPECT_NEAR(lid.LocalEuler().z, 45, 0.5f);
+}
+
 }  // namespace
