@@ -114,7 +114,7 @@ TEST_F(Store, NoPackChargesAndGrantsNothing) {
     }
     EXPECT_EQ(productIds.size(), 46u);
 
-    // A bigger pack of tickets costs more and gives more for each dollar.
+    // A bigger pack of tickets gives more for each dollar.
     for (const auto& ladder :
          {std::vector{ONE, HEAP, PACK, CLOTH_SACK, IRON_CASE, GOLDEN}, std::vector{SEMI_ONE, SEMI_HEAP, SEMI_PACK}}) {
         for (size_t step = 1; step < ladder.size(); ++step) {
