@@ -5,12 +5,14 @@
 #include "engine/scene/Scenes.h"
 #include "monetisation/ReportedEvents.h"
 #include "monetisation/ads/AdManager.h"
+#include "monetisation/ads/NimbrelAdManager.h"
 #include "monetisation/analytics/Analytics.h"
 #include "monetisation/analytics/AnalyticsRevenueAds.h"
 #include "monetisation/sdk/AdHelper.h"
 #include "monetisation/sdk/DemoScript.h"
 #include "monetisation/sdk/SdkManager.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/TestDevice.h"
 #include "support/LoopbackServer.h"
 
@@ -75,6 +77,30 @@ TEST(AdRevenue, TheServerGetsAnEscapedForm) {
     EXPECT_THAT(server.Request(), testing::StartsWith("POST / "));
     EXPECT_THAT(server.Request(),
                 HasSubstr("&ad_source=a%26b&ad_unit_name=&ad_format=banner&currency=USD&value=0.25&"));
+}
+
+TEST(StartUp, KeysUnitsHostsAndThePushTokenStayOutOfTheLog) {
+    Json settings = Json::Object();
+    for (const char* name :
+         {"mediation_sdk_key", "InterstitialAdUnitId", "RewardedAdUnitId", "AppOpenAdUnitId", "BannerAdUnitId",
+          "direct_banner_unit_id", "APP_KEY", "ICON_ID", "attribution_dev_key", "sdk_server_url"})
+        settings.Set(name, fmt::format("secret-{}", name));
+    // Nothing listens there, so the report fails and its error is logged.
+    settings.Set("revenue_server_url", "http://127.0.0.1:9/secret-host");
+    Player player;
+    player.SetService("settings", settings);
+    Log::SetVerbose(true);
+    testing::internal::CaptureStderr();
+    player.Launch();
+    NimbrelAdManager::ShowAdsReward([](int) {}, "test");
+    player.WaitAndTap("Ad.close");
+    AnalyticsRevenueAds::SendEventServer({.Revenue = 0.25}, AdFormat::video_rewarded);
+    player.Run(1);
+    const std::string log = testing::internal::GetCapturedStderr();
+    Log::SetVerbose(false);
+    EXPECT_THAT(log, HasSubstr("SendAnalystic ex"));
+    EXPECT_THAT(log, testing::Not(HasSubstr("secret")));
+    EXPECT_THAT(log, testing::Not(HasSubstr("push-")));
 }
 
 TEST(ServiceKit, TheFirstRegistrationWinsAndTheDemoSparesTheSave) {

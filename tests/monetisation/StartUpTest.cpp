@@ -27,12 +27,16 @@ TEST(Consent, EveryAnswerReachesTheGameAndIsRemembered) {
     }
 }
 
-TEST(Consent, AFailureDoesNotStallTheSplash) {
-    for (const char* failure : {"error", "form_error"}) {
+TEST(StartUp, NoFailingServiceStallsTheSplash) {
+    const std::pair<const char*, Json> failures[] = {
+        {"consent", "error"},     {"consent", "form_error"}, {"analytics", "start_fails"},
+        {"audio", "start_fails"}, {"install_id", false},     {"social", false},
+        {"remote", false},        {"online", false}};
+    for (const auto& [service, failure] : failures) {
         Player player;
-        player.SetService("consent", failure);
+        player.SetService(service, failure);
         player.Launch();
-        EXPECT_EQ(player.GameStateName(), "IN_GAME") << failure;
+        EXPECT_EQ(player.GameStateName(), "IN_GAME") << service << " " << failure.Dump();
     }
 }
 

@@ -15,6 +15,8 @@
 #include "monetisation/store/IapController.h"
 #include "monetisation/store/PurchaseValue.h"
 #include "monetisation/store/Receipts.h"
+#include "progress/rewards/EnumUti.h"
+#include "support/TimeZone.h"
 #include "ui/shell/UiController.h"
 
 namespace {
@@ -76,7 +78,18 @@ TEST_F(Store, NoPackChargesAndGrantsNothing) {
     using enum TypeGift;
     player.Launch();
     const std::map<IdPack, float> noAdsDays{
-        {NO_ADS_DAY, 1}, {VIP_3, 3}, {VIP_7, 7}, {VIP_30, 30}, {REMOVE_ADS_BASIC, 30}, {REMOVE_ADS_PREMIUM, 30}};
+        {NO_ADS_DAY, 1},         {VIP_3, 3}, {VIP_7, 7}, {VIP_30, 30}, {NO_ADS_PREMIUM, 14}, {REMOVE_ADS_BASIC, 30},
+        {REMOVE_ADS_PREMIUM, 30}};
+    // What the pack is for comes first, and is what its card shows.
+    const std::map<IdPack, TypeGift> firstGift{{PIG1, PIGGY_BANK},
+                                               {IdPack::PIG2, PIGGY_BANK},
+                                               {IdPack::PIG3, PIGGY_BANK},
+                                               {PIG4, PIGGY_BANK},
+                                               {SEMI_ONE, SEMI_TOKEN},
+                                               {SEMI_HEAP, SEMI_TOKEN},
+                                               {SEMI_PACK, SEMI_TOKEN},
+                                               {BATTLE_PASS_PREMIUM, PREMIUM_PATH},
+                                               {BATTLE_PASS_END_SEASON, PREMIUM_PATH}};
     const std::set neverSold{CHEST, TIME_BONUS_SECOND, AUTO_BREAK_OFF, PIGGY_EARN, HAT, PET};
     std::set<std::string> productIds;
     for (const auto& [pack, bundle] : IapController::Data().dictInfoPackage) {
@@ -85,14 +98,34 @@ TEST_F(Store, NoPackChargesAndGrantsNothing) {
         EXPECT_THAT(IapController::Get().PriceOf(pack).localizedPrice(), testing::StartsWith("$"));
         const bool itsScreenGrants = pack == IdPack::FLASH_SALE || (pack >= ENDLESS_OFFER_1 && pack <= ENDLESS_OFFER_5);
         EXPECT_EQ(bundle.listRewardPack.empty(), itsScreenGrants);
+        std::set<TypeGift> kinds;
         for (const DataElementGift& gift : bundle.listRewardPack) {
+            kinds.insert(gift.type);
             EXPECT_FALSE(neverSold.contains(gift.type));
             EXPECT_TRUE(gift.amount > 0 || (gift.amount == 0 && gift.duration > 0));
         }
         if (noAdsDays.contains(pack))
             EXPECT_EQ(bundle.listRewardPack.at(0), (DataElementGift{REMOVE_ADS, 0, noAdsDays.at(pack)}));
+        if (EnumUti::IsCurrencyPack(pack))
+            EXPECT_EQ(bundle.listRewardPack.at(0).type, pack >= SEMI_ONE && pack <= SEMI_PACK ? SEMI_TOKEN : TOKEN);
+        if (firstGift.contains(pack)) EXPECT_EQ(bundle.listRewardPack.at(0).type, firstGift.at(pack));
+        if (pack == VIP_3 || pack == VIP_7 || pack == VIP_30)
+            EXPECT_TRUE(kinds.contains(DAILY_EXTRA) && kinds.contains(DAILY_EXTRA_SEMI));
     }
     EXPECT_EQ(productIds.size(), 46u);
+
+    // A bigger pack of tickets gives more for each dollar.
+    for (const auto& ladder :
+         {std::vector{ONE, HEAP, PACK, CLOTH_SACK, IRON_CASE, GOLDEN}, std::vector{SEMI_ONE, SEMI_HEAP, SEMI_PACK}}) {
+        for (size_t step = 1; step < ladder.size(); ++step) {
+            const auto perDollar = [](IdPack pack) {
+                return IapController::BundleOf(pack).listRewardPack.at(0).amount /
+                       IapController::Get().PriceOf(pack).Metadata->localizedPrice;
+            };
+            SCOPED_TRACE(EnumName(ladder[step]));
+            EXPECT_GT(perDollar(ladder[step]), perDollar(ladder[step - 1]));
+        }
+    }
 }
 
 TEST_F(Store, OnlyAPaidPurchaseGrantsAndIsBooked) {
@@ -351,6 +384,8 @@ TEST_F(Store, APaidFlashOfferDoesNotAlsoGrantAnAbandonedOne) {
 }
 
 TEST_F(Store, BlackFridayRunsWithItsLimitsUntilItsEndDate) {
+    // Far east of UTC, where the next UTC midnight has already passed on the local clock.
+    const TimeZone zone("AHEAD-13");
     player.SetRemote("time_end_black_friday", R"({"day": 29, "month": 12, "year": 2026})");
     player.SetRemote("level_start_black_friday", 3);
     player.SetRemote("max_buy_session", 2);
@@ -358,6 +393,8 @@ TEST_F(Store, BlackFridayRunsWithItsLimitsUntilItsEndDate) {
     player.WaitAndTap("ButtonBlackFriday.btnShow");
     player.Run(0.5f);
     EXPECT_FALSE(player.CanTap("UIBlackFriday.btnRefresh"));
+    for (const std::string& text : player.Texts())
+        EXPECT_THAT(text, testing::Not(testing::ContainsRegex("(^|[ :])-[0-9]+([dhms:]|$)")));
     const int before = Gold();
     for (int i = 0; i < 2; ++i) {
         Buy(PUZZLE_ACE_SALE);

@@ -64,6 +64,68 @@ TEST(StandInStore, AFailedPurchaseDeliversNothing) {
     EXPECT_FALSE(Prefs::HasKey("gold"));
 }
 
+// Loads an ad of that kind, shows it, and lets it run its course unless it closes by itself.
+std::vector<AdEvent> PlayAd(TestDevice& device, platform::LocalAdNetwork& network, AdKind kind) {
+    std::vector<AdEvent> events;
+    network.Listen(kind, [&](AdEvent event, const AdInfo&) { events.push_back(event); });
+    network.Load(kind, "unit");
+    device.RunFrame();
+    network.Show(kind);
+    device.RunFrame();
+    network.Play(10);
+    network.Close();
+    device.RunFrame();
+    network.Listen(kind, {});
+    return events;
+}
+
+TEST(StandInAds, EachSwitchFailsItsOwnFormatOnly) {
+    using enum AdEvent;
+    using Events = std::vector<AdEvent>;
+    const Events watched{Loaded, Displayed, RevenuePaid, RewardReceived, Hidden};
+    const Events shown{Loaded, Displayed, RevenuePaid, Hidden};
+    const Events noFill{LoadFailed, DisplayFailed};
+    const struct {
+        const char* name;
+        Json value;
+        AdKind kind;
+        Events events;
+    } cases[] = {
+        {"rewarded", true, AdKind::Rewarded, watched},
+        {"rewarded", false, AdKind::Rewarded, noFill},
+        {"rewarded", "display_fails", AdKind::Rewarded, {Loaded, DisplayFailed}},
+        {"rewarded", "closed_early", AdKind::Rewarded, shown},
+        {"interstitial", false, AdKind::Interstitial, noFill},
+        {"interstitial", "display_fails", AdKind::Interstitial, {Loaded, DisplayFailed}},
+        {"app_open", false, AdKind::AppOpen, noFill},
+        {"app_open", "display_fails", AdKind::AppOpen, {Loaded, DisplayFailed}},
+        {"banner", true, AdKind::Banner, {Loaded, Displayed, RevenuePaid}},
+        {"banner", false, AdKind::Banner, {LoadFailed}},
+        {"online", false, AdKind::Interstitial, noFill},
+    };
+    for (const auto& [name, value, kind, events] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", name, value.Dump()));
+        TestDevice device;
+        StandIns::SetSwitch(device.Folder(), name, value);
+        auto& network = StandIns::Current().mediatedAds;
+        EXPECT_EQ(PlayAd(device, network, kind), events);
+        // The other full-screen format is not touched, unless the whole network is down.
+        const AdKind other = kind == AdKind::Interstitial ? AdKind::Rewarded : AdKind::Interstitial;
+        if (std::string(name) != "online")
+            EXPECT_EQ(PlayAd(device, network, other), other == AdKind::Rewarded ? watched : shown);
+    }
+
+    TestDevice device;
+    StandIns::SetSwitch(device.Folder(), "audio", "start_fails");
+    std::string error;
+    StandIns::Current().audioAds.Initialize("", "", [&](const std::string& text) { error = text; });
+    StandIns::Current().mediatedAds.Initialize("", "", [](const std::string& text) { EXPECT_EQ(text, ""); });
+    device.RunFrame();
+    EXPECT_NE(error, "");
+    StandIns::SetSwitch(device.Folder(), "audio", false);
+    EXPECT_EQ(PlayAd(device, StandIns::Current().audioAds, AdKind::AudioIcon), noFill);
+}
+
 TEST(StandInRemoteConfig, KeepsTheLastGoodValuesWhenAFetchFails) {
     TestDevice device;
     const auto fetch = [&] {
@@ -81,8 +143,10 @@ TEST(StandInRemoteConfig, KeepsTheLastGoodValuesWhenAFetchFails) {
     Files::Replace(Files::DataPath("remote-config.json"), "{\"rule\": ");
     EXPECT_EQ(fetch(), "[1,2]");
     StandIns::SetRemoteValue(device.Folder(), "rule", "new");
-    StandIns::SetSwitch(device.Folder(), "remote", "throttled");
-    EXPECT_EQ(fetch(), "[1,2]");
+    for (const Json& failure : {Json(false), Json("throttled")}) {
+        StandIns::SetSwitch(device.Folder(), "remote", failure);
+        EXPECT_EQ(fetch(), "[1,2]") << failure.Dump();
+    }
     StandIns::SetSwitch(device.Folder(), "remote", true);
     EXPECT_EQ(fetch(), "new");
 }
