@@ -145,6 +145,16 @@ TEST_F(Lobby, RateUsOpensTheStoreLinkOfTheSettings) {
     EXPECT_THAT(rate(), testing::HasSubstr("https://example.org/timberfall"));
 }
 
+TEST(LobbyForPlayers, HasNoLevelPickerAndNoLives) {
+    Player player;
+    player.SetPref("DisplayStage", 3);
+    player.Launch();
+    player.Until("UiMainLobby.btnHide");
+    EXPECT_FALSE(player.CanTap("UiMainLobby.btnSelectLevel"));
+    EXPECT_FALSE(LivesHelper::IsUseLive());
+    EXPECT_FALSE(player.Sees("Full"));
+}
+
 TEST_F(Lobby, ANameSavedInTheProfileShowsInTheLobby) {
     EnterAt(3);
     player.WaitAndTap("ProfileLobby.m_button");
