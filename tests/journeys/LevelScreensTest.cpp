@@ -162,6 +162,38 @@ TEST_F(LevelScreens, AfterALossRetryKeepsAReplayAndHomeEndsIt) {
     EXPECT_EQ(StageData::GetCurrentStageIndex(), 11);
 }
 
+TEST_F(LevelScreens, OutsideAReplayRetryAndHomeLeadBackToTheSameStage) {
+    LaunchAt(7);
+    player.WaitAndTap("UiMainLobby.btnHide");
+    player.Until("IN_GAME");
+    player.WaitAndTap("UiController.PauseButton");
+    player.WaitAndTap("UIPauseGame.RetryBtn");
+    player.Until("IN_GAME");
+    player.Run(2);
+    EXPECT_TRUE(player.Sees("LEVEL 7"));
+
+    RunOutOfTime();
+    player.WaitAndTap("UiLose.btnRetry");
+    player.Until("IN_GAME");
+    player.Run(2);
+    EXPECT_TRUE(player.Sees("LEVEL 7"));
+
+    const auto home = [this](const std::vector<const char*>& taps) {
+        for (const char* control : taps) player.WaitAndTap(control);
+        player.Until("LOBBY");
+        player.Run(1);
+        EXPECT_EQ(player.Pref<int>("DisplayStage"), 7);
+        EXPECT_EQ(StageData::GetCurrentStageIndex(), 6);
+        EXPECT_TRUE(player.Sees("LEVEL 7"));
+    };
+    RunOutOfTime();
+    home({"UiLose.btnHome"});
+    player.WaitAndTap("UiMainLobby.btnHide");
+    player.Until("IN_GAME");
+    home({"UiController.PauseButton", "UIPauseGame.HomeBtn"});
+    EXPECT_FALSE(Game().IsReplay());
+}
+
 TEST_F(LevelScreens, AHardLevelStartsByItselfEarlyOnAndWaitsOnceStreaksCount) {
     for (const int stage : {5, 12}) {
         LaunchAt(stage);

@@ -79,17 +79,22 @@ TEST(Rankings, TheGlobalBoardIsFixedByTheDayOfTheLaunch) {
     for (const auto& [score, rank] : ranks) EXPECT_EQ(CalculatePlayerRank(score), rank);
     EXPECT_EQ(CalculateRankCountry(1), 0);
     EXPECT_EQ(CalculateRankCountry(50), 1);
+    EXPECT_EQ(CalculateRankCountry(100), 1);
     EXPECT_EQ(NameGenerator::Names()[CalculateRankName(142 + 9)], "Accidental Genius");
 
     player.SkipDays(-1001);
     player.Relaunch();
     EXPECT_EQ(UserCount(), 8689);
+    player.SkipDays(19);
+    player.Relaunch();
+    EXPECT_EQ(UserCount(), 13577);
 }
 
 TEST(Rankings, TheWeeklyBoardGrowsFromSundayToSaturday) {
     using namespace ContentWeekHelper;
     PlayerOnDay player(3);
     EXPECT_EQ(UserCount(), 8928);
+    EXPECT_EQ(CalculateRankScore(1), 44);
     const std::pair<int, int> ranks[] = {{30, 17}, {44, 1}, {0, 8052}, {60, 0}};
     for (const auto& [score, rank] : ranks) EXPECT_EQ(CalculatePlayerRank(score), rank);
     for (const int users : {9547, 9732, 9788, 9804, 9809, 9811}) {

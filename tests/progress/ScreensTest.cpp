@@ -2,7 +2,9 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "playtest/Player.h"
+#include "progress/rankings/ContentTopChart.h"
 #include "progress/skins/ShopEventTab.h"
 #include "progress/skins/SkinGacha.h"
 
@@ -60,6 +62,21 @@ TEST_F(ProgressScreens, EachBoardShowsThePlayersPlace) {
     EXPECT_FALSE(player.Shows("UiTopChart"));
     player.WaitAndTap(kRankingTab);
     player.Until("UiTopChart", 1);
+}
+
+TEST_F(ProgressScreens, TheCountryBoardStartsFifteenAboveThePlayerButEndsWithTheLastCountry) {
+    for (const auto& [country, first, last] : {std::tuple(0, 1, 30), {20, 6, 35}, {240, 223, 252}}) {
+        player.SetPref("player_country", country);
+        Open(kRankingTab);
+        player.Tap("UiTopChart.listBtnTabs#2");
+        player.Run(0.1f);
+        std::set<std::string> texts;
+        for (const Text* text : Scenes::Find<ContentCountry>()->GetNode().GetAllInChildren<Text>(true))
+            texts.insert(text->Value());
+        for (const int rank : {first - 1, first, last, last + 1})
+            EXPECT_EQ(texts.contains(std::to_string(rank)), rank == first || rank == last) << country << ": " << rank;
+        player.Quit();
+    }
 }
 
 TEST_F(ProgressScreens, SkinsAreBoughtWithGoldOrVideosAndWornAtOnce) {

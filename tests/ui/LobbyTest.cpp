@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "platform/Files.h"
 #include "playtest/Player.h"
 #include "progress/lives/LivesHelper.h"
 #include "ui/lobby/FeatureColumn.h"
@@ -128,6 +129,30 @@ TEST_F(Lobby, SettingsAndTheNameSurviveAKill) {
     player.Until("UiMainLobby.btnHide");
     EXPECT_TRUE(player.Sees("<b>Ada</b>"));
     EXPECT_FALSE(PlayerDataManager::Instance()->GetMusicSetting());
+}
+
+TEST_F(Lobby, RateUsOpensTheStoreLinkOfTheSettings) {
+    const auto rate = [this] {
+        EnterAt(3);
+        player.WaitAndTap("UiMainLobby.btnSetting");
+        player.WaitAndTap("UISetting.btnRateUs");
+        const std::string events = Files::Read(player.DataDir() / "events.jsonl").value_or("");
+        player.Quit();
+        return events;
+    };
+    EXPECT_THAT(rate(), testing::HasSubstr("market://details?id=com.qorvan.game"));
+    player.SetService("settings", Json::Object({{"store_link", "https://example.org/timberfall"}}));
+    EXPECT_THAT(rate(), testing::HasSubstr("https://example.org/timberfall"));
+}
+
+TEST(LobbyForPlayers, HasNoLevelPickerAndNoLives) {
+    Player player;
+    player.SetPref("DisplayStage", 3);
+    player.Launch();
+    player.Until("UiMainLobby.btnHide");
+    EXPECT_FALSE(player.CanTap("UiMainLobby.btnSelectLevel"));
+    EXPECT_FALSE(LivesHelper::IsUseLive());
+    EXPECT_FALSE(player.Sees("Full"));
 }
 
 TEST_F(Lobby, ANameSavedInTheProfileShowsInTheLobby) {

@@ -1,5 +1,6 @@
 #include "engine/render/TextLayout.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/render/Fonts.h"
@@ -143,6 +144,32 @@ std::vector<Line> BreakLines(const std::vector<Item>& items, float limit, bool c
     return lines;
 }
 
+// Ideographs break anywhere, which can leave a syllable or two alone under a long line.
+bool EndsInAStraggler(const std::vector<Item>& items, const std::vector<Line>& lines) {
+    if (lines.size() < 2) return false;
+    const Line& last = lines.back();
+    const Line& above = lines[lines.size() - 2];
+    // A space or a line feed ends the line above: the last line then holds whole words.
+    if (above.end != last.begin) return false;
+    const auto letters = [&](const Line& line) {
+        return std::count_if(items.begin() + line.begin, items.begin() + line.end, [](const Item& item) {
+            return item.startsCluster && kNeverStartsLine.find(item.code) == kNeverStartsLine.npos;
+        });
+    };
+    return letters(last) <= 2 && letters(above) >= 6;
+}
+
+// Breaks at the narrowest measure that needs no more lines than `limit` does.
+std::vector<Line> EvenLines(const std::vector<Item>& items, float limit, bool cutWords, float emptySize) {
+    const size_t count = BreakLines(items, limit, cutWords, emptySize).size();
+    float fits = limit, tooNarrow = limit / 2;
+    for (int step = 0; step < 10; ++step) {
+        const float middle = (fits + tooNarrow) / 2;
+        (BreakLines(items, middle, cutWords, emptySize).size() == count ? fits : tooNarrow) = middle;
+    }
+    return BreakLines(items, fits, cutWords, emptySize);
+}
+
 // From the middle of one line to the middle of the next.
 float Pitch(const Line& upper, const Line& lower, const TextFormat& format) {
     return (upper.size + lower.size) / 2 * kLineHeight * format.lineSpacing;
@@ -169,7 +196,9 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format, Vec2 box
     Vec2 extent;
     for (;; shrink_ = std::max(shrink_ * kShrinkStep, smallest)) {
         const bool lastTry = shrink_ <= smallest;
-        lines = BreakLines(items, format.wrap ? limit.x / shrink_ : INFINITY, lastTry, format.size);
+        const float measure = format.wrap ? limit.x / shrink_ : INFINITY;
+        lines = BreakLines(items, measure, lastTry, format.size);
+        if (format.wrap && EndsInAStraggler(items, lines)) lines = EvenLines(items, measure, lastTry, format.size);
         extent = Extent(lines, format) * shrink_;
         overflows_ = extent.x > limit.x + kSlack || extent.y > limit.y + kSlack;
         if (!overflows_ || lastTry) break;

@@ -11,6 +11,8 @@ constexpr int kNodeCount = 28;
 constexpr float kHeadroom = 480;
 // The road ends behind the hedge.
 constexpr float kViewBottom = 150;
+// The end of a level shows its title over the map: stages that scroll up go behind it, and none shows above it.
+constexpr float kViewTopAtTheEnd = 250;
 
 // From side to side along the parent's bottom edge (0) or top edge (1).
 kit::Item<Image> AddBand(const kit::Box& map, Sprite sprite, float edge, float height) {
@@ -78,7 +80,7 @@ void LevelMap2D::BuildScenery(const kit::Box& map) {
 }
 
 void LevelMap2D::BuildRoad(const kit::Box& map) {
-    view_ = map.Add<ScrollView>("View").Fill({.bottom = kViewBottom});
+    view_ = map.Add<ScrollView>("View").Fill({.top = isEndGameLevelMap ? kViewTopAtTheEnd : 0, .bottom = kViewBottom});
     mapContent = view_->Content();
     // Measured from the bottom, so that the current stage keeps its place above the play button on any screen.
     mapContent->SetAnchors({0, 0}, {1, 0});

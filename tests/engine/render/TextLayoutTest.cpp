@@ -18,6 +18,16 @@ TEST_F(TextLayoutTest, WrapsBetweenWordsAndIdeographsButNotBeforeAFullStop) {
     }
 }
 
+TEST_F(TextLayoutTest, IdeographsLeaveNoStragglerOnTheLastLine) {
+    const TextLayout even("日本語日本語日本語日", {.size = 48}, {460, 0});
+    EXPECT_EQ(even.LineCount(), 2);
+    EXPECT_NEAR(even.Bounds().max.x - even.Bounds().min.x, 5 * 48, 1);
+    // Whole words are never evened out.
+    const TextLayout words("one two three four five six", {.size = 48}, {560, 0});
+    EXPECT_EQ(words.LineCount(), 2);
+    EXPECT_GT(words.Bounds().max.x - words.Bounds().min.x, 400);
+}
+
 TEST_F(TextLayoutTest, ShrinksRatherThanCutAWordAndStopsAtTheLeastSize) {
     const TextLayout fitted("Configuración", {.size = 60, .minSize = 20}, {250, 200});
     EXPECT_EQ(fitted.LineCount(), 1);
