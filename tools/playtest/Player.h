@@ -166,6 +166,8 @@ private:
     bool IsBoardOpen() const;
     void UncoverBoard();
     void MakeAnyMove();
+    // The hammer waits for a bar, and nothing else on the screen leads on.
+    void StrikeWithTheWaitingHammer();
     // Returns the number of moves made.
     int FollowSolution(int moves);
     void SkipGreetings();

@@ -10,6 +10,7 @@
 #include "board/level/LevelData.h"
 #include "board/physics/Physic2DMechanics.h"
 #include "board/physics/PieceMotion.h"
+#include "board/pieces/Skins.h"
 #include "board/world/WorldAPI.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/LevelManager.h"
@@ -246,6 +247,16 @@ void Player::MakeAnyMove() {
     }
     for (const auto& points : {screws, free})
         if (!points.empty()) TapAt(whim_.Pick(points));
+}
+
+void Player::StrikeWithTheWaitingHammer() {
+    const auto controller = PlayerController::Instance();
+    if (!controller || !controller->ChainSelector->ActiveSelf() || !CurrentBoard()) return;
+    std::vector<Vec2> bars;
+    for (const auto& piece : Board().AllAvailableChains)
+        if (const auto* skin = piece->Get<BarSkin>())
+            bars.push_back(Screen::ToWindow(Camera::Main()->WorldToScreenPoint(skin->Bar()->GetNode().Position())));
+    if (!bars.empty()) TapAt(whim_.Pick(bars));
 }
 
 int Player::FollowSolution(int moves) {

@@ -30,7 +30,7 @@ constexpr std::string_view kAnswers[] = {
     "PopupLoadFailed.btnRetry", ".btnQuitLevel", "PopupLoseLife.btnContinue", "UIPauseGame.HomeBtn",
     // Ways out
     ".btnClose", ".btnExit", ".btnBack", ".buttonBack", ".btnHome", ".BtnHome", ".btnNoThanks", ".BtnNoThanks",
-    ".btnGiveUp", ".btn_play_", "LobbyTaskbar.btnTasks#2"};
+    ".btnGiveUp", ".btn_play_", ".dropdown.Outside", "LobbyTaskbar.btnTasks#2"};
 
 bool IsSaleOnTop() {
     const auto game = GameManager::Instance();
@@ -75,7 +75,9 @@ void Player::ReturnToLobby() {
         if (isOpen || Dismiss()) return;
         if (CanTap(kPause)) return Tap(kPause);
         // The first lesson has no pause button, and neither has a tool that waits for its target.
-        if (GameStateName() == "IN_GAME") Monkey(kTriesOnTheBoard);
+        if (GameStateName() != "IN_GAME") return;
+        StrikeWithTheWaitingHammer();
+        Monkey(kTriesOnTheBoard);
     };
     Persist([&] { return quiet >= kQuietGlances; }, goBack, "the lobby");
 }
