@@ -180,6 +180,20 @@ TEST_F(Undo, DuringAMoveTakesBackThatMove) {
     EXPECT_LT(FurthestShift(before, Poses(player.Board())), 0.01f);
 }
 
+TEST_F(Undo, TwoInQuickSuccessionPinTheBarOnItsScrewsAgain) {
+    StartOn(kTwoBars);
+    const auto before = Poses(player.Board());
+    Move("a", "w");
+    player.Settle();
+    Move("b", "x");
+    player.Run(3);
+    for (const float wait : {0.4f, 2.5f}) {
+        UseUndo();
+        player.Run(wait);
+    }
+    EXPECT_LT(FurthestShift(before, Poses(player.Board())), 0.02f);
+}
+
 TEST_F(Removal, AnUndoAfterTheScrewdriverForgetsNoFallenPiece) {
     StartOn(kTwoBars);
     Move("a", "w");
@@ -261,7 +275,7 @@ TEST_F(Physics, RandomTapsLeaveNoBarInsideAScrewAndNoPinnedBarAdrift) {
         {"shape": "TRIANGLE_NEW", "holes": "b f"}]})";
     RandomGenerator whim(7);
     int moves = 0;
-    for (int round = 0; round < 4; ++round) {
+    for (int round = 0; round < 8; ++round) {
         StartOn(tangle);
         const WorldAPI& board = player.Board();
         for (int tap = 0; tap < 500 && Result() == LevelResult::NotDecided; ++tap) {
@@ -290,7 +304,7 @@ TEST_F(Physics, RandomTapsLeaveNoBarInsideAScrewAndNoPinnedBarAdrift) {
         moves += Statistic::GetField(Statistic::move_in_scene);
         player.Kill();
     }
-    EXPECT_GT(moves, 80);
+    EXPECT_GT(moves, 160);
 }
 
 }  // namespace

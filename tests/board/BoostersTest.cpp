@@ -143,6 +143,28 @@ TEST_F(Boosters, ThePriceClimbsWithinALevelAndAReplayResetsIt) {
     EXPECT_TRUE(player.CanTap("PopupBooster.btnVideo"));
 }
 
+TEST_F(Boosters, InAChallengeTheGoldPriceClimbsUntilTheWalletCannotPay) {
+    player.SetPref("GOLD", 800);
+    SetStage(8);
+    player.Launch();
+    GameManager::Instance()->GameMode = GameMode::Challenge;
+    StartOn(kBoard);
+    for (const auto& [screw, price, left] : {std::tuple{"a", "250", 550}, {"c", "500", 50}}) {
+        player.WaitAndTap(ButtonOf(kScrewdriver));
+        player.Until("PopupBooster.btnCoin");
+        EXPECT_TRUE(player.Sees(price));
+        player.WaitAndTap("PopupBooster.btnCoin");
+        Tap(screw);
+        player.Run(1.2f);
+        EXPECT_FALSE(HasScrew(screw));
+        EXPECT_EQ(player.Pref<int>("GOLD"), left);
+    }
+    player.WaitAndTap(ButtonOf(kScrewdriver));
+    player.Until("PopupBooster.btnExit");
+    EXPECT_TRUE(player.Sees("750"));
+    EXPECT_FALSE(player.CanTap("PopupBooster.btnCoin"));
+}
+
 TEST_F(Boosters, AnEmptyWalletOpensTheShopAndSpendsNothing) {
     player.SetPref("BreakOff", 0);
     Start();

@@ -186,6 +186,28 @@ TEST_F(Assists, FreeHammerStrikesAreAnnouncedAndLand) {
     }
 }
 
+TEST_F(Assists, ABoardWithNoPlainBarAndNoFreeHoleTakesWhatHelpItCan) {
+    const std::string bare = R"({"screws": {"a": [-2, 0], "b": [2, 0], "c": [-2, -3], "d": [2, -3]},
+        "pieces": [{"chain": "a b"}, {"shape": "TRIANGLE", "holes": "c d"}]})";
+    player.SetRemote("level_classify", 0);
+    // The quiet help takes plain bars only; the two strikes find one bar of any shape, and never a chain.
+    for (const auto& [intention, pieces] : {std::pair{0, 2}, {1, 1}}) {
+        SCOPED_TRACE(intention);
+        player.SetRemote("assist_intention", intention);
+        SetStage(5);
+        player.SetPref("NumberLoseLevel", 5);
+        StartStage({kBoard, bare});
+        player.Solve();
+        player.Until("IN_GAME");
+        if (player.Shows("PopupHardLevel")) player.WaitAndTap("PopupHardLevel.btnContinue");
+        player.Run(3);
+        EXPECT_EQ(player.Pieces(), pieces);
+        EXPECT_EQ(Result(), LevelResult::NotDecided);
+        EXPECT_TRUE(player.Sees("No free holes left!"));
+        player.Kill();
+    }
+}
+
 TEST_F(Assists, SecretHolesOpenOnceTheFailuresExceedTheCount) {
     const struct {
         const char* counts;

@@ -29,7 +29,8 @@ TEST(BarShapes, EveryShapeCollidesAsItsOutlineAndHasWoodAroundItsHoles) {
 
 TEST(LevelData, PlacesPiecesOnTheirHolesAndReadsTheSolution) {
     const LevelData level = Read(R"("pieces": [{"bar": "a b"}, {"shape": "CORNER", "holes": "d b"},
-        {"shape": "L", "at": [-3, 0], "holes": "p ~q"}], "solution": "a>q . b>a 1.5")");
+        {"shape": "L", "at": [-3, 0], "holes": "p ~q"}], "solution": "a>q . b>a 1.5",
+        "tutorial": {"hand": 2, "guide": 1})");
 
     EXPECT_THAT(level.pieces[0].screws, testing::ElementsAre(0, 1, 2)) << "c lies under the bar";
     const PieceData& corner = level.pieces[1];
@@ -37,6 +38,9 @@ TEST(LevelData, PlacesPiecesOnTheirHolesAndReadsTheSolution) {
     EXPECT_EQ(level.holes.at(level.FindHole("p")).kind, HoleKind::Screwed);
     EXPECT_EQ(level.holes.at(level.FindHole("q")).kind, HoleKind::Empty);
     EXPECT_EQ(level.SolutionText(), "a>q . b>a 1.5");
+    const int a = level.FindHole("a"), b = level.FindHole("b"), q = level.FindHole("q");
+    EXPECT_THAT(level.tutorial.hand, testing::ElementsAre(a, q, b, a)) << "the hand follows the solution";
+    EXPECT_EQ(level.tutorial.start, a);
 }
 
 TEST(LevelData, AMalformedLevelIsRefusedWithItsFileAndField) {
@@ -53,6 +57,8 @@ TEST(LevelData, AMalformedLevelIsRefusedWithItsFileAndField) {
         {R"("holes": {"x": [30, 0]}, "pieces": [{"bar": "a b"}])", "too large"},
         {R"("pieces": [{"bar": "a b"}], "specials": [{"bomb": [1, 0.5]}])", "specials[0].bomb: touches"},
         {R"("pieces": [{"bar": "a b"}], "solution": "a-b")", "solution"},
+        {R"("pieces": [{"bar": "a b"}], "tutorial": {"hand": 1})", "tutorial.hand: follows the solution"},
+        {R"("pieces": [{"bar": "a b"}], "solution": "a>d", "tutorial": {"hand": 2})", "tutorial.hand: expected 1 to 1"},
     };
     for (const auto& entry : cases) {
         const auto names = testing::AllOf(testing::HasSubstr("Level7.json"), testing::HasSubstr(entry.second));

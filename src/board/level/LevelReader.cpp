@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ranges>
 
 #include "board/level/BoardMetrics.h"
 #include "board/level/LevelData.h"
@@ -103,8 +104,8 @@ public:
         ReadHoles("secret", HoleKind::Secret);
         ReadPieces();
         for (const Json& special : json_["specials"].Items()) level_.specials.push_back(ReadSpecial(special));
-        ReadTutorial(json_["tutorial"]);
         ReadSolution(json_["solution"]);
+        ReadTutorial(json_["tutorial"]);
         FitOnPanel();
         return std::move(level_);
     }
@@ -340,12 +341,25 @@ private:
         return point;
     }
 
+    // The hand's way is the solution's first moves, unless it is spelled out; the guide starts with its first screw.
     void ReadTutorial(const Json& json) {
         AllowOnly(json, {"hand", "guide", "start"});
         TutorialData& tutorial = level_.tutorial;
-        for (const std::string& name : Words(json["hand"])) tutorial.hand.push_back(HoleNamed(json["hand"], name));
+        const auto& solution = level_.solution;
+        if (json["hand"].IsInteger()) {
+            if (solution.empty()) json["hand"].Fail("follows the solution, and there is none");
+            const int moves = Within(json["hand"], 0, 1, static_cast<int>(solution.size()));
+            for (const SolutionMove& move : solution | std::views::take(moves))
+                tutorial.hand.insert(tutorial.hand.end(), {move.from, move.to});
+        } else {
+            for (const std::string& name : Words(json["hand"])) tutorial.hand.push_back(HoleNamed(json["hand"], name));
+        }
         tutorial.guidedMoves = Within(json["guide"], 0, 0, 99);
-        if (json.Has("start")) tutorial.start = ScrewNamed(json["start"]);
+        if (json.Has("start")) {
+            tutorial.start = ScrewNamed(json["start"]);
+        } else if (tutorial.guidedMoves > 0 && !solution.empty()) {
+            tutorial.start = solution.front().from;
+        }
     }
 
     void ReadSolution(const Json& json) {

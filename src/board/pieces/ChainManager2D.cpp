@@ -60,4 +60,10 @@ void ChainManager2D::Land(const ChainPosition& saved) {
         body.SetKinematic(saved.isKine[i]);
         body.SetSimulated(true);
     }
+    // A bolt forgets what it pinned whenever it flies, and this piece was in flight when the bolt came back.
+    for (const auto& ring : chainRb) {
+        if (!ring->Body().IsKinematic()) continue;
+        for (Collider2D* bolt : Physics2D::OverlapPointAll(ring->Body().Position(), MaskOf(BoardLayer::Bolt)))
+            for (const auto& part : chainRb) Physics2D::IgnoreCollision(*bolt, *part);
+    }
 }
