@@ -65,6 +65,7 @@ void AnimationLoading::ActionMoveOut() {
         .Join(Tweens::LocalRotate(node, Tilt(-30), 1.5f))
         .Join(Tweens::Scale(node, kLogoRestScale, 1.5f))
         .Join(Tweens::Fade(*bgStatic, 0, 0.36f))
+        .Insert(0.16f, Tweens::Scale(bgStatic->GetNode(), 20, 0.66f).SetEase(Ease::InQuint))
         .OnComplete([this] { ResetPosition(); });
 }
 
@@ -72,6 +73,7 @@ void AnimationLoading::ResetPosition() {
     step_ = Step::Idle;
     bgStatic->SetActive(false);
     bgStatic->SetColour(kColour);
+    bgStatic->GetNode().SetLocalScale(1);
     logo->SetActive(false);
     logo->SetAlpha(0);
     logo->GetNode().SetLocalEuler(Tilt(kLogoRestTilt));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Faults.h"
+#include "engine/tween/Tween.h"
 #include "support/WorldTest.h"
 
 using testing::ElementsAre;
@@ -137,6 +138,28 @@ TEST_F(Scene, AnObjectMayDestroyItselfAndTakesItsListenersAlong) {
     callback(2);
     EXPECT_FALSE(probe);
     EXPECT_THAT(trace, ElementsAre("a disable", "a destroy", "a still here"));
+}
+
+TEST_F(Scene, DestroyingAnObjectCancelsEverythingItHadPending) {
+    for (const bool isNow : {false, true}) {
+        Event<int> event;
+        Ref<Probe> probe = AddStarted("a");
+        event.Add(probe.Get(), &Probe::Hear);
+        probe->StartRoutine(probe->Count(5));
+        Tweens::LocalMoveX(probe->GetNode(), 5, 1).OnUpdate([&] { trace.push_back("tween"); });
+        Tweens::DelayedCall(probe.Get(), 0.5f, [&] { trace.push_back("delayed"); });
+        trace.clear();
+        isNow ? probe->GetNode().DestroyNow() : probe->GetNode().Destroy();
+        Frames(1);
+        EXPECT_FALSE(probe);
+        ASSERT_FALSE(trace.empty());
+        EXPECT_EQ(trace.back(), "a destroy");
+        trace.clear();
+        RunFor(2);
+        event.Emit(1);
+        EXPECT_THAT(trace, testing::IsEmpty());
+        EXPECT_THAT(Faults::Take(), testing::IsEmpty());
+    }
 }
 
 TEST_F(Scene, AnEventMayBeEditedWhileItEmits) {
