@@ -19,7 +19,9 @@ public:
     // An exception ends the child with its message as the last line.
     explicit ChildProcess(const std::function<void(const Say&)>& body) {
         int ends[2];
-        if (pipe(ends) != 0 || (id_ = fork()) < 0) throw std::runtime_error("cannot start a process");
+        if (pipe(ends) != 0) throw std::runtime_error("cannot start a process");
+        id_ = fork();
+        if (id_ < 0) throw std::runtime_error("cannot start a process");
         if (id_ == 0) Live(body, ends[1]);
         close(ends[1]);
         lines_ = fdopen(ends[0], "r");

@@ -136,7 +136,7 @@ TEST_F(Lobby, RateUsOpensTheStoreLinkOfTheSettings) {
         EnterAt(3);
         player.WaitAndTap("UiMainLobby.btnSetting");
         player.WaitAndTap("UISetting.btnRateUs");
-        const std::string events = Files::Read(player.DataDir() / "events.jsonl").value_or("");
+        std::string events = Files::Read(player.DataDir() / "events.jsonl").value_or("");
         player.Quit();
         return events;
     };

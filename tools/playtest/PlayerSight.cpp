@@ -67,6 +67,7 @@ std::vector<std::string> Player::Screens() const {
     std::erase_if(screens, std::not_fn(IsScreen));
     std::ranges::stable_sort(screens, {}, SortingOrderOf);
     std::vector<std::string> names;
+    names.reserve(screens.size());
     for (const Component* screen : screens) names.push_back(screen->ClassName());
     return names;
 }

@@ -132,6 +132,7 @@ void PieceLook::Show(Mesh body, const Contour& outline, const std::vector<Contou
 void PieceLook::ShowBar(const BarShape& shape) {
     const Contour outline = Contours::RoundCorners(shape.outline, kCornerRadius);
     std::vector<Contour> cutouts;
+    cutouts.reserve(shape.cutouts.size());
     for (const Contour& cutout : shape.cutouts) cutouts.push_back(Contours::RoundCorners(cutout, kCornerRadius));
     std::vector<Contour> openings = cutouts;
     for (Vec2 hole : shape.holes) openings.push_back(Contours::Circle(hole, BoardMetrics::kHoleRadius, kHoleSegments));

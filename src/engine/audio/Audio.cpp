@@ -79,7 +79,8 @@ private:
     }
 
     void ShedMusic() {
-        if ((sinceShedding_ += Time::UnscaledDelta()) < kSheddingSeconds) return;
+        sinceShedding_ += Time::UnscaledDelta();
+        if (sinceShedding_ < kSheddingSeconds) return;
         sinceShedding_ = 0;
         std::erase_if(music_, [](const std::weak_ptr<const Wave>& held) {
             const auto wave = held.lock();

@@ -21,6 +21,7 @@ void DataFlashSale::Fields(JsonFields& f) {
     f("TimeNextRefresh", TimeNextRefresh);
     // The list is kept as numbers.
     std::vector<int> kinds;
+    kinds.reserve(ListGiftToday.size());
     for (const TypeGift kind : ListGiftToday) kinds.push_back(static_cast<int>(kind));
     f("ListGiftToday", kinds);
     if (f.Reading())
