@@ -1,5 +1,7 @@
 #include "progress/rewards/GiftViews.h"
 
+#include <algorithm>
+
 #include "core/Helper.h"
 #include "liveops/rewards/piggy_bank/PiggyDataController.h"
 #include "progress/catalog/DataTexture.h"
@@ -19,9 +21,12 @@ namespace {
 constexpr float kIconShare = 0.76f;
 constexpr float kFontShare = 0.23f;
 constexpr float kLabelShare = 0.38f;
-constexpr float kTwoLineLabelShare = 0.54f;
-// A prize's width over its height, in a row.
+constexpr float kLabelWidthShare = 0.92f;
+constexpr float kTwoLineLabelShare = 0.6f;
+// A prize's width over its height, in a row: at least, and where the row has room to spare, so that a long label
+// need not shrink.
 constexpr float kPrizeAspect = 0.9f;
+constexpr float kWidestPrizeAspect = 1.3f;
 
 std::string Plus(int amount) {
     return Strings::Format("+{0}", amount);
@@ -50,7 +55,7 @@ void GiftView::Build() {
     const Vec2 size = GetNode().Size();
     icon = view.Icon("icons/gift_purple", IconSide()).Top(size.y * kIconShare / 2);
     m_text = view.Text({}, {.size = size.y * kFontShare, .lines = 2, .outline = kit::Wood})
-                 .Size(size.x * 0.92f, size.y * kLabelShare)
+                 .Size(size.x * kLabelWidthShare, size.y * kLabelShare)
                  .Bottom(-size.y * 0.04f);
     m_text->GetNode().SetPivot({0.5f, 0});
 }
@@ -62,9 +67,11 @@ void GiftView::Present(Sprite sprite, const std::string& text) {
     TextFormat format = m_text->Format();
     format.wrap = !Strings::Contains(text, "\n");
     m_text->SetFormat(format);
-    // Its two lines reach up over the picture, or they would be too small to read.
+    // Its two lines reach up over the picture and out to the view's edges, or they would be too small to read.
     Node& label = m_text->GetNode();
-    label.SetSize({label.Size().x, GetNode().Size().y * (format.wrap ? kLabelShare : kTwoLineLabelShare)});
+    const Vec2 size = GetNode().Size();
+    label.SetSize(format.wrap ? Vec2(size.x * kLabelWidthShare, size.y * kLabelShare)
+                              : Vec2(size.x, size.y * kTwoLineLabelShare));
     m_text->SetText(text);
     m_text->SetActive(!text.empty());
 }
@@ -158,16 +165,17 @@ void RewardRow::Build() {
 
 void RewardRow::Show(const InfoPackage& pack) {
     const Vec2 room = GetNode().Size();
-    const Vec2 cell{room.y * kPrizeAspect, room.y};
     const auto& gifts = pack.listRewardPack;
+    const float share = room.x / static_cast<float>(std::max<size_t>(gifts.size(), 1));
+    const Vec2 cell{std::clamp(share, room.y * kPrizeAspect, room.y * kWidestPrizeAspect), room.y};
     while (prizes_.size() < gifts.size())
         prizes_.push_back(kit::Box(*this, *row_).Add<ItemChallengePrize>("Prize", cell));
 
-    int shown = 0;
+    float width = 0;
     for (size_t i = 0; i < prizes_.size(); ++i) {
         prizes_[i]->SetActive(i < gifts.size());
         if (i < gifts.size()) prizes_[i]->Init(gifts[i]);
-        shown += prizes_[i]->ActiveSelf();
+        if (prizes_[i]->ActiveSelf()) width += prizes_[i]->GetNode().Size().x;
     }
-    row_->SetLocalScale(std::min(1.f, room.x / (cell.x * std::max(shown, 1))));
+    row_->SetLocalScale(std::min(1.f, room.x / std::max(width, 1.f)));
 }

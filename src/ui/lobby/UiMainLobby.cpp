@@ -1,5 +1,7 @@
 #include "ui/lobby/UiMainLobby.h"
 
+#include <algorithm>
+
 #include "core/config/Constants.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
@@ -52,6 +54,13 @@ void UiMainLobby::Start() {
         btnHide->slab->SetSprite(btnPlaySprites[0]);
         imgHardLevel->SetSprite(btnPlaySprites[1]);
     }
+}
+
+void UiMainLobby::LateUpdate() {
+    const auto children = eventBar->Children();
+    const bool shown = std::ranges::any_of(children, [](const Node* bar) { return bar->ActiveSelf(); });
+    if (shown == std::exchange(mapClearOfBar_, shown)) return;
+    _levelMap2D->KeepTopClear(shown ? eventBarBottom_ : 0);
 }
 
 void UiMainLobby::Init() {

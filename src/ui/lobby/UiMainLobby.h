@@ -90,9 +90,13 @@ private:
     void BuildSaleButtons(const kit::Box& column);
     void InitSaleButtons();
     void Start() override;
+    void LateUpdate() override;
     void InitWheelButton();
     Routine InitMapNextFrame();
 
+    // From the top of the map: the stages go behind the event bar while it shows.
+    float eventBarBottom_ = 0;
+    bool mapClearOfBar_ = false;
     Ref<kit::KitButton> btnHide;
     Ref<Button> btnSetting;
     Ref<Nimbrel::ButtonDailyReward> btnGift;

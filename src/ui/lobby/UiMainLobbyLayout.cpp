@@ -31,6 +31,10 @@ constexpr float kColumnWidth = 200;
 constexpr float kColumnTop = 320;
 constexpr float kColumnBottom = 20;
 constexpr float kPlayHeight = 165;
+constexpr float kEventBarTop = kColumnTop + 60;
+constexpr Vec2 kEventBarSize{620, 130};
+// With the timer that hangs from its lower edge.
+constexpr float kEventBarBottom = kEventBarTop + kEventBarSize.y / 2 + 30;
 
 // `side` is 0 for the left and 1 for the right.
 Node& AddColumn(const kit::Box& stage, float side) {
@@ -52,7 +56,8 @@ void UiMainLobby::Build() {
     const auto stage = screen.Add<Nimbrel::Lobby::Taskbar::AboveTaskbar>("Stage");
     _levelMap2D = stage.Add<Nimbrel::Lobby::LevelMap::LevelMap2D>("Map");
     BuildFeatureButtons(kit::Box(*this, AddColumn(stage, 0)), kit::Box(*this, AddColumn(stage, 1)));
-    eventBar = stage.Group("EventBar", {620, 130}).Top(kColumnTop + 60);
+    eventBar = stage.Group("EventBar", kEventBarSize).Top(kEventBarTop);
+    eventBarBottom_ = kEventBarBottom;
     BuildPlayButton(stage);
     BuildNameplate(screen);
     screen.Add<Nimbrel::Lives::LivesBadge>("Lives", {270, 72}).TopRight(176, 238);

@@ -26,6 +26,8 @@ constexpr float kLitBarWidth = 41.5228f;
 constexpr float kBarWidth = 67;
 // Where the current stage rests, above the bottom of the view.
 constexpr float kRestHeight = 470;
+// Half a stage's height.
+constexpr float kStageReach = 100;
 
 bool IsEarlyStage() {
     return StageData::DisplayStage() < Constants::MIN_LEVEL_ENDGAME_TO_LOBBY();
@@ -107,8 +109,21 @@ void LevelMap2D::SetContentPosition() {
     imgBarOn->SetFillAmount((currentY - lastPos.y) / length);
 
     view_->StopMovement();
-    mapContent->SetSizeDelta({0, kRestHeight - lastPos.y});
-    mapContent->SetAnchoredPosition({0, kRestHeight - currentY});
+    const float rest = RestHeight();
+    mapContent->SetSizeDelta({0, rest - lastPos.y});
+    mapContent->SetAnchoredPosition({0, rest - currentY});
+}
+
+// Where the view's top edge is lowered, no stage at rest is cut in half by it: the current stage rests a little
+// higher or lower, whichever moves it less.
+float LevelMap2D::RestHeight() const {
+    if (clearTop_ <= 0) return kRestHeight;
+    const float edge = view_->GetNode().Size().y;
+    const float nearest = kRestHeight + distance * std::round((edge - kRestHeight) / distance);
+    if (std::abs(nearest - edge) >= kStageReach) return kRestHeight;
+    const float up = edge - (nearest - kStageReach);
+    const float down = nearest + kStageReach - edge;
+    return up <= down ? kRestHeight + up : kRestHeight - down;
 }
 
 void LevelMap2D::SetPlayingAnimation(bool playing) {

@@ -30,6 +30,8 @@ public:
     void IncreaseStageAnimation(float timeDelayForLoading);
     void ClaimGiftBoxAnimation();
     void SetDefault();
+    // Clips the road that far below the top, for a bar that lies over the map.
+    void KeepTopClear(float height);
 
 private:
     void Build() override;
@@ -42,6 +44,7 @@ private:
     void FindCurrentStage();
     void ShowFinishedStageAsCurrent();
     void SetContentPosition();
+    float RestHeight() const;
     void SetPlayingAnimation(bool playing);
     Routine Advance(float timeDelayForLoading);
     Routine OpenGiftBox();
@@ -61,6 +64,7 @@ private:
     Vec2 topPos;
     Vec2 lastPos;
     float distance = 236;
+    float clearTop_ = 0;
     int startIndex = 0;
     bool isPlayingAnimation = false;
     bool isFirstInit = false;

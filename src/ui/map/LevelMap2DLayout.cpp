@@ -95,4 +95,11 @@ void LevelMap2D::BuildRoad(const kit::Box& map) {
         _stageItems.push_back(content.Add<StageItem>("Stage", Vec2(200)).Top(kHeadroom + distance * i).Hidden());
 }
 
+void LevelMap2D::KeepTopClear(float height) {
+    clearTop_ = height;
+    Stretch(view_->GetNode(),
+            {.top = std::max(height, isEndGameLevelMap ? kViewTopAtTheEnd : 0), .bottom = kViewBottom});
+    if (_currentStageItem && !isPlayingAnimation) SetContentPosition();
+}
+
 }  // namespace Nimbrel::Lobby::LevelMap

@@ -194,6 +194,24 @@ TEST(DailyQuests, TheFirstDrawCountsPaysAndSurvivesAKill) {
     EXPECT_EQ(player.Pref<int>("GOLD"), gold + 100);
 }
 
+TEST(DailyQuests, ABannerWaitsUntilNoPopupIsOpenAndThenSlidesIn) {
+    Player player;
+    Prepare(player);
+    EnterLobby(player);
+    player.Until([&] { return player.Sees("Open the game"); }, "the login banner");
+    player.Until([&] { return !player.Sees("Open the game"); }, "the end of the login banner");
+
+    player.WaitAndTap("UiMainLobby.btnSetting");
+    QuestEventController::Instance()->EmitCountingDailyQuest(QuestType::BOOSTER);
+    for (int second = 0; second < 4; ++second) {
+        player.Run(1);
+        EXPECT_FALSE(player.Sees("Use a booster")) << second;
+    }
+    player.Dismiss();
+    player.Until([&] { return player.Sees("Use a booster"); }, "the booster's banner");
+    EXPECT_EQ(DailyQuestHelper::GetQuestProgress(kOneBooster), 1);
+}
+
 TEST(DailyQuests, AWinJustAfterMidnightCountsForTheNewDay) {
     Player player;
     Prepare(player);

@@ -61,8 +61,19 @@ void QuestNotificationController::AddQuestNotification(const DailyQuestInfo& dat
     ShowQuest();
 }
 
+void QuestNotificationController::Update() {
+    ShowQuest();
+}
+
+bool QuestNotificationController::IsPopupOpen() const {
+    const auto popups = popups_->Children();
+    return std::ranges::any_of(popups, [](const Node* popup) { return popup->ActiveSelf(); });
+}
+
 void QuestNotificationController::ShowQuest() {
-    if (_questNotificationStack.empty() || IsShowingNoti()) return;
+    if (_questNotificationStack.empty() || IsShowingNoti() || IsPopupOpen()) return;
+    // Over the currency bar, which comes to the front of the layer whenever it is shown.
+    GetNode().SetAsLastSibling();
     _questNotificationStack.back()->ShowAction({this, [this] { isShowingNoti = false; }});
     _questNotificationStack.pop_back();
     isShowingNoti = true;

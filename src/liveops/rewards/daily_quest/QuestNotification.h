@@ -33,13 +33,18 @@ private:
     int current = 0;
 };
 
-// Shows one banner at a time, the newest first.
+// Shows one banner at a time, the newest first. It lies beneath the popups, and so that it covers none of their
+// titles nor slides by unseen behind one, a banner waits while any of them is open.
 class QuestNotificationController : public Component {
 public:
+    explicit QuestNotificationController(Node& popups) : popups_(popups) {}
+
     bool IsShowingNoti() const { return isShowingNoti; }
 
 private:
     void OnCreate() override;
+    void Update() override;
+    bool IsPopupOpen() const;
     void AddQuestNotification(const DailyQuestInfo& data);
     void ShowQuest();
     void ResetListQuestShow(int /*removeIndex*/) { _questTypes.clear(); }
@@ -48,6 +53,7 @@ private:
     // Those that have had a banner since the last one ended.
     std::vector<QuestType> _questTypes;
     bool isShowingNoti = false;
+    Ref<Node> popups_;
 };
 
 }  // namespace Nimbrel::Reward::DailyQuest

@@ -42,21 +42,21 @@ void PopupWinStreak::Build() {
 
 void ItemWinStreakSale::Build() {
     const auto card = kit::Box(*this).Card(kSaleSize);
-    prizes = card.Add<RewardRow>("Prizes", {290, 150}).Left(160, 6);
-    const auto timer = card.Timer({210, 48}).TopLeft(160, 4).Hidden();
+    prizes = card.Add<RewardRow>("Prizes", {390, 150}).Left(210, 6);
+    const auto timer = card.Timer({210, 48}).TopLeft(210, 4).Hidden();
     btnInfinite = timer;
     txtInfiniteTime = timer;
     imgClaimed = card.Icon("icons/star", 76).BottomLeft(16, 36).Pulse(0.12f);
 
-    const auto prices = card.Row(8).At(148, 2);
+    const auto prices = card.Row(8).At(197, 2);
     const auto price = [&](const char* field, kit::Hue colour, float width, int amount, Sprite currency) {
         return prices.Button(
             field, {.colour = colour, .size = {width, 116}, .price = std::to_string(amount), .currency = currency});
     };
-    btnCoin = price("btnCoin", kit::Orange, 210, kGoldPrice, "icons/coin");
-    btnSemiToken = price("btnSemiToken", kit::Green, 146, 1, "icons/semi_token");
-    btnToken = price("btnToken", kit::Green, 146, 1, "icons/token");
-    btnVideo = prices.Button("btnVideo", {.colour = kit::Blue, .size = {116, 116}, .video = true});
+    btnCoin = price("btnCoin", kit::Orange, 170, kGoldPrice, "icons/coin");
+    btnSemiToken = price("btnSemiToken", kit::Green, 120, 1, "icons/semi_token");
+    btnToken = price("btnToken", kit::Green, 120, 1, "icons/token");
+    btnVideo = prices.Button("btnVideo", {.colour = kit::Blue, .size = {110, 116}, .video = true});
 }
 
 void PopupSale::Build() {
