@@ -1,5 +1,6 @@
 #include "core/scene/SimplePool.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -76,6 +77,7 @@ void Despawn(Ref<Node> node) {
 
 std::vector<Ref<Node>> Preload(const Prefab& prefab, int qty) {
     std::vector<Ref<Node>> nodes;
+    nodes.reserve(std::max(qty, 0));
     for (int i = 0; i < qty; ++i) nodes.emplace_back(Spawn(prefab, false));
     std::ranges::copy(nodes, std::back_inserter(PoolOf(prefab)->inactive));
     return nodes;

@@ -65,7 +65,7 @@ void PhysicsWorld3D::Add(Rigidbody& body) {
 }
 
 void PhysicsWorld3D::Remove(Rigidbody& body) {
-    Release(*Find(&body));
+    if (Body* found = Find(&body)) Release(*found);
     std::erase_if(bodies_, [&](const Body& kept) { return kept.component == &body; });
 }
 
@@ -75,6 +75,7 @@ void PhysicsWorld3D::Remove(Collider& collider) {
 
 void PhysicsWorld3D::Remove(HingeJoint& hinge) {
     const auto found = std::ranges::find(hinges_, &hinge, &Hinge::component);
+    if (found == hinges_.end()) return;
     Release(*found);
     hinges_.erase(found);
 }

@@ -53,7 +53,8 @@ bool ReachableByScrolling(const HitMap& hits, const Node& node) {
 
 void ScrollIntoView(const Node& node) {
     for (ScrollView* view : ViewsAround(node)) {
-        auto* pager = dynamic_cast<Pager*>(view);
+        // A pager turns to the page that holds the node instead.
+        auto* pager = view->GetNode().Get<Pager>();
         if (!pager) {
             view->ScrollTo(node);
             continue;

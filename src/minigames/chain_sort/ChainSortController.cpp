@@ -52,6 +52,7 @@ std::vector<Ref<Node>> ChainSortController::GetAllJunctions() const {
 
 std::vector<Ref<Node>> ChainSortController::GetAllEndlinks() const {
     std::vector<Ref<Node>> ends;
+    ends.reserve(Decks.size());
     for (const Deck& deck : Decks) ends.push_back(deck.Nodes.back());
     return ends;
 }

@@ -76,6 +76,7 @@ void CityBuilderManager::LoadData() {
 
 void CityBuilderManager::SaveData() const {
     std::vector<int> amounts;
+    amounts.reserve(buildingPlots.size());
     for (const auto& plot : buildingPlots) amounts.push_back(plot->paid);
     Prefs::SetString(saveName, Json::From(amounts).Dump(kSaveIndent));
 }

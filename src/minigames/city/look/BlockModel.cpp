@@ -48,8 +48,13 @@ void AddBlocks(BlockModel& model, const Json& block) {
 
 // The lowest and the highest y.
 std::pair<float, float> HeightRange(const Mesh& mesh) {
-    const auto [low, high] = std::ranges::minmax(mesh.vertices, {}, [](const MeshVertex& v) { return v.position.y; });
-    return {low.position.y, high.position.y};
+    if (mesh.vertices.empty()) return {0.0f, 0.0f};
+    float low = mesh.vertices.front().position.y, high = low;
+    for (const MeshVertex& vertex : mesh.vertices) {
+        low = std::min(low, vertex.position.y);
+        high = std::max(high, vertex.position.y);
+    }
+    return {low, high};
 }
 
 std::vector<Vec2> ConvexHull(std::vector<Vec2> points) {
