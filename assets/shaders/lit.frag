@@ -3,9 +3,11 @@ precision highp float;
 
 uniform sampler2D picture;
 
+#ifndef PLAIN
 in vec2 uv;
-in vec4 colour;
 in vec3 shine;
+#endif
+in vec4 colour;
 
 out vec4 result;
 
@@ -21,12 +23,12 @@ float Blotches(vec2 p) {
 
 void main() {
 #ifdef PLAIN
-    vec4 texel = vec4(1.0);
+    result = colour;
 #else
     // The bias picks the larger of the two nearest mipmaps, so that nothing is blurred by enlarging.
     vec4 texel = texture(picture, uv, -0.45);
-#endif
     result = texel * colour + vec4(shine * texel.a, 0.0);
+#endif
 #ifdef DISSOLVE
     float left = Blotches(place * 7.0) - dissolve.a;
     if (left < 0.0) discard;

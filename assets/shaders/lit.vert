@@ -9,9 +9,11 @@ layout(location = 3) in vec4 colourIn;
 layout(location = 4) in vec3 emission;
 layout(location = 5) in vec3 surface;  // gloss, metallic, lit
 
+#ifndef PLAIN
 out vec2 uv;
-out vec4 colour;
 out vec3 shine;
+#endif
+out vec4 colour;
 #ifdef DISSOLVE
 out vec2 place;
 #endif
@@ -32,9 +34,13 @@ void main() {
     float shade = mix(1.0, mix(matte, mirror, surface.y), surface.z);
     float highlight = pow(max(dot(normal, halfway), 0.0), 30.0) * surface.x * surface.z;
 
-    uv = uvIn;
     colour = vec4(colourIn.rgb * shade, 1.0) * colourIn.a;
+#ifdef PLAIN
+    colour.rgb += (emission + highlight) * colourIn.a;
+#else
+    uv = uvIn;
     shine = (emission + highlight) * colourIn.a;
+#endif
 #ifdef DISSOLVE
     place = seen.xy;
 #endif
