@@ -9,12 +9,14 @@
 #include "core/scene/PrefabStorage.h"
 #include "core/scene/SimplePool.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "liveops/rewards/piggy_bank/UiPiggyBank.h"
 #include "platform/Files.h"
 #include "playtest/Player.h"
 #include "progress/lives/LivesHelper.h"
 #include "progress/profile/ProfileHelper.h"
 #include "ui/loading/AnimationLoading.h"
+#include "ui/map/StageItem.h"
 #include "ui/shell/UiController.h"
 
 namespace {
@@ -51,6 +53,17 @@ std::vector<Json> EventsNamed(Player& player, const std::string& name) {
     std::vector<Json> events = player.TakeEvents();
     std::erase_if(events, [&](const Json& event) { return event["name"].AsString() != name; });
     return events;
+}
+
+// The stars lit on the lobby map's node of that stage, or -1 when the map shows no such node.
+int StarsOnTheMap(int stage) {
+    for (const auto* node : Scenes::FindAll<Nimbrel::Lobby::LevelMap::StageItem>()) {
+        if (node->StageNumber() != stage) continue;
+        const auto images = node->GetNode().GetAllInChildren<Image>();
+        return static_cast<int>(
+            std::ranges::count_if(images, [](const Image* image) { return image->GetSprite().Key() == "icons/star"; }));
+    }
+    return -1;
 }
 
 }  // namespace
@@ -154,6 +167,51 @@ TEST(GameFlow, AttemptsCountUntilTheWinAndAReplayNeverLowersStars) {
         EXPECT_EQ(ProfileHelper::GetOverallScore(), scoreBefore + kept);
     }
     EXPECT_EQ(player.Pref<int>("DisplayStage"), 3);
+}
+
+TEST(GameFlow, AWinIsKeptUnderTheNumberPlayedAndLeavesTheStageThatItRepeatsAlone) {
+    struct Case {
+        int displayStage;
+        // 0 for the campaign's own stage.
+        int replayed;
+    };
+    // Within the set; the first stage past it, which plays stage 51; a replay of 159, which plays stage 59.
+    for (const auto& [displayStage, replayed] : {Case{12, 0}, {101, 0}, {170, 159}}) {
+        SCOPED_TRACE(displayStage);
+        Player player;
+        LaunchAt(player, displayStage);
+        // Shaped as the shipped sets are, with one short board a stage.
+        Manager().SetStageData({.Stages = std::vector(100, Stage{{1}}), .StartLoopLevel = 51});
+        const int played = replayed ? replayed : displayStage;
+        const int repeated = Manager().StageIndexOf(played) + 1;
+        ProfileHelper::SetLevelStar(repeated, 1);
+        ProfileHelper::SetLevelTime(repeated, 250);
+        if (replayed) {
+            ProfileHelper::SetLevelStar(replayed, 2);
+            Manager().SetIsReplay(true);
+            Manager().SetCurrentStage(replayed);
+        }
+        PlayStage(player);
+        Statistic::SetField(Statistic::Time, 42, Statistic::Mode::InStage);
+        Statistic::SetField(Statistic::StarInStage, 3, Statistic::Mode::InStage);
+        Decide(LevelResult::Win);
+        const int seconds = Statistic::GetField(Statistic::Time);
+        ASSERT_GE(seconds, 42);
+        player.Until("UiWin");
+        player.Run(1);
+        EXPECT_TRUE(player.Sees("LEVEL " + std::to_string(played)));
+
+        player.Quit();
+        player.Launch();
+        player.Until("UiMainLobby.btnHide");
+        EXPECT_EQ(ProfileHelper::GetLevelStar(played), 3);
+        EXPECT_EQ(ProfileHelper::GetLevelTime(played), seconds);
+        // A replayed stage lies too far below the current one to be on the map.
+        if (!replayed) EXPECT_EQ(StarsOnTheMap(played), 3);
+        if (repeated == played) continue;
+        EXPECT_EQ(ProfileHelper::GetLevelStar(repeated), 1);
+        EXPECT_EQ(ProfileHelper::GetLevelTime(repeated), 250);
+    }
 }
 
 TEST(GameFlow, AKillInALevelCostsOneLifeAndEndsTheReplay) {

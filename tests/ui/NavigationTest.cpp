@@ -5,6 +5,7 @@
 #include "core/flow/Statistic.h"
 #include "core/save/PlayerDataManager.h"
 #include "liveops/rewards/piggy_bank/PiggyDataController.h"
+#include "monetisation/store/IapController.h"
 #include "playtest/Player.h"
 #include "ui/navigation/PlayerNavigation.h"
 
@@ -166,6 +167,35 @@ TEST_F(PopupQueue, TheDailyRewardComesFirstAndItsClosingBringsOneSale) {
     player.SkipDays(1);
     PlayAndGoHome();
     EXPECT_THAT(CloseAll(), ElementsAre("NO_ADS"));
+}
+
+TEST_F(PopupQueue, TheVipExtrasAreShownBeforeTheDailyRewardThenItsOwnGifts) {
+    player.SetRemote("min_level_daily_reward", 1);
+    EnterAt(8);
+    CloseAll();
+    // A week of VIP pays 4 tickets and 3 semi-tickets a day, the first at once.
+    GameManager::Instance()->IapController()->PurchaseProduct(IdPack::VIP_7);
+    player.WaitAndTap("Store.pay");
+    player.WaitAndTap("PopupOpenChest.btnClaim");
+    player.SkipDays(1);
+    player.Relaunch();
+
+    player.Until("PopupOpenChest.btnClaim");
+    player.Run(2);
+    EXPECT_EQ(player.Screens().back(), "PopupOpenChest");
+    EXPECT_TRUE(player.Sees("+4"));
+    EXPECT_TRUE(player.Sees("+3"));
+    player.WaitAndTap("PopupOpenChest.btnClaim");
+    player.WaitAndTap("UIDailyReward.buttonFree");
+    player.Until("PopupOpenChest.btnClaim");
+    player.Run(1);
+    EXPECT_TRUE(player.Sees("+50"));
+    EXPECT_FALSE(player.Sees("+4"));
+    player.WaitAndTap("PopupOpenChest.btnClaim");
+    player.WaitAndTap("UIDailyReward.buttonBack");
+    EXPECT_THAT(CloseAll(), ElementsAre("STARTER_PACK"));
+    EXPECT_EQ(player.Pref<int>("TOKEN"), 8);
+    EXPECT_EQ(player.Pref<int>("KEY"), 6);
 }
 
 }  // namespace

@@ -77,14 +77,17 @@ void RecordFirstWin() {
 
 void RecordWin(GameManager& game) {
     const int stageIndex = StageData::GetCurrentStageIndex();
-    Statistic::SetField(Statistic::ReplayLevelIndex, stageIndex, Mode::Global);
+    // The profile keeps the result under the number that was played: past the last stage of the set, the index
+    // repeats earlier stages, whose own results must stay.
+    const int played = game.PlayedStage();
+    Statistic::SetField(Statistic::ReplayLevelIndex, played - 1, Mode::Global);
     if (game.IsReplay()) {
         Analytics::LogReplayWin(stageIndex + 1);
     } else {
         game.IncreaseStage();
         RecordFirstWin();
     }
-    ProfileHelper::SetLevelTime(stageIndex + 1, Statistic::GetField(Statistic::Time));
+    ProfileHelper::SetLevelTime(played, Statistic::GetField(Statistic::Time));
     game.SetStars();
 }
 

@@ -42,6 +42,7 @@ inline constexpr char move_in_scene[] = "move_in_scene";
 
 // Keys of the run
 inline constexpr char StarDiff[] = "star_win_campain";
+// The number of the stage last won, less one.
 inline constexpr char ReplayLevelIndex[] = "replay_level_index";
 inline constexpr char latestBolt[] = "latest_bolt";
 inline constexpr char random_bolt[] = "random_bolt";

@@ -18,6 +18,7 @@
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "progress/rewards/InfoPackage.h"
+#include "progress/rewards/PopupOpenChest.h"
 #include "ui/lobby/LobbyTaskbar.h"
 #include "ui/pause/UIPauseGame.h"
 #include "ui/shell/UiController.h"
@@ -164,7 +165,16 @@ void PlayerNavigation::ShowPopupLobby() {
 }
 
 void PlayerNavigation::ShowPopupGoHome() {
-    if (Run()._isFirstOpenGame) OpenShopDailyExtraPopup();
+    // The rest waits until the extras are taken: the daily reward would show its own gifts in their place, and a sale
+    // would cover them.
+    if (Run()._isFirstOpenGame && OpenShopDailyExtraPopup()) {
+        const Ref<PopupOpenChest> popup = GameManager::Instance()->UiController()->PopupOpenChest;
+        popup->ActionClose = {this, [this, popup] {
+                                  popup->ActionClose = {};
+                                  ShowPopupGoHome();
+                              }};
+        return;
+    }
     if (!std::exchange(GameManager::Instance()->IsGoHome, false)) return;
 
     if (Statistic::GetField(Statistic::battle_pass_reach_milestone) == 1) {
@@ -224,7 +234,7 @@ void PlayerNavigation::ContinueSaleChain() {
     timeShowComboSale = DateTime::Now();
 }
 
-void PlayerNavigation::OpenShopDailyExtraPopup() {
+bool PlayerNavigation::OpenShopDailyExtraPopup() {
     const auto saved = PlayerDataManager::Instance();
     const auto game = GameManager::Instance();
     InfoPackage paid;
@@ -242,7 +252,9 @@ void PlayerNavigation::OpenShopDailyExtraPopup() {
         game->Profile().AddSemiToken(bonus, "daily_extra");
         paid.listRewardPack.push_back({TypeGift::SEMI_TOKEN, bonus});
     }
-    if (!paid.listRewardPack.empty()) game->UiController()->OpenPopupOpenChest(paid, true);
+    if (paid.listRewardPack.empty()) return false;
+    game->UiController()->OpenPopupOpenChest(paid, true);
+    return true;
 }
 
 void PlayerNavigation::Update() {

@@ -44,8 +44,8 @@ public:
     // Opens the daily reward if one is due, once a run.
     bool IsShowDailyRewards();
     void OnCloseDailyReward();
-    // Pays what a VIP pack has accrued.
-    void OpenShopDailyExtraPopup();
+    // Pays what a VIP pack has accrued, and shows it. False when nothing was due.
+    bool OpenShopDailyExtraPopup();
     void CheckShowTut();
 
 private:
