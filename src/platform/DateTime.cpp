@@ -251,3 +251,10 @@ std::string DateTime::ToIso() const {
     const int64_t fraction = ticks_ % TimeSpan::kTicksPerSecond;
     return ToString("yyyy-MM-ddTHH:mm:ss") + (fraction ? fmt::format(".{:07}", fraction) : "");
 }
+
+std::string DateTime::ToIsoWithOffset() const {
+    const TimeSpan offset = *this - ToUniversalTime();
+    const TimeSpan size = offset < TimeSpan() ? -offset : offset;
+    return fmt::format("{}.{:07}{}{:02}:{:02}", ToString("yyyy-MM-ddTHH:mm:ss"), ticks_ % TimeSpan::kTicksPerSecond,
+                       offset < TimeSpan() ? '-' : '+', size.Hours(), size.Minutes());
+}

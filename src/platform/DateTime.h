@@ -105,6 +105,9 @@ public:
     std::string ToString(std::string_view pattern) const;
     // "yyyy-MM-ddTHH:mm:ss" and any fraction, the form kept in JSON.
     std::string ToIso() const;
+    // Taken as local time: "yyyy-MM-ddTHH:mm:ss.fffffff+hh:mm" with the zone's offset, so that a reader in any zone
+    // finds the same instant.
+    std::string ToIsoWithOffset() const;
 
     DateTime operator+(TimeSpan span) const { return FromTicks(ticks_ + span.Ticks()); }
     DateTime operator-(TimeSpan span) const { return FromTicks(ticks_ - span.Ticks()); }

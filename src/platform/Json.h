@@ -134,6 +134,13 @@ public:
         if (reading_ && object_[name].IsNull()) object_[name].Fail("is missing");
         (*this)(name, field);
     }
+    // Written in the preference store's own form, "MM/dd/yyyy HH:mm:ss", in place of ISO 8601; either form reads.
+    void RequiredDateText(std::string_view name, DateTime& date) {
+        if (reading_)
+            Required(name, date);
+        else
+            object_.Set(name, date.ToString());
+    }
     // After the field: refuses a value that was read but makes no sense.
     void Check(bool sound, std::string_view name, std::string_view problem) const {
         if (reading_ && !sound) object_[name].Fail(problem);

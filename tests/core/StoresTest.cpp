@@ -8,6 +8,7 @@
 #include "core/save/PlayerDataManager.h"
 #include "core/save/PrefsManager.h"
 #include "playtest/Player.h"
+#include "support/TimeZone.h"
 
 TEST(SaveStore, KeepsItsStoredFormsAndMigratesTheOldTimeBonus) {
     Player player;
@@ -74,6 +75,34 @@ TEST(Segmentation, FollowsProgressVideosAndPurchasesAndPacesTheAds) {
     EXPECT_EQ(Constants::CappingTime(), 180);
     StageData::SetDisplayStage(30);
     EXPECT_EQ(Constants::CappingTime(), 300);
+}
+
+TEST(Segmentation, AnEventLogKeepsItsInstantsAcrossZonesAndReadsItsOldForm) {
+    using namespace PlayerSegmentation;
+    using testing::ElementsAre;
+    using testing::StartsWith;
+    constexpr char kLog[] = "begin_session_timestamp";
+    const TimeZone utc("UTC0");
+    Player player;
+    DateTime session;
+    {
+        const TimeZone berlin("CET-1CEST,M3.5.0,M10.5.0/3");
+        player.Launch();
+        EXPECT_THAT(PrefsManager::GetStringPrefs(kLog, ""), testing::EndsWith(R"(+01:00"])"));
+        session = GetTimeEvent(kLog).at(0).ToUniversalTime();
+    }
+    {
+        const TimeZone tokyo("JST-9");
+        EXPECT_THAT(GetTimeEvent(kLog), ElementsAre(session.ToLocalTime()));
+    }
+
+    // As earlier versions wrote it: local times without an offset. The first is more than a week old.
+    PrefsManager::SetStringPrefs(R"(["2026-12-18T12:00:00","2026-12-25T09:30:00.5000000"])", kLog);
+    const DateTime kept = DateTime(2026, 12, 25, 9, 30).AddMilliseconds(500);
+    EXPECT_THAT(GetTimeEvent(kLog), ElementsAre(kept));
+    LogTimeEvent(kLog);
+    EXPECT_THAT(GetTimeEvent(kLog), ElementsAre(kept, DateTime::Now()));
+    EXPECT_THAT(PrefsManager::GetStringPrefs(kLog, ""), StartsWith(R"(["2026-12-25T09:30:00.5000000+00:00",)"));
 }
 
 TEST(Statistic, AKeyIsForgottenWithTheTableThatItWasLastWrittenTo) {

@@ -42,6 +42,33 @@ TEST(DateTime, FollowsTheZoneAndItsSummerTime) {
     EXPECT_EQ(DateTime::Parse("2027-07-01T10:00:00-01:00"), DateTime(2027, 7, 1, 13));
 }
 
+TEST(DateTime, ATimeWithItsOffsetReadsAsTheSameInstantInAnyZone) {
+    struct Case {
+        const char* zone;
+        DateTime utc;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"CET-1CEST,M3.5.0,M10.5.0/3", {2027, 1, 15, 12}, "2027-01-15T13:00:00.0000000+01:00"},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", DateTime(2027, 7, 1, 23, 30).AddMilliseconds(250),
+         "2027-07-02T01:30:00.2500000+02:00"},
+        {"UTC0", {2027, 1, 15, 12}, "2027-01-15T12:00:00.0000000+00:00"},
+        {"NST3:30", {2027, 1, 15, 2}, "2027-01-14T22:30:00.0000000-03:30"},
+    };
+    for (const auto& [zone, utc, written] : cases) {
+        std::string text;
+        {
+            const TimeZone writer(zone);
+            text = utc.ToLocalTime().ToIsoWithOffset();
+        }
+        EXPECT_EQ(text, written);
+        for (const char* reader : {"JST-9", "UTC0", "NST3:30", zone}) {
+            const TimeZone readingZone(reader);
+            EXPECT_EQ(DateTime::Parse(text).value_or(DateTime()).ToUniversalTime(), utc) << text << " in " << reader;
+        }
+    }
+}
+
 TEST(Random, StaysInRangeAndRepeatsForASeed) {
     RandomGenerator first(7), second(7);
     std::set<int> seen;

@@ -120,11 +120,36 @@ TEST_F(Lives, LeavingThroughTheWarningCostsOne) {
     }
 }
 
-TEST_F(Lives, AMalformedDictionaryGivesTheDefaults) {
-    for (const char* dictionary : {"{oops", "[1]", R"({"level_active_live": 1, "time_charge_live": 0})"}) {
+TEST_F(Lives, ABadRemoteValueKeepsItsDefaultAndTheOthersStand) {
+    struct Case {
+        const char* dictionary;
+        bool inUse;
+        int maxLives, premiumMaxLives, chargeMinutes, refillGold;
+    };
+    const Case cases[] = {
+        {R"({"level_active_live": 1, "max_lives": 0, "refill_gold": 7})", true, 10, 15, 30, 7},
+        {R"({"level_active_live": 1, "max_lives": 10000, "time_charge_live": 5})", true, 10, 15, 5, 500},
+        {R"({"level_active_live": 1, "max_lives": "3", "bonus_lives_premium": 2})", true, 10, 12, 30, 500},
+        {R"({"level_active_live": 1, "max_lives": 3.5, "refill_gold": 7})", true, 10, 15, 30, 7},
+        {R"({"level_active_live": 1, "max_lives": 3, "bonus_lives_premium": -1})", true, 3, 8, 30, 500},
+        {R"({"level_active_live": 1, "max_lives": 3, "time_charge_live": 0})", true, 3, 8, 30, 500},
+        {R"({"level_active_live": 1, "max_lives": 3, "refill_gold": -5})", true, 3, 8, 30, 500},
+        {R"({"level_active_live": 1, "max_lives": 3, "refill_gold": 3000000000})", true, 3, 8, 30, 500},
+        {R"({"level_active_live": [1], "max_lives": 3, "time_charge_live": 5})", false, 3, 8, 5, 500},
+        {"{oops", false, 10, 15, 30, 500},
+        {"[1]", false, 10, 15, 30, 500},
+        {R"("max_lives")", false, 10, 15, 30, 500},
+    };
+    for (const auto& [dictionary, inUse, maxLives, premiumMaxLives, chargeMinutes, refillGold] : cases) {
+        SCOPED_TRACE(dictionary);
         Launch(dictionary);
-        EXPECT_FALSE(LivesHelper::IsUseLive()) << dictionary;
-        EXPECT_EQ(LivesHelper::MAX_LIVES(), 10);
+        EXPECT_EQ(LivesHelper::IsUseLive(), inUse);
+        EXPECT_EQ(LivesHelper::MAX_LIVES(), maxLives);
+        EXPECT_EQ(LivesHelper::timeChargeHeart(), chargeMinutes);
+        EXPECT_EQ(LivesHelper::REFILL_GOLD(), refillGold);
+        LivesHelper::SetTimeEndPremium(DateTime::Now().AddHours(1));
+        EXPECT_EQ(LivesHelper::MAX_LIVES(), premiumMaxLives);
+        LivesHelper::SetTimeEndPremium(DateTime::Now().AddDays(-1));
         player.Quit();
     }
 }

@@ -62,9 +62,11 @@ void LogPlayerWatchVideo() {
 }
 
 void LogTimeEvent(const std::string& eventName) {
-    std::vector<DateTime> times = GetTimeEvent(eventName);
-    times.push_back(DateTime::Now());
-    PrefsManager::SetStringPrefs(Json::From(times).Dump(), eventName);
+    // With the offset, so that a log read after a change of zone keeps its instants. Entries without one are local.
+    Json times = Json::Array();
+    for (const DateTime time : GetTimeEvent(eventName)) times.Push(time.ToIsoWithOffset());
+    times.Push(DateTime::Now().ToIsoWithOffset());
+    PrefsManager::SetStringPrefs(times.Dump(), eventName);
 }
 
 std::vector<DateTime> GetTimeEvent(const std::string& eventName) {

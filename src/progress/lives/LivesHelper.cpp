@@ -1,6 +1,7 @@
 #include "progress/lives/LivesHelper.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "core/config/CorvaneRemoteConfig.h"
@@ -19,6 +20,19 @@ constexpr char kTunablesKey[] = "live_dictionary";
 constexpr int kFirstLives = 10;
 constexpr int kMostLives = 9999;
 
+// A value that is no whole number in its range keeps the default, and the others still apply: one bad remote
+// value must not switch lives off.
+void Tunable(JsonFields& f, std::string_view name, int& field, int least, int most) {
+    int value = field;
+    try {
+        f(name, value);
+        f.Check(value >= least && value <= most, name, "is out of range");
+        field = value;
+    } catch (const JsonError& error) {
+        Log::Warning("ignored {}", error.what());
+    }
+}
+
 struct Tunables {
     int levelActive = 100000;
     int maxLives = 10;
@@ -27,15 +41,11 @@ struct Tunables {
     int refillGold = 500;
 
     void Fields(JsonFields& f) {
-        f("level_active_live", levelActive);
-        f("max_lives", maxLives);
-        f("bonus_lives_premium", premiumBonus);
-        f("time_charge_live", chargeMinutes);
-        f("refill_gold", refillGold);
-        f.Check(maxLives > 0 && maxLives <= kMostLives, "max_lives", "is out of range");
-        f.Check(premiumBonus >= 0 && premiumBonus <= kMostLives, "bonus_lives_premium", "is out of range");
-        f.Check(chargeMinutes > 0, "time_charge_live", "must be positive");
-        f.Check(refillGold >= 0, "refill_gold", "must not be negative");
+        Tunable(f, "level_active_live", levelActive, INT_MIN, INT_MAX);
+        Tunable(f, "max_lives", maxLives, 1, kMostLives);
+        Tunable(f, "bonus_lives_premium", premiumBonus, 0, kMostLives);
+        Tunable(f, "time_charge_live", chargeMinutes, 1, INT_MAX);
+        Tunable(f, "refill_gold", refillGold, 0, INT_MAX);
     }
 };
 

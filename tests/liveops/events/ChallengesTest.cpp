@@ -129,6 +129,31 @@ TEST(DailyChallenge, ADayThatIsGivenUpStaysOpen) {
     player.Solve();
 }
 
+TEST(Challenges, TheirRecordsKeepTheDateAsTextAndStillReadTheIsoFormOfEarlierVersions) {
+    Player player({.utcNow = {2027, 3, 4, 12}});
+    player.SetPref("Challenge100progress", R"({"index":2,"timestamp":"2027-03-04T00:00:00"})");
+    player.SetPref("dailyChallenge", R"({"completeInMonth":3,"timeStamp":"2027-03-02T18:15:00.1234567"})");
+    player.SetPref("dailyChallengeReceive", R"({"rewardReceived":1,"timeStamp":"2027-03-02T18:15:00"})");
+    LaunchIntoLobby(player);
+    EXPECT_EQ(LiveopsChallengeHelper::GetChallengeProgressIndex(), 2);
+    EXPECT_EQ(Days::GetCompleteDays(), 0b11);
+    EXPECT_EQ(Days::GetReceiveRewards(), 0b1);
+
+    LiveopsChallengeHelper::SetChallengeProgressIndex(3);
+    Days::SetCompleteDay(4);
+    Days::SetReceiveReward(1);
+    const std::string now = DateTime::Now().ToString();
+    EXPECT_EQ(player.Pref<std::string>("Challenge100progress"), R"({"index":3,"timestamp":"03/04/2027 00:00:00"})");
+    EXPECT_EQ(player.Pref<std::string>("dailyChallenge"), R"({"completeInMonth":11,"timeStamp":")" + now + R"("})");
+    EXPECT_EQ(player.Pref<std::string>("dailyChallengeReceive"),
+              R"({"rewardReceived":3,"timeStamp":")" + now + R"("})");
+    player.Run(0.1f);
+    player.Relaunch();
+    EXPECT_EQ(LiveopsChallengeHelper::GetChallengeProgressIndex(), 3);
+    EXPECT_EQ(Days::GetCompleteDays(), 0b1011);
+    EXPECT_EQ(Days::GetReceiveRewards(), 0b11);
+}
+
 void StartTry(Player& player) {
     player.WaitAndTap("BtnChallenge.m_button");
     player.WaitAndTap("UILiveopsChallenge.btnPlay");

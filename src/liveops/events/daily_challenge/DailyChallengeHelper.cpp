@@ -17,7 +17,7 @@ struct DailyChallengeDayData {
 
     void Fields(JsonFields& f) {
         f("completeInMonth", completeInMonth);
-        f.Required("timeStamp", timeStamp);
+        f.RequiredDateText("timeStamp", timeStamp);
     }
 };
 
@@ -27,7 +27,7 @@ struct DailyChallengeRewardData {
 
     void Fields(JsonFields& f) {
         f("rewardReceived", rewardReceived);
-        f.Required("timeStamp", timeStamp);
+        f.RequiredDateText("timeStamp", timeStamp);
     }
 };
 

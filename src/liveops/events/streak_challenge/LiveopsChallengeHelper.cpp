@@ -33,7 +33,7 @@ const Stage& LiveopsChallengeData::StageAt(int progressIndex, int dayOffset) con
 
 void ChallengeProgress::Fields(JsonFields& f) {
     f("index", index);
-    f.Required("timestamp", timestamp);
+    f.RequiredDateText("timestamp", timestamp);
 }
 
 namespace LiveopsChallengeHelper {
