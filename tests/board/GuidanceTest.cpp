@@ -114,6 +114,33 @@ TEST_F(Introductions, ALockedBoosterSaysWhenItOpens) {
     }
 }
 
+// Side by side, the two bubbles would cover each other.
+TEST_F(Introductions, AHintGivesWayWhileALockSaysWhenItOpens) {
+    const struct {
+        int stage;
+        Slot locked;
+        const char *lockText, *hintText;
+        // Or it comes with the first move.
+        bool isHintUpFirst;
+    } cases[] = {{1, kScrewdriver, "Unlocks at level 2", "Smash a bar with the hammer!", true},
+                 {4, kReplay, "Unlocks at level 6", "Wrong move? Take it back!", false}};
+    for (const auto& [stage, locked, lockText, hintText, isHintUpFirst] : cases) {
+        SCOPED_TRACE(stage);
+        SetStage(stage);
+        ReachSecondLevel();
+        player.Run(2.1f);
+        EXPECT_EQ(player.Sees(hintText), isHintUpFirst);
+        player.WaitAndTap(ButtonOf(locked));
+        Move("a", "x");
+        EXPECT_TRUE(player.Sees(lockText));
+        EXPECT_FALSE(player.Sees(hintText));
+        player.Run(4);
+        EXPECT_FALSE(player.Sees(lockText));
+        EXPECT_TRUE(player.Sees(hintText));
+        player.Kill();
+    }
+}
+
 TEST_F(Introductions, EachMechanicsPageShowsOnceAcrossRestarts) {
     const auto pagesFor = [&](const std::string& specials) {
         StartStage({R"({"screws": {"a": [-3, 0], "b": [-1, 0], "c": [1, 0], "d": [3, 0]}, "holes": {"x": [0, 3]},

@@ -44,6 +44,8 @@ public:
     ::Booster Booster() const { return booster; }
     SetupColorButton& ColorButton() const { return *colorButton; }
     bool IsLock() const { return isLock; }
+    // Whether it is saying when it unlocks.
+    bool IsLockMessageShown() const { return lockMessage->ActiveInHierarchy(); }
     // What the lock hides.
     Node& Content() const { return *content; }
 

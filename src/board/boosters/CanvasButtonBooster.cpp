@@ -63,6 +63,15 @@ void CanvasButtonBooster::Start() {
     broker.OnActivateBooster.Add(this, &CanvasButtonBooster::OnActivateBooster);
 }
 
+// Side by side, two bubbles would cover each other. While a lock that was tapped says when it opens, the hints give
+// way: their bodies hide, and whether a hint is up is left as it is, so that it comes back after.
+void CanvasButtonBooster::LateUpdate() {
+    bool isLockTalking = false;
+    for (const Row& row : {BoosterButtonCampains, BoosterButtonStreakChallenge})
+        for (const auto& button : row) isLockTalking |= button->IsLockMessageShown();
+    for (const auto& bubble : Tuts) bubble->Child(0).SetActive(!isLockTalking);
+}
+
 void CanvasButtonBooster::ShowIfPlaying() {
     const bool isPlaying = GameManager::Instance()->CurrentGameState() == GameState::IN_GAME;
     SetActive(isPlaying && (StageData::DisplayStage() >= 2 || IsPastWarmUp()));

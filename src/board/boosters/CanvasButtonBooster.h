@@ -43,6 +43,7 @@ private:
     void BuildDailyRow();
     void BuildHolePointer();
     void Start() override;
+    void LateUpdate() override;
 
     static int UnlockStage(int slot);
     void ShowRowOfMode();

@@ -10,6 +10,9 @@ enum class TypeItem;
 
 class UiTop : public Component {
 public:
+    // How far the bar reaches down from the top of the screen.
+    static constexpr float kBottom = 159;
+
     // The game states show and hide these.
     Ref<Node> coinCounter;
     Ref<Node> tokenCounter;

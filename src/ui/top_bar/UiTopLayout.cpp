@@ -18,7 +18,7 @@ Ref<Node> AddCounter(const kit::Box& row, Sprite icon, std::string plusField, Re
 }  // namespace
 
 void UiTop::Build() {
-    const auto row = kit::Layer(*this).Row(6).TopLeft(20, 104);
+    const auto row = kit::Layer(*this).Row(6).TopLeft(20, kBottom - kSlotSize.y / 2);
     row_ = row;
     row->SetPivot({0, 0.5f});
     coinCounter = AddCounter(row, "icons/coin", "btnAddGold", txtGold, btnAddGold);

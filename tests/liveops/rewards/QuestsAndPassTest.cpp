@@ -10,10 +10,12 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/UiWalk.h"
 #include "liveops/rewards/battle_pass/BattlePassData.h"
 #include "liveops/rewards/battle_pass/UIInforComboBox.h"
 #include "liveops/rewards/daily_quest/DailyQuestHelper.h"
 #include "liveops/rewards/daily_quest/QuestEventController.h"
+#include "liveops/rewards/daily_quest/QuestNotification.h"
 #include "playtest/Player.h"
 #include "support/TimeZone.h"
 #include "ui/kit/Kit.h"
@@ -25,6 +27,7 @@ namespace {
 using Nimbrel::Reward::BattlePass::BattlePassData;
 using Nimbrel::Reward::DailyQuest::DailyQuestInfo;
 using Nimbrel::Reward::DailyQuest::DailyQuestTables;
+using Nimbrel::Reward::DailyQuest::QuestNotification;
 
 constexpr char kPassButton[] = "ButtonBattlePass.btnBattlePass";
 constexpr char kEndPopup[] = "PopupBattlePassEndSeason";
@@ -119,6 +122,19 @@ Wallet WithMilestones(Wallet wallet, int first, int last, bool withPremium) {
     return wallet;
 }
 
+// Whether a part of a quest banner is drawn over one of the currency counters.
+bool ABannerCoversTheCurrencyBar() {
+    const UiController& ui = *GameManager::Instance()->UiController();
+    for (const auto& [element, state] : CollectUi(UiScope::Culled)) {
+        if (!element->GetNode().GetInParent<QuestNotification>()) continue;
+        const Rect box = CanvasRect(element->GetNode()), visible = VisibleArea(state);
+        const Rect drawn{glm::max(box.min, visible.min), glm::min(box.max, visible.max)};
+        for (const Ref<Node>& counter : {ui.UICoin, ui.UIToken, ui.UISemiToken})
+            if (counter->ActiveInHierarchy() && Overlap(drawn, CanvasRect(*counter))) return true;
+    }
+    return false;
+}
+
 std::vector<int> TodaysQuests() {
     std::vector<int> ids;
     for (const auto& quest : DailyQuestHelper::GetListDailyQuestToDay()) ids.push_back(quest.questID);
@@ -210,6 +226,19 @@ TEST(DailyQuests, ABannerWaitsUntilNoPopupIsOpenAndThenSlidesIn) {
     player.Dismiss();
     player.Until([&] { return player.Sees("Use a booster"); }, "the booster's banner");
     EXPECT_EQ(DailyQuestHelper::GetQuestProgress(kOneBooster), 1);
+}
+
+TEST(DailyQuests, TheBannerComesOutFromUnderTheCurrencyBarAndNeverCoversIt) {
+    Player player;
+    Prepare(player);
+    EnterLobby(player);
+    int framesSeen = 0;
+    for (int frame = 0; frame < 10 * 60 && (framesSeen == 0 || player.Sees("Open the game")); ++frame) {
+        player.Run(1 / 60.f);
+        framesSeen += player.Sees("Open the game");
+        ASSERT_FALSE(ABannerCoversTheCurrencyBar()) << "frame " << frame;
+    }
+    EXPECT_GT(framesSeen, 60) << "the login banner";
 }
 
 TEST(DailyQuests, AWinJustAfterMidnightCountsForTheNewDay) {

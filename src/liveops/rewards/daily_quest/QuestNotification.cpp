@@ -72,8 +72,6 @@ bool QuestNotificationController::IsPopupOpen() const {
 
 void QuestNotificationController::ShowQuest() {
     if (_questNotificationStack.empty() || IsShowingNoti() || IsPopupOpen()) return;
-    // Over the currency bar, which comes to the front of the layer whenever it is shown.
-    GetNode().SetAsLastSibling();
     _questNotificationStack.back()->ShowAction({this, [this] { isShowingNoti = false; }});
     _questNotificationStack.pop_back();
     isShowingNoti = true;

@@ -25,7 +25,7 @@ private:
     Ref<Text> txtProgress;
     Ref<Image> imgProgressBar;
     Ref<Image> icon_;
-    // Of the banner's centre, from the top of the screen: hidden, and shown.
+    // Of the banner's centre, from the bottom of the currency bar: hidden, and shown.
     Vec2 originPos{0, 110};
     Vec2 destinationPos{0, -100};
     Ref<Node> tab;
@@ -34,7 +34,8 @@ private:
 };
 
 // Shows one banner at a time, the newest first. It lies beneath the popups, and so that it covers none of their
-// titles nor slides by unseen behind one, a banner waits while any of them is open.
+// titles nor slides by unseen behind one, a banner waits while any of them is open. The banners come out from
+// under the currency bar and are cut off at its edge, so that they never cover it.
 class QuestNotificationController : public Component {
 public:
     explicit QuestNotificationController(Node& popups) : popups_(popups) {}
@@ -42,6 +43,7 @@ public:
     bool IsShowingNoti() const { return isShowingNoti; }
 
 private:
+    void Build() override;
     void OnCreate() override;
     void Update() override;
     bool IsPopupOpen() const;

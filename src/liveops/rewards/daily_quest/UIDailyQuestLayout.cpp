@@ -1,9 +1,11 @@
+#include "engine/ui/UiElement.h"
 #include "liveops/rewards/daily_quest/DailyQuestChestItem.h"
 #include "liveops/rewards/daily_quest/QuestNotification.h"
 #include "liveops/rewards/daily_quest/QuestPack.h"
 #include "liveops/rewards/daily_quest/UIDailyQuest.h"
 #include "ui/effects/IconFlyingFx.h"
 #include "ui/kit/Kit.h"
+#include "ui/top_bar/UiTop.h"
 
 namespace Nimbrel::Reward::DailyQuest {
 
@@ -76,6 +78,10 @@ void QuestNotification::Build() {
     txtQuestRequirement = parts.text;
     imgProgressBar = parts.bar;
     txtProgress = parts.bar->label;
+}
+
+void QuestNotificationController::Build() {
+    Stretch(GetNode(), {.top = UiTop::kBottom}).Add<RectClip>();
 }
 
 void DailyQuestChestItem::Build() {
