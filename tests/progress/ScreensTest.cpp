@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/save/PlayerDataManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -143,6 +144,7 @@ TEST_F(ProgressScreens, TheOddsOfADrawChangeWhenNoSkinIsLeft) {
 }
 
 TEST_F(ProgressScreens, ArrowsStepACardAtATimeAndASkinCanBeTakenOff) {
+    player.SetPref("DataTypeSkinBOLT0", 1);
     Open(kSkinsTab);
     const ScrollView& strip = *Scenes::Find<TabBolt>()->GetNode().GetInChildren<ScrollView>();
     for (const auto& [arrow, card] : {std::pair("Left", 0), {"Right", 1}, {"Right", 2}, {"Left", 1}}) {
@@ -153,6 +155,45 @@ TEST_F(ProgressScreens, ArrowsStepACardAtATimeAndASkinCanBeTakenOff) {
     player.Tap("BoltItem.btnRemove");
     EXPECT_EQ(player.Pref<int>("DataEquipSkinBOLT"), 0);
     EXPECT_FALSE(player.CanTap("BoltItem.btnRemove"));
+}
+
+// The screws' default is 39, the backgrounds' and panels' 11; skin 0 of each is sold.
+TEST_F(ProgressScreens, TakingASkinOffPutsOnSkinZeroOnlyWhenItIsOwned) {
+    using enum TypeEquipment;
+    const struct {
+        TypeEquipment kind;
+        const char* tab;
+        bool ownsZero;
+        int worn;
+        // -1: the card offers no Remove.
+        int afterwards;
+    } cases[] = {
+        {BOLT, "UiShopEvent.btnTabs#2", false, 39, -1}, {BOLT, "UiShopEvent.btnTabs#2", false, 5, 39},
+        {BOLT, "UiShopEvent.btnTabs#2", true, 5, 0},    {BOLT, "UiShopEvent.btnTabs#2", true, 39, 0},
+        {BG, "UiShopEvent.btnTabs#0", false, 11, -1},   {BG, "UiShopEvent.btnTabs#0", false, 4, 11},
+        {PANEL, "UiShopEvent.btnTabs#1", false, 5, 11}, {PANEL, "UiShopEvent.btnTabs#1", true, 5, 0},
+    };
+    for (const auto& [kind, tab, ownsZero, worn, afterwards] : cases) {
+        const std::string kindName = EnumName(kind);
+        const std::string remove = (kind == BOLT ? "BoltItem"
+                                    : kind == BG ? "BackgroundItem"
+                                                 : "PanelItem") +
+                                   std::string(".btnRemove");
+        const std::string label = kindName + " " + std::to_string(worn) + (ownsZero ? " with 0" : "");
+        player.SetPref("DataTypeSkin" + kindName + "0", ownsZero ? 1 : 0);
+        player.SetPref("DataTypeSkin" + kindName + std::to_string(worn), 1);
+        player.SetPref("DataEquipSkin" + kindName, worn);
+        Open(kSkinsTab);
+        player.Tap(tab);
+        player.Run(0.1f);
+        EXPECT_EQ(player.CanTap(remove), afterwards >= 0) << label;
+        if (afterwards >= 0) player.Tap(remove);
+        EXPECT_EQ(player.Pref<int>("DataEquipSkin" + kindName), afterwards >= 0 ? afterwards : worn) << label;
+        const int now = PlayerDataManager::Instance()->GetIdEquip(kind);
+        EXPECT_TRUE(PlayerDataManager::Instance()->GetUnlockSkin(kind, now)) << label;
+        EXPECT_FALSE(player.CanTap(remove)) << label;
+        player.Quit();
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "platform/Files.h"
 #include "playtest/Player.h"
 #include "progress/lives/LivesHelper.h"
@@ -251,7 +252,37 @@ TEST_F(Lobby, TheRoadAdvancesScrollsWithinItsBoundsAndOpensReplays) {
 TEST_F(Lobby, TheLongestMadeUpNameIsShownWhole) {
     player.SetPref("_PlayerName", "CheerfulGuardian512");
     EnterAt(3);
-    EXPECT_TRUE(player.Sees("CheerfulGuardian512"));
+    EXPECT_TRUE(player.Sees("Cheerful\nGuardian512"));
+}
+
+TEST_F(Lobby, ANameOfMoreThanFourteenCharactersBreaksBeforeEachWord) {
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"Ann", "Ann"},
+        {"ZestyGryphon45", "ZestyGryphon45"},
+        // Fourteen characters in fifteen bytes.
+        {"ZestyGryphön45", "ZestyGryphön45"},
+        {"ZestyGryphon456", "Zesty\nGryphon456"},
+        {"BraveOldOtter12345", "Brave\nOld\nOtter12345"},
+        {"ZESTYGRYPHON456789", "ZESTYGRYPHON456789"},
+        {"zestygryphon456789", "zestygryphon456789"},
+        {"Zesty Gryphon 4567", "Zesty Gryphon 4567"},
+    };
+    EnterAt(3);
+    for (const auto& [typed, shown] : cases) {
+        player.WaitAndTap("UiMainLobby.btnEditName");
+        player.Type(typed);
+        player.Run(0.1f);
+        EXPECT_TRUE(player.Sees(shown)) << typed;
+        EXPECT_EQ(player.Sees(typed), std::string_view(typed) == shown) << typed;
+        const auto labels = Scenes::FindAll<Text>();
+        const auto label = std::ranges::find(labels, shown, &Text::PlainValue);
+        ASSERT_NE(label, labels.end()) << typed;
+        EXPECT_EQ((*label)->Laid().LineCount(), std::ranges::count(std::string_view(shown), '\n') + 1) << typed;
+        EXPECT_FALSE((*label)->Laid().Overflows()) << typed;
+    }
 }
 
 TEST_F(Lobby, AVideoReplaysALoopedStageAndNoSemiTokenLeadsToTheShop) {

@@ -71,6 +71,8 @@ public:
     // Skins
     bool GetUnlockSkin(TypeEquipment type, int id) const;
     void SetUnlockSkin(TypeEquipment type, int id);
+    // The one that every player owns.
+    int GetDefaultSkin(TypeEquipment type) const;
     // Always an id that the catalogue has.
     int GetIdEquip(TypeEquipment type) const;
     void SetIdEquipSkin(TypeEquipment type, int id);

@@ -47,6 +47,10 @@ void PlayerDataManager::SetUnlockSkin(TypeEquipment type, int id) {
     Prefs::SetInt(SkinKey("DataTypeSkin", type, id), 1);
 }
 
+int PlayerDataManager::GetDefaultSkin(TypeEquipment type) const {
+    return DefaultSkin(type);
+}
+
 int PlayerDataManager::GetIdEquip(TypeEquipment type) const {
     const int fallback = type == BG && Constants::DEFAULT_NOEL_BACKGROUND() ? kChristmasBackground : DefaultSkin(type);
     const int id = Prefs::GetInt("DataEquipSkin" + EnumName(type), fallback);

@@ -33,8 +33,6 @@ void ProfileLobby::Build() {
     auto portrait = button.Add<AvatarView>("Avatar", {176, 176}).Top(76);
     playerAvatar = portrait;
     playerFlag = portrait.Icon(FlagData::Get().flags.front(), 74).BottomRight(22, 44);
-    txtPlayerName = button.Text({}, {.size = 30, .width = 200, .lines = 2}).Top(186);
-    txtPlayerName->SetActive(showsName_);
 }
 
 void ProfileLobby::Start() {

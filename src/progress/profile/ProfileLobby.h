@@ -1,5 +1,7 @@
-// The lobby's button to the profile: portrait, flag and name. About 170 x 200.
+// The lobby's button to the profile: portrait and flag, and the player's name in a label that the lobby places.
 #pragma once
+
+#include <utility>
 
 #include "engine/scene/Component.h"
 
@@ -10,8 +12,8 @@ class Text;
 
 class ProfileLobby : public Component {
 public:
-    // Without the name where it stands beside a name field.
-    explicit ProfileLobby(bool showsName = true) : showsName_(showsName) {}
+    // The label stands beside the button, where the lobby's name field is while the name is edited.
+    explicit ProfileLobby(Ref<Text> name) : txtPlayerName(std::move(name)) {}
 
     void UpdateProfile();
     void OnClickBtnProfile();
@@ -20,7 +22,6 @@ private:
     void Build() override;
     void Start() override;
 
-    bool showsName_;
     Ref<Text> txtPlayerName;
     Ref<AvatarView> playerAvatar;
     Ref<Image> playerFlag;

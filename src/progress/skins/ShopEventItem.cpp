@@ -48,7 +48,7 @@ void ShopEventItem::Refresh() {
     selectImg->SetActive(unlocked && equipped);
 
     btnUse->SetActive(unlocked && !equipped);
-    btnRemove->SetActive(unlocked && equipped && itemData.Id != BaseSkin());
+    btnRemove->SetActive(unlocked && equipped && itemData.Id != BaseSkin() && itemData.Id != TakenOffSkin());
     btnCoin->SetActive(!unlocked && itemData.UnlockType == EventUnlockType::COIN);
     btnCoin->SetInteractable(save->GetGold() >= itemData.goldPrice);
     txtCoin->SetText(std::to_string(itemData.goldPrice));
@@ -90,7 +90,12 @@ void ShopEventItem::EquipEventItem() {
     Wear(kind_, itemData.Id);
 }
 void ShopEventItem::UnequipEventItem() {
-    Wear(kind_, kPlainSkin);
+    Wear(kind_, TakenOffSkin());
+}
+
+int ShopEventItem::TakenOffSkin() const {
+    const auto save = PlayerDataManager::Instance();
+    return save->GetUnlockSkin(kind_, kPlainSkin) ? kPlainSkin : save->GetDefaultSkin(kind_);
 }
 
 int PanelItem::BaseSkin() const {

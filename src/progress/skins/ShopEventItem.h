@@ -16,7 +16,7 @@ public:
     void Refresh();
 
 protected:
-    // What is worn after a skin is taken off.
+    // What is worn after a skin is taken off, where the player owns it.
     static constexpr int kPlainSkin = 0;
 
     explicit ShopEventItem(TypeEquipment kind) : kind_(kind) {}
@@ -26,6 +26,8 @@ private:
     virtual bool IsSecret() const { return false; }
     // The one that cannot be taken off.
     virtual int BaseSkin() const { return kPlainSkin; }
+    // The plain skin, or else the kind's default: taking a skin off never puts on one that is not owned.
+    int TakenOffSkin() const;
 
     void Build() override;
     void OnCreate() override;

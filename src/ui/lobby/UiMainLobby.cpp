@@ -29,6 +29,7 @@
 #include "progress/lives/LivesHelper.h"
 #include "progress/lives/LivesPopups.h"
 #include "progress/profile/ProfileHelper.h"
+#include "progress/profile/ProfileLobby.h"
 #include "ui/kit/Widgets.h"
 #include "ui/level_picker/PopupLevelSellected.h"
 #include "ui/localization/LocalizationHelper.h"
@@ -66,6 +67,7 @@ void UiMainLobby::LateUpdate() {
 void UiMainLobby::Init() {
     SetTextLevel(LocalizationHelper::LevelCaption(StageData::DisplayStage()));
     txtName->SetValue(ProfileHelper::GetPlayerName());
+    ShowNameField(false);
     btnRace->Init();
     btnChallenge->Init();
     btnDailyChallenge_->Init();
@@ -151,6 +153,7 @@ void UiMainLobby::OnClickBtnSetting() {
 }
 
 void UiMainLobby::OnClickBtnEditName() {
+    ShowNameField(true);
     txtName->SetInteractable(true);
     txtName->Focus();
 }
@@ -158,6 +161,13 @@ void UiMainLobby::OnClickBtnEditName() {
 void UiMainLobby::OnSubmitName() {
     if (const std::string name = Strings::Trim(txtName->Value()); !name.empty()) NameUtil::SetPlayerName(name);
     txtName->SetValue(ProfileHelper::GetPlayerName());
+    profile_->UpdateProfile();
+    ShowNameField(false);
+}
+
+void UiMainLobby::ShowNameField(bool editing) {
+    txtName->SetActive(editing);
+    nameLines_->SetActive(!editing);
 }
 
 void UiMainLobby::OnClickButtonSelectLevel() {

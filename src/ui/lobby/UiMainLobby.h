@@ -15,6 +15,7 @@ class Image;
 class InputField;
 class LuckyWheelButton;
 class PopupLevelSellected;
+class ProfileLobby;
 class Text;
 class UIButtonDailyMission;
 class UISetting;
@@ -92,6 +93,7 @@ private:
     void Start() override;
     void LateUpdate() override;
     void InitWheelButton();
+    void ShowNameField(bool editing);
     Routine InitMapNextFrame();
 
     // From the top of the map: the stages go behind the event bar while it shows.
@@ -120,7 +122,10 @@ private:
     Ref<Image> imgHardLevel;
     Ref<Text> txtBtnStart;
     Ref<Text> txtCurrentLevel;
+    // Shown only while the name is edited; `nameLines_` shows it otherwise.
     Ref<InputField> txtName;
+    Ref<Text> nameLines_;
+    Ref<ProfileLobby> profile_;
     Ref<Button> btnEditName;
     Ref<Nimbrel::Lobby::LevelMap::LevelMap2D> _levelMap2D;
     // For Christmas: the play button, and its hard badge.

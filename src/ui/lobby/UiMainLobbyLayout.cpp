@@ -105,17 +105,20 @@ void UiMainLobby::BuildPlayButton(const kit::Box& stage) {
     playHint_ = stage.Icon("icons/hand", 170).Bottom(kPlayHeight - 70, 250).Bob(18).Hidden();
 }
 
+// The name shows on two lines where a long one breaks; the field that edits it has one line, and shows only then.
 void UiMainLobby::BuildNameplate(const kit::Box& screen) {
-    const auto plate = screen.Pill({380, 104}, kit::Mid(kit::Navy)).Named("Nameplate").TopLeft(270, 234);
-    const auto name = plate.Add<InputField>("txtName", {196, 54}).Left(192, 19);
+    const auto plate = screen.Pill({380, 124}, kit::Mid(kit::Navy)).Named("Nameplate").TopLeft(270, 234);
+    const kit::TextStyle nameStyle{.size = 38, .width = 196, .align = HAlign::Left, .plain = true};
+    const auto name = plate.Add<InputField>("txtName", {196, 54}).Left(192, 20).Hidden();
     name->Identify(*this, "txtName");
-    name->SetParts(name.Text({}, {.size = 38, .width = 196, .align = HAlign::Left, .plain = true}));
+    name->SetParts(name.Text({}, nameStyle));
     name->SetCharacterLimit(ProfileHelper::kLongestName);
     name->SetInteractable(false);
     txtName = name;
+    nameLines_ = plate.Text({}, nameStyle).Size(196, 66).Left(192, 20);
     txtCurrentLevel =
         plate.Text({}, {.size = 28, .width = 196, .align = HAlign::Left, .colour = kit::kGoldInk, .plain = true})
-            .Left(192, -24);
+            .Left(192, -36);
     btnEditName = plate.RoundButton("btnEditName", "icons/edit", kit::Blue, 74).Right(50, -1);
-    plate.Add<ProfileLobby>("Profile", Vec2(152), false).Left(10).Scale(0.8f);
+    profile_ = plate.Add<ProfileLobby>("Profile", Vec2(152), nameLines_).Left(10).Scale(0.8f);
 }

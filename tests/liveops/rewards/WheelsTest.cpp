@@ -2,11 +2,14 @@
 
 #include "core/flow/GameManager.h"
 #include "core/save/PlayerDataManager.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiWalk.h"
 #include "liveops/rewards/first_wheel/DataLuckyWheel.h"
 #include "liveops/rewards/lucky_wheel/UILuckyWheel.h"
 #include "playtest/Player.h"
 #include "progress/rewards/PopupOpenChest.h"
+#include "ui/kit/Widgets.h"
 #include "ui/shell/UiController.h"
 
 namespace {
@@ -40,6 +43,31 @@ TEST(Wheels, TheButtonOpensAtItsStageWhateverTheRemoteDictionaryHolds) {
         player.Launch();
         player.CloseSales();
         EXPECT_EQ(player.CanTap("ButtonLuckyWheel.btnSpin") && player.Sees("10/10"), stage == 11) << dictionary;
+    }
+}
+
+TEST(Wheels, TheButtonsFillNeverRunsUnderItsCount) {
+    for (int step = 0; step <= 10; ++step) {
+        Player player;
+        player.SetPref("DisplayStage", 28);
+        player.SetPref("lucky_data", fmt::format(R"({{"LevelNextSpin": {}}})", 28 + 10 - step));
+        player.Launch();
+        player.CloseSales();
+        const std::string count = fmt::format("{}/10", step);
+        ASSERT_TRUE(player.Sees(count)) << count;
+        const Node& button = Scenes::Find<Nimbrel::Reward::LuckyWheel::ButtonLuckyWheel>()->GetNode();
+        const auto texts = button.GetAllInChildren<Text>();
+        const auto shown = std::ranges::find(texts, count, &Text::PlainValue);
+        ASSERT_NE(shown, texts.end()) << count;
+        const Text& label = **shown;
+        const Rect box = label.GetNode().LocalRect();
+        const Rect glyphs = label.Laid().Bounds();
+        const Rect read = CanvasRect(label.GetNode(), {box.min + glyphs.min, box.min + glyphs.max});
+
+        const kit::ProgressBar& fill = *button.GetInChildren<kit::ProgressBar>();
+        Rect drawn = CanvasRect(fill.GetNode());
+        drawn.max.x = drawn.min.x + std::max(drawn.Size().y, drawn.Size().x * fill.FillAmount());
+        EXPECT_FALSE(fill.FillAmount() > 0 && Overlap(read, drawn)) << count;
     }
 }
 
