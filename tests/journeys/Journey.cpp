@@ -1,8 +1,12 @@
 #include "journeys/Journey.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <charconv>
+#include <limits>
 #include <set>
+#include <stdexcept>
 
 #include "board/boosters/SkillManager.h"
 #include "core/flow/GameManager.h"
@@ -84,7 +88,21 @@ void ExpectSound(Player& player) {
     EXPECT_GE(player.Pref<int>("GOLD"), 0);
 }
 
-int FromEnvironment(const char* name, int fallback) {
+template <class T>
+T FromEnvironment(const char* name, T fallback) {
     const char* value = getenv(name);
-    return value ? Strings::ParseInt(value).value() : fallback;
+    if (!value) return fallback;
+    // As a person may type it: with blanks around it, or a plus sign.
+    std::string text = Strings::Trim(value);
+    if (text.starts_with('+')) text.erase(0, 1);
+    T number{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc() || stop != end)
+        throw std::invalid_argument(fmt::format("{} is \"{}\", and must be a whole number from {} to {}", name, value,
+                                                std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+    return number;
 }
+
+template int FromEnvironment(const char* name, int fallback);
+template uint64_t FromEnvironment(const char* name, uint64_t fallback);

@@ -18,5 +18,7 @@ void ClaimWhatIsOffered(Player& player);
 // No fault so far, and no negative balance or stock.
 void ExpectSound(Player& player);
 
-// The number in that environment variable, by which a long form is asked for.
-int FromEnvironment(const char* name, int fallback);
+// The number in that environment variable, by which a long form is asked for. Anything there but a whole number
+// that T can hold stops the test with a message that names the variable.
+template <class T>
+T FromEnvironment(const char* name, T fallback);

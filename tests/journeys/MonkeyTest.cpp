@@ -53,7 +53,9 @@ class Monkey : public testing::TestWithParam<Case> {};
 
 TEST_P(Monkey, BreaksNothingAndTheLobbyStaysInReach) {
     const auto [name, stage, setting] = GetParam();
-    const uint64_t seed = FromEnvironment("TIMBERFALL_MONKEY_SEED", 1) * 1000 + stage + static_cast<int>(setting);
+    // Unsigned, so that even the largest seed wraps round instead of overflowing.
+    const uint64_t seed =
+        FromEnvironment<uint64_t>("TIMBERFALL_MONKEY_SEED", 1) * 1000 + stage + static_cast<int>(setting);
     RandomGenerator chance(seed);
     Player player({.seed = seed, .greetings = Greetings::Met});
     if (stage > 1) {
@@ -65,7 +67,8 @@ TEST_P(Monkey, BreaksNothingAndTheLobbyStaysInReach) {
     player.Launch();
 
     const int actions = FromEnvironment("TIMBERFALL_MONKEY_ACTIONS", kShortForm);
-    for (int done = 0; done < actions && !HasFailure(); done += kBurst) {
+    // Wider than the count, so that the last burst cannot overflow it.
+    for (int64_t done = 0; done < actions && !HasFailure(); done += kBurst) {
         SCOPED_TRACE(fmt::format("after {} actions", done));
         const int reached = player.Pref<int>("DisplayStage");
         if (setting == Setting::FailingServices) ShuffleServices(player, chance);

@@ -3,6 +3,7 @@
 #include "app/minigames/MiniGames.h"
 #include "core/flow/GameManager.h"
 #include "core/scene/SimplePool.h"
+#include "core/sound/SoundManager.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/Rigidbody.h"
@@ -98,6 +99,13 @@ TEST_F(CharacterGameTest, AGuardTakesTheHerosLivesAndARevivalGivesEverythingBack
     EXPECT_EQ(Hero().CurrentHealth(), 5);
     Walk({0, 1}, 0.8f);
     EXPECT_LT(Hero().GetNode().Position().z, -5);
+}
+
+TEST_F(CharacterGameTest, AFigureThatStopsMakesNoSoundManagerWhereThereIsNone) {
+    Character& pig = Rival(Role::Pig);
+    SoundManager::Instance()->GetNode().DestroyNow();
+    pig.SetCanMove(false);
+    EXPECT_FALSE(SoundManager::Instantiated());
 }
 
 TEST_F(CharacterGameTest, DamageHoldsBackHealingButNotARevival) {

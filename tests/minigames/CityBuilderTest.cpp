@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "minigames/city/BuildingPlot.h"
 #include "minigames/city/CityBuilderManager.h"
 #include "minigames/city/CityBuilderNPC.h"
@@ -42,6 +43,10 @@ protected:
     }
     Amounts Saved(const char* map = kFirstMap) { return Json::Parse(player.Pref<std::string>(map)).As<Amounts>(); }
     int Gold() { return player.Pref<int>("GOLD"); }
+    static bool Pictures(const Sprite& icon) {
+        return std::ranges::any_of(Scenes::FindAll<Image>(),
+                                   [&](const Image* image) { return image->GetSprite() == icon; });
+    }
 
     Player player{{.registerScenes = MiniGameScenes("city")}};
 };
@@ -83,6 +88,22 @@ TEST_F(CityBuilder, ATownIsBuiltAcrossARestartUntilTheSecondMapOpens) {
     EXPECT_TRUE(player.Sees("5 / 5"));
     EXPECT_FALSE(player.CanTap("MapUnlockAnnouncement.enterBtn"));
     EXPECT_EQ(Saved(kSecondMap).back(), 1000);
+}
+
+TEST_F(CityBuilder, AfterARestartTheMenuShowsTheMapThatPlayOpens) {
+    player.SetPref("CityBuilderPurse", 1);
+    player.SetPref("CityBuilderTut", 1);
+    player.SetPref(kFirstMap, "[100, 200, 300, 450, 600]");
+    player.SetPref(kSecondMap, "");
+    player.Launch();
+    player.Until("CityMenu.btnPlay");
+    EXPECT_TRUE(player.Sees("Pebble Harbour"));
+    EXPECT_FALSE(player.Sees("Maple Hollow"));
+    EXPECT_TRUE(Pictures("city/pebble_harbour"));
+    EXPECT_FALSE(Pictures("city/maple_hollow"));
+    Enter();
+    EXPECT_TRUE(player.Sees("Pebble Harbour"));
+    EXPECT_TRUE(player.Sees("0 / 6"));
 }
 
 TEST_F(CityBuilder, OnlyAHoldPaysAndNeverMoreThanTheWalletHas) {

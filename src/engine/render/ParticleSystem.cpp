@@ -7,6 +7,8 @@
 namespace {
 
 constexpr size_t kMostParticles = 1000;
+// The steps in which a later start is caught up with, so that particles fly as they would have frame by frame.
+constexpr float kCatchUpStep = 1.0f / 60;
 
 Vec2 Heading(float degrees) {
     return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
@@ -23,6 +25,11 @@ void ParticleSystem::Play() {
     emitting_ = settings.loop || settings.rate > 0;
     cycleTime_ = owed_ = 0;
     Emit(settings.burst);
+}
+
+void ParticleSystem::PlayFrom(float seconds) {
+    Play();
+    for (; seconds > 0 && IsPlaying(); seconds -= kCatchUpStep) Advance(std::min(seconds, kCatchUpStep));
 }
 
 void ParticleSystem::Emit(int count) {
@@ -65,8 +72,10 @@ void ParticleSystem::AdvanceEmission(float delta) {
 }
 
 void ParticleSystem::Update() {
-    if (!IsPlaying()) return;
-    const float delta = settings.unscaledTime ? Time::UnscaledDelta() : Time::Delta();
+    if (IsPlaying()) Advance(settings.unscaledTime ? Time::UnscaledDelta() : Time::Delta());
+}
+
+void ParticleSystem::Advance(float delta) {
     const float kept = std::exp(-settings.drag * delta);
     for (Particle& particle : particles_) {
         particle.age += delta;

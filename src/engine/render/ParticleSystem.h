@@ -59,6 +59,9 @@ public:
 
     // Starts a new cycle.
     void Play();
+    // Starts a new cycle as if it had begun that many seconds ago: what it would have thrown since is in the air,
+    // and what would have died is gone.
+    void PlayFrom(float seconds);
     // Ends the emission; particles in the air live on.
     void Stop() { emitting_ = false; }
     void Clear() { particles_.clear(); }
@@ -81,6 +84,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void Advance(float delta);
     void AdvanceEmission(float delta);
     float Draw(Between range);
 

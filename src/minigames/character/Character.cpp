@@ -167,7 +167,10 @@ void Character::SetCanMove(bool value) {
     canMove = value;
     if (!value) StopRunning();
     if (navMeshAgent) navMeshAgent->SetEnabled(value);
-    if (!navMeshAgent || !value) return SoundManager::Instance()->StopFootStep();
+    if (!navMeshAgent || !value) {
+        if (SoundManager::Instantiated()) SoundManager::Instance()->StopFootStep();
+        return;
+    }
     if (navMeshAgent->IsOnNavMesh()) navMeshAgent->isStopped = false;
     navMeshAgent->updatePosition = true;
     navMeshAgent->Warp(GetNode().Position());

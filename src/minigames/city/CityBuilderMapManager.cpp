@@ -43,9 +43,8 @@ void CityBuilderMapManager::Build() {
                         .name = map["name"].AsString(),
                         ._saveName = map.Get<std::string>("saveName", ""),
                         .scene = kScenePrefix + map["table"].AsString()});
-}
-
-void CityBuilderMapManager::OnCreate() {
+    // Here and not at activation: the menu that first asks for the manager reads the current map while its own
+    // scene is still being assembled, before any creation hook runs.
     for (int i = 0; i < std::ssize(maps) && Prefs::HasKey(maps[i].saveName()); ++i) currentMapIndex = i;
 }
 

@@ -40,7 +40,6 @@ public:
 
 private:
     void Build() override;
-    void OnCreate() override;
 
     int currentMapIndex = 0;
     // The main camera's pose in the menu, kept while the player is in any map.

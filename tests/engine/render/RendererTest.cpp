@@ -116,3 +116,16 @@ TEST_F(Rendering, ABurstRemovesItsNodeWhenTheLastParticleDies) {
     RunFor(0.5f);
     EXPECT_FALSE(node);
 }
+
+TEST_F(Rendering, AnEffectPlayedFromLaterOnHasLostWhatWouldHaveDiedByThen) {
+    const auto add = [&](float life) -> ParticleSystem& {
+        return root.AddChild("Burst").Add<ParticleSystem>(
+            ParticleSettings{.burst = 4, .life = {life}, .playOnEnable = false});
+    };
+    ParticleSystem &shortLived = add(0.3f), &longLived = add(0.5f);
+    for (ParticleSystem* effect : {&shortLived, &longLived}) effect->PlayFrom(0.4f);
+    EXPECT_EQ(shortLived.ParticleCount(), 0);
+    EXPECT_EQ(longLived.ParticleCount(), 4);
+    RunFor(0.15f);
+    EXPECT_EQ(longLived.ParticleCount(), 0);
+}

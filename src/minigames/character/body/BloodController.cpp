@@ -8,6 +8,8 @@
 
 namespace {
 constexpr float kSplashSeconds = 0.4f;
+// The spray is shown from this far into its effect, already open.
+constexpr float kSprayStartSeconds = 0.4f;
 constexpr float kStainSeconds = 1;
 constexpr float kFadeInSeconds = 0.3f;
 constexpr float kHoldSeconds = 0.3f;
@@ -22,7 +24,7 @@ void BloodController::SplashBlood() {
 
 Routine BloodController::Splash() {
     isPlaying_ = true;
-    bloodSplashFX->Play();
+    bloodSplashFX->PlayFrom(kSprayStartSeconds);
     co_await Seconds(kSplashSeconds);
     const Vec3 position = GetNode().Position();
     decal->SetActive(true);

@@ -100,7 +100,13 @@ ParticleSystem& AddPaintSpray(Node& parent, Vec3 at) {
 Prefab SplashPrefab() {
     return {"PaintSplash", [](Node& node) {
                 BloodController& blood = node.Add<BloodController>();
-                blood.bloodSplashFX = AddPaintSpray(node, Axis::Up);
+                // Shown from 0.4 s in: the drops live that much longer, and drag holds them round the body.
+                ParticleSystem& spray = AddPaintSpray(node, Axis::Up);
+                spray.settings.life = {0.7f, 0.9f};
+                spray.settings.speed = {3, 7};
+                spray.settings.drag = 4;
+                spray.settings.gravity = {0, -3};
+                blood.bloodSplashFX = spray;
                 blood.decal = node.AddChild("Decal", false);
                 blood.images = {blood.decal->Add<SpriteRenderer>("character/splat", Vec2(2.8f), -1)};
             }};
