@@ -21,6 +21,7 @@ void QuestNotification::Init(const DailyQuestInfo& questInfo) {
     _dailyQuestInfo = questInfo;
     current = DailyQuestHelper::GetQuestProgress(questInfo.questID);
     tab->SetAnchoredPosition(originPos);
+    fade->SetAlpha(0);
     icon_->SetSprite(IconOf(questInfo.type));
     txtPoint->SetText(std::to_string(questInfo.point));
     kit::SetLabel(*txtQuestRequirement, questInfo.questLocalizeRequirement);
@@ -32,10 +33,12 @@ void QuestNotification::ShowAction(Callback<> onHidden) {
     const float share = static_cast<float>(current) / _dailyQuestInfo.numberOfRequirement;
     Tweens::Sequence(this)
         .Append(Tweens::AnchorMoveY(*tab, destinationPos.y, kMoveSeconds))
+        .Join(Tweens::Fade(*fade, 1, kMoveSeconds))
         .AppendInterval(kRestSeconds)
         .Append(Tweens::Fill(*imgProgressBar, share, kMoveSeconds))
         .AppendInterval(kRestSeconds)
         .Append(Tweens::AnchorMoveY(*tab, originPos.y, kMoveSeconds))
+        .Join(Tweens::Fade(*fade, 0, kMoveSeconds))
         .Unscaled()
         .OnComplete([this, onHidden] {
             onHidden();

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "liveops/rewards/daily_quest/DailyQuestData.h"
 
+class CanvasGroup;
 class Image;
 class Text;
 
@@ -29,6 +30,8 @@ private:
     Vec2 originPos{0, 110};
     Vec2 destinationPos{0, -100};
     Ref<Node> tab;
+    // Fades with the slide, so that the banner shows no hard edge where it is cut off.
+    Ref<CanvasGroup> fade;
     DailyQuestInfo _dailyQuestInfo;
     int current = 0;
 };

@@ -72,6 +72,7 @@ void QuestPack::Build() {
 void QuestNotification::Build() {
     const auto card = kit::Box(*this).Card({770, QuestPack::kSize.y}).Top(0).Scale(0.85f);
     tab = card;
+    fade = card.GetNode().Add<CanvasGroup>();
     const QuestCard parts = FillQuestCard(card);
     icon_ = parts.icon;
     txtPoint = parts.points;
