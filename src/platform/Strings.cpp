@@ -115,6 +115,10 @@ std::optional<int64_t> ParseLong(std::string_view text) {
     return ParseNumber<int64_t>(text);
 }
 
+std::optional<uint64_t> ParseUnsignedLong(std::string_view text) {
+    return ParseNumber<uint64_t>(text);
+}
+
 std::optional<float> ParseFloat(std::string_view text) {
     return ParseNumber<float>(text);
 }

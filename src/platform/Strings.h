@@ -29,6 +29,7 @@ std::string Left(std::string_view text, int count);
 // The whole text must be one finite number in range; spaces around it and a sign are allowed.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<int64_t> ParseLong(std::string_view text);
+std::optional<uint64_t> ParseUnsignedLong(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 // "true" or "false", in any case.

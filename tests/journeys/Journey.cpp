@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <charconv>
 #include <limits>
 #include <set>
 #include <stdexcept>
@@ -88,21 +87,25 @@ void ExpectSound(Player& player) {
     EXPECT_GE(player.Pref<int>("GOLD"), 0);
 }
 
+namespace {
+
 template <class T>
-T FromEnvironment(const char* name, T fallback) {
+T FromEnvironment(const char* name, T fallback, std::optional<T> (*parse)(std::string_view)) {
     const char* value = getenv(name);
     if (!value) return fallback;
-    // As a person may type it: with blanks around it, or a plus sign.
-    std::string text = Strings::Trim(value);
-    if (text.starts_with('+')) text.erase(0, 1);
-    T number{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc() || stop != end)
+    const std::optional<T> number = parse(value);
+    if (!number)
         throw std::invalid_argument(fmt::format("{} is \"{}\", and must be a whole number from {} to {}", name, value,
                                                 std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
-    return number;
+    return *number;
 }
 
-template int FromEnvironment(const char* name, int fallback);
-template uint64_t FromEnvironment(const char* name, uint64_t fallback);
+}  // namespace
+
+int FromEnvironment(const char* name, int fallback) {
+    return FromEnvironment(name, fallback, Strings::ParseInt);
+}
+
+uint64_t FromEnvironment(const char* name, uint64_t fallback) {
+    return FromEnvironment(name, fallback, Strings::ParseUnsignedLong);
+}

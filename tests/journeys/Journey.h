@@ -19,6 +19,6 @@ void ClaimWhatIsOffered(Player& player);
 void ExpectSound(Player& player);
 
 // The number in that environment variable, by which a long form is asked for. Anything there but a whole number
-// that T can hold stops the test with a message that names the variable.
-template <class T>
-T FromEnvironment(const char* name, T fallback);
+// of the fallback's type stops the test with a message that names the variable.
+int FromEnvironment(const char* name, int fallback);
+uint64_t FromEnvironment(const char* name, uint64_t fallback);

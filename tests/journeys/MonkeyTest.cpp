@@ -55,7 +55,7 @@ TEST_P(Monkey, BreaksNothingAndTheLobbyStaysInReach) {
     const auto [name, stage, setting] = GetParam();
     // Unsigned, so that even the largest seed wraps round instead of overflowing.
     const uint64_t seed =
-        FromEnvironment<uint64_t>("TIMBERFALL_MONKEY_SEED", 1) * 1000 + stage + static_cast<int>(setting);
+        FromEnvironment("TIMBERFALL_MONKEY_SEED", uint64_t{1}) * 1000 + stage + static_cast<int>(setting);
     RandomGenerator chance(seed);
     Player player({.seed = seed, .greetings = Greetings::Met});
     if (stage > 1) {

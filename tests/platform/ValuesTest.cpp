@@ -90,6 +90,8 @@ TEST(Strings, PlaceholdersAreSafeOnAnyText) {
 TEST(Strings, HandlesNumbersAndUnicode) {
     EXPECT_EQ(Strings::ParseInt(" +12 "), 12);
     for (const char* bad : {"", "12x", "1.5", "+-1", "99999999999"}) EXPECT_FALSE(Strings::ParseInt(bad)) << bad;
+    EXPECT_EQ(Strings::ParseUnsignedLong(" 18446744073709551615"), UINT64_MAX);
+    for (const char* bad : {"-3", "18446744073709551616", "1e5"}) EXPECT_FALSE(Strings::ParseUnsignedLong(bad)) << bad;
     EXPECT_FALSE(Strings::ParseFloat("nan"));
     EXPECT_EQ(Strings::GroupThousands(-123456), "-123,456");
     EXPECT_EQ(Strings::ToUpper("nível"), "NÍVEL");
