@@ -75,7 +75,7 @@ Item<Image> Box::Dot() const {
 }
 
 Item<ProgressBar> Box::Bar(const BarStyle& style) const {
-    const Box track = Pill(style.size, surface_ == Cream ? Dark(Wood) : kPillColour).Named("Bar");
+    const Box track = Pill(style.size, style.track.value_or(surface_ == Cream ? Dark(Wood) : kPillColour)).Named("Bar");
     const Item<ProgressBar> fill =
         track.Add<ProgressBar>("Fill").Fill(Insets::All(std::max(4.f, style.size.y * 0.11f)));
     fill->SetSprite(Piece("bar", style.colour));

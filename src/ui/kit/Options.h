@@ -47,6 +47,8 @@ struct BarStyle {
     Vec2 size{600, 56};
     Hue colour = Green;
     float value = 0;
+    // Behind the fill. By default the counters' pill colour, or dark wood on cream.
+    std::optional<Color> track;
 };
 
 struct PopupStyle {

@@ -88,8 +88,7 @@ void WheelButton::Build() {
     // The count stands above a slim bar: on the bar, the end of the fill ran into its digits.
     const auto plate = button.Pill({172, 72}, kit::Dark(kit::Navy)).Bottom(36);
     txtSpinStep = plate.Text({}, {.size = 31, .width = 150, .plain = true}).Top(23);
-    const auto bar = plate.Bar({.size = {148, 24}}).Bottom(16);
-    bar.GetNode().Get<Image>()->SetColour(kit::Mid(kit::Navy));
+    const auto bar = plate.Bar({.size = {148, 24}, .track = kit::Mid(kit::Navy)}).Bottom(16);
     imgSpinStep = bar;
     fillSprite = {kit::Piece("bar", kit::Orange), kit::Piece("bar", kit::Green)};
     message = box.Add<LuckyWheelMessage>("Message", {1, 1}).Right(-4, 10);
