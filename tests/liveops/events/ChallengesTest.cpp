@@ -12,6 +12,7 @@
 #include "monetisation/ReportedEvents.h"
 #include "platform/services/local/StandIns.h"
 #include "playtest/Player.h"
+#include "support/TimeZone.h"
 #include "ui/shell/UiController.h"
 
 namespace {
@@ -20,6 +21,12 @@ namespace Days = Nimbrel::Challenge::Monthly::DailyChallengeHelper;
 using namespace Nimbrel::Challenge::Streak;
 using testing::Contains;
 using testing::Field;
+
+// The calendar's days are local days, and these clocks are set at noon UTC to fall on the same date.
+class DailyChallenge : public testing::Test {
+protected:
+    const TimeZone zone{"UTC0"};
+};
 
 void LaunchIntoLobby(Player& player, int stage = 5) {
     player.SetPref("DisplayStage", stage);
@@ -44,7 +51,7 @@ void WinDay(Player& player) {
     player.Run(1.5f);
 }
 
-TEST(DailyChallenge, TodayIsFreeMissedDaysArePaidAndTheTrackPaysOnce) {
+TEST_F(DailyChallenge, TodayIsFreeMissedDaysArePaidAndTheTrackPaysOnce) {
     Player player({.utcNow = {2027, 3, 4, 12}});
     player.SetPref("GOLD", 260);
     player.SetPref("TOKEN", 1);
@@ -86,7 +93,7 @@ TEST(DailyChallenge, TodayIsFreeMissedDaysArePaidAndTheTrackPaysOnce) {
     EXPECT_FALSE(player.CanTap("UIDailyChallenge.btnPlayToken"));
 }
 
-TEST(DailyChallenge, AFullMonthGrantsTheWholeTrackAndLastYearsGrantsNothing) {
+TEST_F(DailyChallenge, AFullMonthGrantsTheWholeTrackAndLastYearsGrantsNothing) {
     for (const int year : {2026, 2025}) {
         Player player({.utcNow = {2026, 12, 31, 12}});
         StoreDays(player, 0x7fffffff, {year, 12, 31});
@@ -99,7 +106,7 @@ TEST(DailyChallenge, AFullMonthGrantsTheWholeTrackAndLastYearsGrantsNothing) {
     }
 }
 
-TEST(DailyChallenge, NothingCrossesTheEndOfTheMonth) {
+TEST_F(DailyChallenge, NothingCrossesTheEndOfTheMonth) {
     Player player({.utcNow = {2027, 1, 31, 12}});
     StoreDays(player, 0b11, {2027, 1, 2});
     OpenCalendar(player);
@@ -117,7 +124,7 @@ TEST(DailyChallenge, NothingCrossesTheEndOfTheMonth) {
     EXPECT_TRUE(player.Sees("2027 March"));
 }
 
-TEST(DailyChallenge, ADayThatIsGivenUpStaysOpen) {
+TEST_F(DailyChallenge, ADayThatIsGivenUpStaysOpen) {
     Player player;
     OpenCalendar(player);
     player.WaitAndTap("UIDailyChallenge.btnPlayToday");
@@ -213,7 +220,7 @@ TEST(StreakChallenge, TheScheduleWalksThreeStagesADayWhicheverWayTheClockMoves) 
     for (const auto& [days, stage] : {Case{1, 0}, {2, 3}, {-1, 6}, {-400, 6}}) {
         Player player;
         player.SetPref("Challenge100", 1);
-        player.SetPref("Challenge100FirstDay", PlayerOptions().utcNow.AddDays(-days).ToString());
+        player.SetPref("Challenge100FirstDay", PlayerOptions().utcNow.ToLocalTime().AddDays(-days).ToString());
         LaunchIntoLobby(player);
         StartTry(player);
         EXPECT_EQ(GameManager::Instance()->CurrentStage.Levels, LiveopsChallengeData::Get().Stages[stage].Levels);
