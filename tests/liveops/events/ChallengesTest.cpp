@@ -212,6 +212,35 @@ TEST(StreakChallenge, ThreeWinsPayThreePrizesAndCloseItUntilUtcMidnight) {
     player.Until("BtnChallenge.m_button", 1);
 }
 
+TEST(StreakChallenge, ATryWonAfterUtcMidnightPaysWhatItPromisedAndCountsForTheDayItBegan) {
+    // Thirteen hours ahead, so that the local date is already the next one.
+    const TimeZone zone("AHEAD-13");
+    Player player({.utcNow = {2026, 12, 26, 23, 58, 30}});
+    player.SetPref("GOLD", 0);
+    player.SetPref("Challenge100progress", R"({"index": 2, "timestamp": "12/26/2026 00:00:00"})");
+    LaunchIntoLobby(player);
+    player.WaitAndTap("BtnChallenge.m_button");
+    EXPECT_TRUE(player.Sees("+600"));
+    player.WaitAndTap("UILiveopsChallenge.btnPlay");
+    for (size_t level = 0; level < LiveopsChallengeData::Get().Stages[2].Levels.size(); ++level) {
+        player.Until("IN_GAME");
+        if (level == 0) player.Skip(120);
+        player.Solve();
+    }
+    player.Until("UIWinChallenge.btnClaim");
+    EXPECT_TRUE(player.Sees("+600"));
+    EXPECT_FALSE(player.Sees("+300"));
+    EXPECT_EQ(player.Pref<std::string>("Challenge100progress"), R"({"index":3,"timestamp":"12/26/2026 00:00:00"})");
+    player.WaitAndTap("UIWinChallenge.btnClaim");
+    player.Until("LOBBY");
+    EXPECT_EQ(player.Pref<int>("GOLD"), 600);
+
+    player.Relaunch();
+    EXPECT_EQ(LiveopsChallengeHelper::GetChallengeProgressIndex(), 0);
+    player.WaitAndTap("BtnChallenge.m_button");
+    EXPECT_TRUE(player.Sees("+300"));
+}
+
 TEST(StreakChallenge, TheScheduleWalksThreeStagesADayWhicheverWayTheClockMoves) {
     struct Case {
         double daysSinceFirstStart;
