@@ -106,22 +106,41 @@ TEST_F(DailyChallenge, AFullMonthGrantsTheWholeTrackAndLastYearsGrantsNothing) {
     }
 }
 
-TEST_F(DailyChallenge, NothingCrossesTheEndOfTheMonth) {
-    Player player({.utcNow = {2027, 1, 31, 12}});
-    StoreDays(player, 0b11, {2027, 1, 2});
-    OpenCalendar(player);
-    player.WaitAndTap("DayButton.m_button#2");
-    player.WaitAndTap("UIDailyChallenge.btnPlayVideo");
-    player.WaitAndTap("Ad.close");
-    player.Until("IN_GAME");
-    player.SkipDays(4);
-    WinDay(player);
-    EXPECT_TRUE(player.Sees("2027 February"));
-    EXPECT_EQ(Days::GetCompleteDays(), 0);
+TEST_F(DailyChallenge, ADayWonAfterItsMonthEndedCountsForThatMonthAndPaysItsTrack) {
+    for (const bool januaryBegun : {false, true}) {
+        SCOPED_TRACE(januaryBegun ? "January has a record" : "the usual case");
+        Player player({.utcNow = {2026, 12, 31, 23, 59, 30}});
+        player.SetPref("GOLD", 0);
+        StoreDays(player, 0b11, {2026, 12, 2});
+        OpenCalendar(player);
+        player.WaitAndTap("UIDailyChallenge.btnPlayToday");
+        player.Until("IN_GAME");
+        player.Skip(60);
+        // A clock set back and forth again.
+        if (januaryBegun) StoreDays(player, 0b1, {2027, 1, 1});
+        player.Solve();
+        player.Until("UIWinDailyChallenge.btnClaim");
+        EXPECT_TRUE(player.Sees(januaryBegun ? "Its month is over: not counted" : "Counted for 2026 December"));
+        const Json stored = Json::Parse(player.Pref<std::string>("dailyChallenge"));
+        EXPECT_EQ(stored.Get<int64_t>("completeInMonth", 0), januaryBegun ? 0b1 : 0b11 | int64_t{1} << 30);
+        EXPECT_EQ(DateTime::Parse(stored.Get<std::string>("timeStamp", ""))->Month(), januaryBegun ? 1 : 12);
+        EXPECT_EQ(Days::GetCompleteDays(), januaryBegun ? 0b1 : 0);
+        player.WaitAndTap("UIWinDailyChallenge.btnClaim");
+        player.Until("UIDailyChallenge");
+        player.Run(1.5f);
+        EXPECT_TRUE(player.Sees("2027 January"));
+        // Three days reach the track's first entry.
+        if (!januaryBegun) player.WaitAndTap("PopupRewardEndGame.btnClaim");
+        EXPECT_EQ(player.Pref<int>("GOLD"), januaryBegun ? 0 : 300);
 
-    player.SkipDays(28);
-    player.Run(0.1f);
-    EXPECT_TRUE(player.Sees("2027 March"));
+        player.Relaunch();
+        player.WaitAndTap("ButtonDailyChallenge.m_button");
+        player.Run(0.5f);
+        EXPECT_EQ(player.Pref<int>("GOLD"), januaryBegun ? 0 : 300);
+        player.SkipDays(31);
+        player.Run(0.1f);
+        EXPECT_TRUE(player.Sees("2027 February"));
+    }
 }
 
 TEST_F(DailyChallenge, ADayThatIsGivenUpStaysOpen) {
