@@ -24,10 +24,10 @@ void UIWinDailyChallenge::Build() {
     const auto medal = stage.Image("challenge/medal").At(0, 400).PopIn().Bob();
     txtDay_ = medal.Text({}, {.size = 170, .width = 240, .outline = kit::Orange}).At(0, 56);
 
-    const auto frame = stage.Frame({880, 600}).At(0, -300).PopIn();
+    const auto frame = stage.Frame({880, 660}).At(0, -330).PopIn();
     frame.Ribbon("Daily/Won", 1020).Top(10);
     txtTime = frame.Well({660, 130}).Top(200).Text({}, {.size = 52, .width = 600});
-    txtMonth_ = frame.Text({}, {.size = 40, .width = 760}).Top(350);
+    txtMonth_ = frame.Text({}, {.size = 40, .width = 760}).Top(352);
     btnClaim = frame.Button("btnClaim", {.label = "Common/Claim"}).Bottom(180).Pulse(0.02f);
     winFX = stage.Confetti().At(0, 380);
 }
