@@ -5,6 +5,7 @@
 #include "core/save/PlayerDataManager.h"
 #include "engine/ui/Image.h"
 #include "liveops/rewards/piggy_bank/PiggyDataController.h"
+#include "monetisation/sales/FlashSaleHelper.h"
 #include "monetisation/shop/FreeVideoDaily.h"
 #include "playtest/Player.h"
 #include "progress/catalog/DataTexture.h"
@@ -111,8 +112,9 @@ TEST_F(Rewards, EveryKindReachesItsStoreOnceAndSurvivesAKill) {
     EXPECT_EQ(lives["TimeEndPremium"].AsString(), claimed.AddDays(1).ToLocalIsoWithOffset());
 }
 
-// Ten minutes without ads are what the trade of gold buys; a life charges in 30 minutes; the shop's free gift comes
-// back 8 hours after it is taken when three are given a day.
+// Ten minutes without ads are what the trade of gold buys; a life charges in 30 minutes; the flash sale renews
+// after the two hours set here, and the shop's free gift comes back 8 hours after it is taken when three are given a
+// day.
 TEST(TimedPeriods, RunInElapsedTimeAcrossSummerTimeAndAChangeOfZone) {
     constexpr char kBerlin[] = "CET-1CEST,M3.5.0,M10.5.0/3";
     constexpr double kMinute = 60;
@@ -133,7 +135,8 @@ TEST(TimedPeriods, RunInElapsedTimeAcrossSummerTimeAndAChangeOfZone) {
         Player player({.utcNow = utcStart});
         player.SetRemote("live_dictionary", R"({"level_active_live": 1, "max_lives": 3})");
         player.SetRemote("free_video_limit", 3);
-        player.SetPref("DisplayStage", 2);
+        player.SetRemote("flash_sale_dictionary", R"({"time_reset_shop": 2})");
+        player.SetPref("DisplayStage", 3);
         {
             const TimeZone zone(startZone);
             player.Launch();
@@ -142,6 +145,8 @@ TEST(TimedPeriods, RunInElapsedTimeAcrossSummerTimeAndAChangeOfZone) {
                 "TIME_BONUS": {"amount": 20, "minutes": 30}, "AUTO_BREAK_OFF": {"amount": 1, "minutes": 30}})"),
                                   "test");
             FreeVideoDaily::SetTimeClaim();
+            FlashSaleHelper::RefreshOfferFlashSale(true);
+            FlashSaleHelper::SetValueAvailable(TypeGift::FLASH_SALE, 0);
             player.Run(0.1f);
             player.Kill();
         }
@@ -159,7 +164,15 @@ TEST(TimedPeriods, RunInElapsedTimeAcrossSummerTimeAndAChangeOfZone) {
         EXPECT_EQ(LivesHelper::Lives(), 3);
         EXPECT_FALSE(LivesHelper::IsImmortal() || Save().IsTimeBonus() || Save().IsAutoBreakOff());
 
-        player.Skip(450 * kMinute - 10);
+        player.WaitAndTap("LobbyTaskbar.btnTasks#1");
+        player.Skip(90 * kMinute - 10);
+        player.Run(0.2f);
+        EXPECT_EQ(FlashSaleHelper::GetValueAvailable(TypeGift::FLASH_SALE), 0);
+        player.Skip(10);
+        player.Run(0.2f);
+        EXPECT_EQ(FlashSaleHelper::GetValueAvailable(TypeGift::FLASH_SALE), 1);
+
+        player.Skip(360 * kMinute - 10);
         EXPECT_FALSE(FreeVideoDaily::IsAvailable());
         player.Skip(10);
         EXPECT_TRUE(FreeVideoDaily::IsAvailable());
