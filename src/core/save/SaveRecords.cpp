@@ -27,7 +27,7 @@ std::string DataLevel::ToString() const {
 
 void TimeBonusData::Fields(JsonFields& f) {
     f("Amount", Amount);
-    f("ExpireTime", ExpireTime);
+    f.Moment("ExpireTime", ExpireTime);
 }
 
 void DailyExtraData::Fields(JsonFields& f) {

@@ -25,10 +25,10 @@ struct DataLevel {
     std::string ToString() const;
 };
 
-// A bonus that runs until a local time.
+// A bonus that runs until a moment in UTC.
 struct TimeBonusData {
     int Amount = 0;
-    DateTime ExpireTime = DateTime::Now();
+    DateTime ExpireTime = DateTime::UtcNow();
 
     void Fields(JsonFields& f);
 };
