@@ -102,8 +102,9 @@ void UiWin::ActiveIconRace() {
     if (isRacing) iconRaceEndGame->InitBoard();
 }
 
+// With no gold there is nothing to multiply, and so no offer to decline.
 void UiWin::ResetButtons() {
-    kit::SetLabel(*btnCollectGold->label, "Common/NoThanks");
+    kit::SetLabel(*btnCollectGold->label, _gold > 0 ? "Common/NoThanks" : "Common/Continue");
     btnCollectGold->SetInteractable(true);
     btnReplay->SetInteractable(true);
     btnReplay->SetActive(false);
@@ -120,7 +121,7 @@ Routine UiWin::Reveal() {
         buttonRect->SetAnchoredPosition(kButtonsUnderTopList);
         kit::SetLabel(*btnCollectGold->label, "Common/Continue");
     } else {
-        forceBar->SetActive(true);
+        forceBar->SetActive(_gold > 0);
     }
 }
 
