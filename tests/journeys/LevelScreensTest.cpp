@@ -136,6 +136,10 @@ TEST_F(LevelScreens, AReplayThatPaysNothingOffersNoVideo) {
         EXPECT_EQ(Gold(), 0);
         EXPECT_FALSE(Game().IsReplay());
     }
+    Play();
+    Win();
+    EXPECT_TRUE(player.CanTap("UiWin.btnClaimMultiple"));
+    EXPECT_TRUE(player.Sees("No thanks"));
 }
 
 TEST_F(LevelScreens, AWinsTimeIsKeptWithItsStarsThoughTheGameIsKilledOnTheWinScreen) {
