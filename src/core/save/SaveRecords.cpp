@@ -33,6 +33,13 @@ void TimeBonusData::Fields(JsonFields& f) {
     f("ExpireTime", ExpireTime);
 }
 
+void DailyExtraData::Fields(JsonFields& f) {
+    f("amount", amount);
+    f("received", received);
+    f("total", total);
+    f("time", time);
+}
+
 namespace {
 
 // The part of the total that is due by today; without a readable end, what was paid.
@@ -59,11 +66,4 @@ void DailyExtraData::Add(int dailyAmount, double days) {
     total = static_cast<int>(received + due + toCome);
     const int64_t daysToCome = amount > 0 ? (toCome + amount - 1) / amount : 0;
     time = DateTime::Today().AddDays(static_cast<double>(daysToCome + 1)).ToString();
-}
-
-void DailyExtraData::Fields(JsonFields& f) {
-    f("amount", amount);
-    f("received", received);
-    f("total", total);
-    f("time", time);
 }

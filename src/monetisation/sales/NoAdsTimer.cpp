@@ -24,9 +24,8 @@ void NoAdsTimer::Update() {
 }
 
 void NoAdsTimer::SetTextTime() {
-    const DateTime now = DateTime::Now();
-    const TimeSpan left = SaleClock::Until(timeEndNoAds, now);
-    isCounting = SaleClock::IsRunning(timeEndNoAds, now);
+    const TimeSpan left = SaleClock::Until(timeEndNoAds);
+    isCounting = left.WholeSeconds() > 0;
     std::string text =
         left.Days() > 0 ? fmt::format("{0}d {1}h", left.Days(), left.Hours()) : Helper::GetTimeString(left);
     if (!isCounting)

@@ -21,9 +21,4 @@ inline TimeSpan Until(DateTime end, DateTime now = DateTime::Now()) {
     return std::max(end - now, TimeSpan());
 }
 
-// While a countdown to `end` still shows a second.
-inline bool IsRunning(DateTime end, DateTime now = DateTime::Now()) {
-    return Until(end, now).WholeSeconds() > 0;
-}
-
 }  // namespace SaleClock

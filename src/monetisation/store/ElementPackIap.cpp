@@ -55,8 +55,9 @@ void ElementPackIap::Update() {
     if (IsTimedNoAds(id) && SaleClock::IsCountdownFrame()) SetInteractable(!IsStillRunning());
 }
 
+// As long as the card's countdown shows a second.
 bool ElementPackIap::IsStillRunning() const {
-    return SaleClock::IsRunning(PlayerDataManager::Instance()->GetExpireVipPackDate(id));
+    return SaleClock::Until(PlayerDataManager::Instance()->GetExpireVipPackDate(id)).WholeSeconds() > 0;
 }
 
 void ElementPackIap::SetInteractable(bool isInteractable) {
