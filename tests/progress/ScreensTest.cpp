@@ -7,7 +7,6 @@
 #include "playtest/Player.h"
 #include "progress/profile/ProfileHelper.h"
 #include "progress/rankings/ContentTopChart.h"
-#include "progress/rankings/UiTopChart.h"
 #include "progress/skins/ShopEventTab.h"
 #include "progress/skins/SkinGacha.h"
 
@@ -67,6 +66,21 @@ TEST_F(ProgressScreens, EachBoardShowsThePlayersPlace) {
     player.Until("UiTopChart", 1);
 }
 
+TEST_F(ProgressScreens, TheCountryBoardStartsFifteenAboveThePlayerButEndsWithTheLastCountry) {
+    for (const auto& [country, first, last] : {std::tuple(0, 1, 30), {20, 6, 35}, {240, 223, 252}}) {
+        player.SetPref("player_country", country);
+        Open(kRankingTab);
+        player.Tap("UiTopChart.listBtnTabs#2");
+        player.Run(0.1f);
+        std::set<std::string> texts;
+        for (const Text* text : Scenes::Find<ContentCountry>()->GetNode().GetAllInChildren<Text>(true))
+            texts.insert(text->Value());
+        for (const int rank : {first - 1, first, last, last + 1})
+            EXPECT_EQ(texts.contains(std::to_string(rank)), rank == first || rank == last) << country << ": " << rank;
+        player.Quit();
+    }
+}
+
 TEST(Rankings, APlayerAboveEveryMadeUpScoreLeadsTheBoard) {
     // On 26 January 2024 the global leader has 6 stars; on a Sunday the weekly leader has 44.
     const struct {
@@ -89,28 +103,14 @@ TEST(Rankings, APlayerAboveEveryMadeUpScoreLeadsTheBoard) {
         player.WaitAndTap(tab);
         player.Run(0.2f);
         std::multiset<std::string> places;
-        for (const ItemTopChart* item : Scenes::Find<UiTopChart>()->GetNode().GetAllInChildren<ItemTopChart>()) {
+        // Only the chosen tab's board is active.
+        for (const ItemTopChart* item : Scenes::Find<ContentTopChart>()->GetNode().GetAllInChildren<ItemTopChart>()) {
             const auto texts = item->GetNode().GetAllInChildren<Text>();
             if (!says(texts, "Ann")) continue;
             places.insert(item->GetNode().Name());
             EXPECT_TRUE(says(texts, "1") && says(texts, "48"));
         }
         EXPECT_EQ(places, (std::multiset<std::string>{"Label", "Row"}));
-    }
-}
-
-TEST_F(ProgressScreens, TheCountryBoardStartsFifteenAboveThePlayerButEndsWithTheLastCountry) {
-    for (const auto& [country, first, last] : {std::tuple(0, 1, 30), {20, 6, 35}, {240, 223, 252}}) {
-        player.SetPref("player_country", country);
-        Open(kRankingTab);
-        player.Tap("UiTopChart.listBtnTabs#2");
-        player.Run(0.1f);
-        std::set<std::string> texts;
-        for (const Text* text : Scenes::Find<ContentCountry>()->GetNode().GetAllInChildren<Text>(true))
-            texts.insert(text->Value());
-        for (const int rank : {first - 1, first, last, last + 1})
-            EXPECT_EQ(texts.contains(std::to_string(rank)), rank == first || rank == last) << country << ": " << rank;
-        player.Quit();
     }
 }
 
