@@ -171,8 +171,9 @@ int GetLevelTime(int level) {
     }
     return time;
 }
+// Saved at once, as the stars of the same win are: a kill must not keep one without the other.
 void SetLevelTime(int level, int time) {
-    PrefsManager::SetIntPrefs(time, TimeKey(level), true);
+    PrefsManager::SetIntPrefs(time, TimeKey(level));
 }
 
 int GetPlayerWinInFirstTry() {
