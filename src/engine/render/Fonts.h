@@ -40,6 +40,7 @@ std::string_view Load(int font);
 bool Has(int font, char32_t character);
 // The first that has it, or else the primary one.
 int For(char32_t character, FontWeight weight);
-std::vector<ShapedGlyph> Shape(int font, std::u32string_view run);
+// In the run's order also when it is set from right to left: reversed, such a run reads from left to right.
+std::vector<ShapedGlyph> Shape(int font, std::u32string_view run, bool rightToLeft = false);
 GlyphField Field(int font, uint32_t index, int level);
 }  // namespace Fonts
