@@ -144,10 +144,8 @@ bool IsBlank(std::string_view text) {
             case U_FORMAT_CHAR:
             case U_SPACE_SEPARATOR:
             case U_LINE_SEPARATOR:
-            case U_PARAGRAPH_SEPARATOR:
-                continue;
-            default:
-                return false;
+            case U_PARAGRAPH_SEPARATOR: continue;
+            default: return false;
         }
     }
     return true;

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "playtest/Player.h"
 #include "progress/rankings/ContentTopChart.h"
+#include "progress/rankings/ItemTopChart.h"
 #include "progress/skins/ShopEventTab.h"
 #include "progress/skins/SkinGacha.h"
 
@@ -63,6 +64,23 @@ TEST_F(ProgressScreens, EachBoardShowsThePlayersPlace) {
     EXPECT_FALSE(player.Shows("UiTopChart"));
     player.WaitAndTap(kRankingTab);
     player.Until("UiTopChart", 1);
+}
+
+TEST_F(ProgressScreens, ALongNameTakesTwoReadableLinesInItsRankingRow) {
+    for (const char* name : {"aBcDeFgHiJkLmNoPqRsTuV", "Zesty Gryphon 45678901", "WWWWWWWWWWWWWWWWWWWWWW"}) {
+        player.SetPref("_PlayerName", name);
+        Open(kRankingTab);
+        const auto labels = Scenes::FindAll<Text>();
+        const auto row = std::ranges::find_if(labels, [&](const Text* label) {
+            return label->Value() == name && label->GetNode().ActiveInHierarchy() &&
+                   label->GetNode().GetInParent<ItemTopChart>();
+        });
+        ASSERT_NE(row, labels.end()) << name;
+        EXPECT_LE((*row)->Laid().LineCount(), 2) << name;
+        EXPECT_FALSE((*row)->Laid().Overflows()) << name;
+        EXPECT_GE((*row)->Format().size * (*row)->Laid().Shrink(), 26) << name;
+        player.Quit();
+    }
 }
 
 TEST_F(ProgressScreens, TheCountryBoardStartsFifteenAboveThePlayerButEndsWithTheLastCountry) {
