@@ -7,6 +7,7 @@
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
 #include <hb.h>
+#include <unicode/uchar.h>
 
 namespace {
 
@@ -160,6 +161,13 @@ std::string_view Fonts::Load(int font) {
 bool Fonts::Has(int font, char32_t character) {
     hb_codepoint_t glyph = 0;
     return hb_font_get_nominal_glyph(Library::Get(font).shaper, character, &glyph);
+}
+
+bool Fonts::CanDraw(char32_t character) {
+    if (u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return true;
+    for (int font = 0; font < kFontCount; ++font)
+        if (Has(font, character)) return true;
+    return false;
 }
 
 int Fonts::For(char32_t character, FontWeight weight) {

@@ -38,6 +38,8 @@ int Devanagari();
 // Opens the font now, and not at its first use. Gives its family.
 std::string_view Load(int font);
 bool Has(int font, char32_t character);
+// Also true of a character that is drawn as nothing, such as a joiner.
+bool CanDraw(char32_t character);
 // The first that has it, or else the primary one.
 int For(char32_t character, FontWeight weight);
 // In the run's order also when it is set from right to left: reversed, such a run reads from left to right.
