@@ -66,17 +66,26 @@ TEST_F(ProgressScreens, EachBoardShowsThePlayersPlace) {
     player.Until("UiTopChart", 1);
 }
 
-TEST_F(ProgressScreens, ALongNameTakesTwoReadableLinesInItsRankingRow) {
-    for (const char* name : {"aBcDeFgHiJkLmNoPqRsTuV", "Zesty Gryphon 45678901", "WWWWWWWWWWWWWWWWWWWWWW"}) {
+TEST_F(ProgressScreens, ANameTooLongForOneReadableLineTakesTwoInItsRankingRow) {
+    for (const auto& [name, lines] : {std::pair("aBcDeFgHiJkLmNoPqRsTuV", 2),
+                                      {"Zesty Gryphon 45678901", 1},
+                                      {"WWWWW WWWWW WWWWW WWWW", 2},
+                                      {"WWWWWWWWWWWWWWWWWWWWWW", 2},
+                                      {"Wooden Dumpling", 1}}) {
         player.SetPref("_PlayerName", name);
         Open(kRankingTab);
+        // Broken where a space was, or between letters.
+        const auto letters = [](std::string text) {
+            std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+            return text;
+        };
         const auto labels = Scenes::FindAll<Text>();
         const auto row = std::ranges::find_if(labels, [&](const Text* label) {
-            return label->Value() == name && label->GetNode().ActiveInHierarchy() &&
+            return letters(label->Value()) == letters(name) && label->GetNode().ActiveInHierarchy() &&
                    label->GetNode().GetInParent<ItemTopChart>();
         });
         ASSERT_NE(row, labels.end()) << name;
-        EXPECT_LE((*row)->Laid().LineCount(), 2) << name;
+        EXPECT_EQ((*row)->Laid().LineCount(), lines) << name;
         EXPECT_FALSE((*row)->Laid().Overflows()) << name;
         EXPECT_GE((*row)->Format().size * (*row)->Laid().Shrink(), 26) << name;
         player.Quit();

@@ -1,7 +1,6 @@
 // The lobby's button to the profile: portrait and flag, and the player's name in a label that the lobby places.
 #pragma once
 
-#include <string>
 #include <utility>
 
 #include "engine/scene/Component.h"
@@ -20,8 +19,6 @@ public:
     void OnClickBtnProfile();
 
 private:
-    // On at most two lines, at no less than the label's smallest size.
-    void ShowName(const std::string& name);
     void Build() override;
     void Start() override;
 
