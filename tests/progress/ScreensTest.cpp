@@ -7,6 +7,7 @@
 #include "playtest/Player.h"
 #include "progress/profile/ProfileHelper.h"
 #include "progress/rankings/ContentTopChart.h"
+#include "progress/rankings/ItemTopChart.h"
 #include "progress/skins/ShopEventTab.h"
 #include "progress/skins/SkinGacha.h"
 
@@ -64,6 +65,32 @@ TEST_F(ProgressScreens, EachBoardShowsThePlayersPlace) {
     EXPECT_FALSE(player.Shows("UiTopChart"));
     player.WaitAndTap(kRankingTab);
     player.Until("UiTopChart", 1);
+}
+
+TEST_F(ProgressScreens, ANameTooLongForOneReadableLineTakesTwoInItsRankingRow) {
+    for (const auto& [name, lines] : {std::pair("aBcDeFgHiJkLmNoPqRsTuV", 2),
+                                      {"Zesty Gryphon 45678901", 1},
+                                      {"WWWWW WWWWW WWWWW WWWW", 2},
+                                      {"WWWWWWWWWWWWWWWWWWWWWW", 2},
+                                      {"Wooden Dumpling", 1}}) {
+        player.SetPref("_PlayerName", name);
+        Open(kRankingTab);
+        // Broken where a space was, or between letters.
+        const auto letters = [](std::string text) {
+            std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+            return text;
+        };
+        const auto labels = Scenes::FindAll<Text>();
+        const auto row = std::ranges::find_if(labels, [&](const Text* label) {
+            return letters(label->Value()) == letters(name) && label->GetNode().ActiveInHierarchy() &&
+                   label->GetNode().GetInParent<ItemTopChart>();
+        });
+        ASSERT_NE(row, labels.end()) << name;
+        EXPECT_EQ((*row)->Laid().LineCount(), lines) << name;
+        EXPECT_FALSE((*row)->Laid().Overflows()) << name;
+        EXPECT_GE((*row)->Format().size * (*row)->Laid().Shrink(), 26) << name;
+        player.Quit();
+    }
 }
 
 TEST_F(ProgressScreens, TheCountryBoardStartsFifteenAboveThePlayerButEndsWithTheLastCountry) {
