@@ -13,6 +13,8 @@
 #include "engine/ui/UiWalk.h"
 #include "liveops/rewards/battle_pass/BattlePassData.h"
 #include "liveops/rewards/battle_pass/UIInforComboBox.h"
+#include "liveops/rewards/daily_quest/DailyQuestChestItem.h"
+#include "liveops/rewards/daily_quest/DailyQuestData.h"
 #include "liveops/rewards/daily_quest/DailyQuestHelper.h"
 #include "liveops/rewards/daily_quest/QuestEventController.h"
 #include "liveops/rewards/daily_quest/QuestNotification.h"
@@ -25,8 +27,10 @@
 namespace {
 
 using Nimbrel::Reward::BattlePass::BattlePassData;
+using Nimbrel::Reward::DailyQuest::DailyQuestChestItem;
 using Nimbrel::Reward::DailyQuest::DailyQuestInfo;
 using Nimbrel::Reward::DailyQuest::DailyQuestTables;
+using Nimbrel::Reward::DailyQuest::kFullPoints;
 using Nimbrel::Reward::DailyQuest::QuestNotification;
 
 constexpr char kPassButton[] = "ButtonBattlePass.btnBattlePass";
@@ -135,6 +139,25 @@ bool ABannerCoversTheCurrencyBar() {
     return false;
 }
 
+bool InAChestsPreview(const Node& node) {
+    for (const Node* at = &node; at; at = at->Parent())
+        if (at->Name() == "Preview") return at->GetInParent<DailyQuestChestItem>() != nullptr;
+    return false;
+}
+
+// Whether a part of a chest's preview bubble is drawn over the heading above the bar of points.
+bool APreviewCoversTheHeading() {
+    const std::vector<UiItem> shown = CollectUi(UiScope::Culled);
+    const auto heading =
+        std::ranges::find_if(shown, [](const UiItem& item) { return item.element->GetNode().Name() == "Heading"; });
+    if (heading == shown.end()) throw std::logic_error("the daily quests' heading is not shown");
+    const Rect words = CanvasRect(heading->element->GetNode());
+    return std::ranges::any_of(shown, [&](const UiItem& item) {
+        const Node& node = item.element->GetNode();
+        return InAChestsPreview(node) && Overlap(CanvasRect(node), words);
+    });
+}
+
 std::vector<int> TodaysQuests() {
     std::vector<int> ids;
     for (const auto& quest : DailyQuestHelper::GetListDailyQuestToDay()) ids.push_back(quest.questID);
@@ -239,6 +262,35 @@ TEST(DailyQuests, TheBannerComesOutFromUnderTheCurrencyBarAndNeverCoversIt) {
         ASSERT_FALSE(ABannerCoversTheCurrencyBar()) << "frame " << frame;
     }
     EXPECT_GT(framesSeen, 60) << "the login banner";
+}
+
+TEST(DailyQuests, AChestsPreviewLeavesTheHeadingReadableAtEveryScore) {
+    Player player;
+    Prepare(player);
+    EnterLobby(player);
+    const auto& chests = DailyQuestTables::Get().dailyQuestRewardData.QuestRewardsData;
+    int previewsSeen = 0;
+    for (int points = 0; points <= kFullPoints; points += 5) {
+        DailyQuestHelper::DailyQuestStatus status = DailyQuestHelper::GetDailyQuestStatus();
+        status.dailyPoint = points;
+        status.chestClaimed = 0;
+        for (size_t chest = 0; chest < chests.size(); ++chest)
+            if (chests[chest].duration <= static_cast<float>(points)) status.chestClaimed |= 1 << chest;
+        DailyQuestHelper::SetDailyQuestStatus(status);
+        player.WaitAndTap("UIButtonDailyMission.mainButton");
+        player.Run(0.7f);
+        EXPECT_FALSE(APreviewCoversTheHeading()) << points << " points";
+        for (size_t chest = 0; chest < chests.size(); ++chest) {
+            player.Tap(fmt::format("DailyQuestChestItem.btnPreview#{}", chest));
+            player.Run(0.5f);
+            previewsSeen += std::ranges::any_of(CollectUi(UiScope::Culled), [](const UiItem& item) {
+                return InAChestsPreview(item.element->GetNode());
+            });
+            EXPECT_FALSE(APreviewCoversTheHeading()) << points << " points, chest " << chest << " tapped";
+        }
+        player.Tap("UIDailyQuest.btnBack");
+    }
+    EXPECT_GT(previewsSeen, 0);
 }
 
 TEST(DailyQuests, AWinJustAfterMidnightCountsForTheNewDay) {
