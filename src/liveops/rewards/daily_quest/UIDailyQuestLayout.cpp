@@ -5,7 +5,6 @@
 #include "liveops/rewards/daily_quest/UIDailyQuest.h"
 #include "ui/effects/IconFlyingFx.h"
 #include "ui/kit/Kit.h"
-#include "ui/top_bar/UiTop.h"
 
 namespace Nimbrel::Reward::DailyQuest {
 
@@ -71,7 +70,7 @@ void QuestPack::Build() {
 }
 
 void QuestNotification::Build() {
-    const auto card = kit::Box(*this).Card({770, QuestPack::kSize.y}).Top(0).Scale(0.85f);
+    const auto card = kit::Box(*this).Card({770, QuestPack::kSize.y});
     tab = card;
     fade = card.GetNode().Add<CanvasGroup>();
     const QuestCard parts = FillQuestCard(card);
@@ -80,10 +79,6 @@ void QuestNotification::Build() {
     txtQuestRequirement = parts.text;
     imgProgressBar = parts.bar;
     txtProgress = parts.bar->label;
-}
-
-void QuestNotificationController::Build() {
-    Stretch(GetNode(), {.top = UiTop::kBottom}).Add<RectClip>();
 }
 
 void DailyQuestChestItem::Build() {
