@@ -5,6 +5,7 @@
 #include "liveops/events/race/BtnRace.h"
 #include "liveops/events/streak_challenge/BtnChallenge.h"
 #include "liveops/rewards/battle_pass/ButtonBattlePass.h"
+#include "liveops/rewards/daily_quest/QuestNotification.h"
 #include "liveops/rewards/daily_quest/UIButtonDailyMission.h"
 #include "liveops/rewards/daily_reward/UIDailyReward.h"
 #include "liveops/rewards/endless_offers/UIEndlessOffers.h"
@@ -63,6 +64,8 @@ void UiMainLobby::Build() {
     BuildPlayButton(stage);
     BuildNameplate(screen);
     screen.Add<Nimbrel::Lives::LivesBadge>("Lives", {270, 72}).TopRight(176, 238);
+    // Between the nameplate, the settings and the feature columns: a quest's banner rests here.
+    screen.Add<Nimbrel::Reward::DailyQuest::QuestBannerPlace>("QuestBanner", {590, 140}).TopRight(310, 242);
     btnSetting = screen.IconButton("btnSetting", "icons/gear", kit::Blue, 120).TopRight(104, 108);
 }
 
