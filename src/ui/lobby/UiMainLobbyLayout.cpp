@@ -63,9 +63,12 @@ void UiMainLobby::Build() {
     eventBarBottom_ = kEventBarBottom;
     BuildPlayButton(stage);
     BuildNameplate(screen);
-    screen.Add<Nimbrel::Lives::LivesBadge>("Lives", {270, 72}).TopRight(176, 238);
-    // Between the nameplate, the settings and the feature columns: a quest's banner rests here.
-    screen.Add<Nimbrel::Reward::DailyQuest::QuestBannerPlace>("QuestBanner", {590, 140}).TopRight(310, 242);
+    const auto lives = screen.Add<Nimbrel::Lives::LivesBadge>("Lives", {270, 72}).TopRight(176, 238);
+    // Between the nameplate, the settings and the feature columns: a quest's banner rests here, and the lives badge
+    // gives way to it.
+    screen.Add<Nimbrel::Reward::DailyQuest::QuestBannerPlace>("QuestBanner", {590, 140})
+        .TopRight(310, 242)
+        ->GivenWayBy(lives->GetNode());
     btnSetting = screen.IconButton("btnSetting", "icons/gear", kit::Blue, 120).TopRight(104, 108);
 }
 

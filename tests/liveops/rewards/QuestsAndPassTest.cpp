@@ -280,24 +280,31 @@ TEST(DailyQuests, ABannerWaitsUntilNoPopupIsOpenAndThenSlidesIn) {
 }
 
 TEST(DailyQuests, TheBannerGoesAndWaitsInTheShopAndRestsWholeOverNothingThatThePlayerReads) {
-    Player player;
-    Prepare(player);
-    EnterLobby(player);
-    player.Until([&] { return player.Sees("Open the game"); }, "the login banner");
-    player.Tap("LobbyTaskbar.btnTasks#1");
-    ASSERT_TRUE(player.Shows("ShopIAP"));
-    for (int frame = 0; frame < 4 * 60; ++frame) {
-        player.Run(1 / 60.f);
-        ASSERT_FALSE(player.Sees("Open the game")) << "in the shop, frame " << frame;
+    // With lives in use, their badge lies where the banner rests, and gives way to it.
+    for (const bool lives : {false, true}) {
+        SCOPED_TRACE(lives ? "with lives" : "without lives");
+        Player player;
+        Prepare(player);
+        if (lives) player.SetRemote("live_dictionary", R"({"level_active_live": 1})");
+        EnterLobby(player);
+        player.Until([&] { return player.Sees("Open the game"); }, "the login banner");
+        player.Tap("LobbyTaskbar.btnTasks#1");
+        ASSERT_TRUE(player.Shows("ShopIAP"));
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            player.Run(1 / 60.f);
+            ASSERT_FALSE(player.Sees("Open the game")) << "in the shop, frame " << frame;
+        }
+        player.Tap("LobbyTaskbar.btnTasks#2");
+        int framesSeen = 0;
+        for (int frame = 0; frame < 10 * 60 && (framesSeen == 0 || player.Sees("Open the game")); ++frame) {
+            player.Run(1 / 60.f);
+            framesSeen += player.Sees("Open the game");
+            ASSERT_EQ(WhatABannerDoesWrong(), "") << "in the lobby, frame " << frame;
+        }
+        EXPECT_GT(framesSeen, 2 * 60) << "the login banner, shown afresh";
+        player.Run(0.5f);
+        EXPECT_EQ(player.Sees("Full"), lives) << "the lives badge, back after the banner";
     }
-    player.Tap("LobbyTaskbar.btnTasks#2");
-    int framesSeen = 0;
-    for (int frame = 0; frame < 10 * 60 && (framesSeen == 0 || player.Sees("Open the game")); ++frame) {
-        player.Run(1 / 60.f);
-        framesSeen += player.Sees("Open the game");
-        ASSERT_EQ(WhatABannerDoesWrong(), "") << "in the lobby, frame " << frame;
-    }
-    EXPECT_GT(framesSeen, 2 * 60) << "the login banner, shown afresh";
 }
 
 TEST(DailyQuests, AChestsPreviewLeavesTheHeadingReadableAtEveryScore) {

@@ -17,6 +17,7 @@ constexpr float kMoveSeconds = 0.6666f;
 constexpr float kRestSeconds = 0.333f;
 // Of its size in the place: the banner grows from this as it comes, and shrinks to it as it goes.
 constexpr float kSmallest = 0.8f;
+constexpr float kGiveWaySeconds = 0.25f;
 
 }  // namespace
 
@@ -40,13 +41,36 @@ void QuestNotification::Withdraw() {
     LookUnshown();
 }
 
-void QuestNotification::ShowAction(const Rect& place, Callback<> onHidden) {
+void QuestBannerPlace::GivenWayBy(Node& node) {
+    CanvasGroup* group = node.Get<CanvasGroup>();
+    yielding_.push_back(group ? *group : node.Add<CanvasGroup>());
+}
+
+float QuestBannerPlace::Clear(bool clear) {
+    bool faded = false;
+    for (const Ref<CanvasGroup>& group : yielding_) {
+        if (!group) continue;
+        group->SetInteractable(!clear);
+        group->SetBlocksRaycasts(!clear);
+        Tweens::Kill(group.Get());
+        if (group->GetNode().ActiveInHierarchy()) {
+            Tweens::Fade(*group, clear ? 0 : 1, kGiveWaySeconds).Unscaled();
+            faded = true;
+        } else {
+            group->SetAlpha(clear ? 0 : 1);
+        }
+    }
+    return faded && clear ? kGiveWaySeconds : 0;
+}
+
+void QuestNotification::ShowAction(const Rect& place, float wait, Callback<> onHidden) {
     const float share = static_cast<float>(current) / _dailyQuestInfo.numberOfRequirement;
     const Vec2 size = tab->Size();
     const float fit = std::min(place.Size().x / size.x, place.Size().y / size.y);
     tab->SetPosition(Vec3(place.Centre(), 0));
     tab->SetLocalScale(fit * kSmallest);
     Tweens::Sequence(this)
+        .AppendInterval(wait)
         .Append(Tweens::Scale(*tab, fit, kMoveSeconds))
         .Join(Tweens::Fade(*fade, 1, kMoveSeconds))
         .AppendInterval(kRestSeconds)
@@ -85,6 +109,7 @@ void QuestNotificationController::Update() {
 }
 
 void QuestNotificationController::WithdrawShown() {
+    if (place_) place_->Clear(false);
     shown_->Withdraw();
     _questNotificationStack.push_back(shown_);
     isShowingNoti = false;
@@ -107,7 +132,10 @@ void QuestNotificationController::ShowQuest() {
     if (!place) return;
     shown_ = _questNotificationStack.back();
     place_ = place;
-    shown_->ShowAction(CanvasRect(place->GetNode()), {this, [this] { isShowingNoti = false; }});
+    shown_->ShowAction(CanvasRect(place->GetNode()), place->Clear(true), {this, [this] {
+                                                                              if (place_) place_->Clear(false);
+                                                                              isShowingNoti = false;
+                                                                          }});
     _questNotificationStack.pop_back();
     isShowingNoti = true;
 }

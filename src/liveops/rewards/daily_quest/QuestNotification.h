@@ -8,18 +8,31 @@
 
 class CanvasGroup;
 class Image;
+class Node;
 class Text;
 
 namespace Nimbrel::Reward::DailyQuest {
 
-// Marks the box where a screen lets a quest banner rest: one that lies over nothing that a player reads.
-class QuestBannerPlace : public Component {};
+// Marks the box where a screen lets a quest banner rest: one that lies over nothing that a player reads, once the
+// parts of the screen that it names have given way.
+class QuestBannerPlace : public Component {
+public:
+    // A part that lies in the place when it shows (the lives badge beside the nameplate): it fades out while a banner
+    // rests there, and back in after.
+    void GivenWayBy(Node& node);
+    // Fades those parts out, or back in; answers the seconds until they are gone.
+    float Clear(bool clear);
+
+private:
+    std::vector<Ref<CanvasGroup>> yielding_;
+};
 
 class QuestNotification : public Component {
 public:
     void Init(const DailyQuestInfo& questInfo);
-    // Grows into the place (a rectangle of the canvas), fills its bar, shrinks away, and destroys itself.
-    void ShowAction(const Rect& place, Callback<> onHidden);
+    // After `wait` seconds, grows into the place (a rectangle of the canvas), fills its bar, shrinks away, and
+    // destroys itself.
+    void ShowAction(const Rect& place, float wait, Callback<> onHidden);
     // Stops, and looks again as before it showed, to be shown afresh.
     void Withdraw();
 
