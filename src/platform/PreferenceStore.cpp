@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <climits>
+
 #include "platform/Files.h"
 #include "platform/Log.h"
 
@@ -17,6 +20,11 @@ public:
 private:
     int code_;
 };
+
+// A number that another program stored wider than an int reads as the nearest int, not as its low 32 bits.
+int Saturated(sqlite3_int64 value) {
+    return static_cast<int>(std::clamp<sqlite3_int64>(value, INT_MIN, INT_MAX));
+}
 
 std::filesystem::path JournalOf(const std::filesystem::path& path) {
     return path.string() + "-wal";
@@ -43,7 +51,7 @@ public:
         for (const Statement row = Prepare("SELECT key, value FROM prefs"); Step(row);) {
             Value& value = values[Text(row, 0)];
             switch (sqlite3_column_type(row.get(), 1)) {
-                case SQLITE_INTEGER: value = sqlite3_column_int(row.get(), 1); break;
+                case SQLITE_INTEGER: value = Saturated(sqlite3_column_int64(row.get(), 1)); break;
                 case SQLITE_FLOAT: value = static_cast<float>(sqlite3_column_double(row.get(), 1)); break;
                 default: value = Text(row, 1);
             }

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -46,6 +47,25 @@ TEST(Prefs, KeepTheirTypesAcrossARestart) {
     EXPECT_FALSE(Prefs::HasKey("gone"));
     EXPECT_FALSE(Prefs::GetDate("broken"));
     EXPECT_FALSE(Prefs::GetRecord<std::vector<int>>("broken"));
+}
+
+TEST(Prefs, AWholeNumberStoredOutOfRangeSaturates) {
+    const std::pair<int64_t, int> cases[] = {{2147483648, 1'000'000'000},
+                                             {4294967396, 1'000'000'000},
+                                             {-5'000'000'000, -1'000'000'000},
+                                             {-1'500'000'000, -1'000'000'000},
+                                             {-250, -250},
+                                             {999'999'999, 999'999'999}};
+    TestDevice device;
+    device.Close();
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((device.Folder() / "prefs.db").c_str(), &database), SQLITE_OK);
+    std::string sql = "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID;";
+    for (const auto& [stored, read] : cases) sql += fmt::format("INSERT INTO prefs VALUES ('{}', {});", stored, stored);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+    device.Open();
+    for (const auto& [stored, read] : cases) EXPECT_EQ(Prefs::GetInt(std::to_string(stored)), read) << stored;
 }
 
 TEST(Prefs, AKillDropsOnlyTheUnfinishedFrame) {

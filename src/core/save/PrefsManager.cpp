@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
+#include "platform/Prefs.h"
 #include "platform/Strings.h"
 
 namespace PrefsManager {
@@ -35,7 +36,8 @@ struct Pref : BasePref {
 };
 
 using StringPref = Pref<std::string>;
-using IntegerPref = Pref<int>;
+// Read wider than an int, so that a number out of range saturates as any stored integer does.
+using IntegerPref = Pref<int64_t>;
 using FloatPref = Pref<float>;
 using Vector3Pref = Pref<Vec3>;
 using QuaternionPref = Pref<Quat>;
@@ -48,11 +50,11 @@ struct SerializedPrefs {
     std::vector<QuaternionPref> QuaternionPrefs;
 
     void Fields(JsonFields& f) {
-        f("StringPrefs", StringPrefs);
-        f("IntegerPrefs", IntegerPrefs);
-        f("FloatPrefs", FloatPrefs);
-        f("Vector3Prefs", Vector3Prefs);
-        f("QuaternionPrefs", QuaternionPrefs);
+        f.ReadableItems("StringPrefs", StringPrefs);
+        f.ReadableItems("IntegerPrefs", IntegerPrefs);
+        f.ReadableItems("FloatPrefs", FloatPrefs);
+        f.ReadableItems("Vector3Prefs", Vector3Prefs);
+        f.ReadableItems("QuaternionPrefs", QuaternionPrefs);
     }
 };
 
@@ -106,7 +108,7 @@ T Get(const std::vector<Pref<T>>& list, const std::string& key, const T& default
 }  // namespace
 
 void SetIntPrefs(int value, const std::string& key, bool setDirty) {
-    Set(Prefs().IntegerPrefs, value, key, setDirty);
+    Set<int64_t>(Prefs().IntegerPrefs, value, key, setDirty);
 }
 void SetFloatPrefs(float value, const std::string& key, bool setDirty) {
     Set(Prefs().FloatPrefs, value, key, setDirty);
@@ -122,7 +124,8 @@ void SetQuaternionPrefs(Quat value, const std::string& key, bool setDirty) {
 }
 
 int GetIntPrefs(const std::string& key, int default_value) {
-    return Get(Prefs().IntegerPrefs, key, default_value);
+    return static_cast<int>(std::clamp<int64_t>(Get<int64_t>(Prefs().IntegerPrefs, key, default_value),
+                                                -::Prefs::kLargestInt, ::Prefs::kLargestInt));
 }
 float GetFloatPrefs(const std::string& key, float default_value) {
     return Get(Prefs().FloatPrefs, key, default_value);
