@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -125,6 +126,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& folder)
     : path_(folder / "prefs.db"), backupPath_(folder / "prefs.backup.db") {
     const bool existed = Files::Exists(path_);
     if (Load(path_)) {
+        isOnDisk_ = true;
         WriteBackup();
     } else if (existed && Load(backupPath_)) {
         Log::Error("the save was restored from {}", backupPath_.string());
@@ -177,10 +179,22 @@ void PreferenceStore::DeleteAll() {
     values_.clear();
 }
 
+void PreferenceStore::RestoreIfRemoved() {
+    if (!isOnDisk_ || Files::Exists(path_)) return;
+    Log::Error("{} was removed while the game ran, and is written again whole", path_.string());
+    isOnDisk_ = false;
+    isRestoring_ = true;
+    database_.reset();
+    for (const auto& [key, value] : values_) changed_.insert(key);
+}
+
 bool PreferenceStore::Commit() {
+    RestoreIfRemoved();
     if (changed_.empty()) return true;
     try {
         if (!database_) {
+            std::error_code ignored;  // A folder that could not be made fails the open below.
+            std::filesystem::create_directories(path_.parent_path(), ignored);
             database_ = std::make_unique<Database>(path_);
             database_->Run("PRAGMA journal_mode = WAL");
         }
@@ -193,6 +207,11 @@ bool PreferenceStore::Commit() {
     }
     failing_ = false;
     changed_.clear();
+    isOnDisk_ = true;
+    if (std::exchange(isRestoring_, false)) {
+        WriteBackup();
+        ++restorations_;
+    }
     return true;
 }
 

@@ -6,8 +6,10 @@
 
 #include "platform/Files.h"
 #include "platform/Http.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Prefs.h"
 #include "platform/TestDevice.h"
+#include "platform/services/local/StandIns.h"
 #include "support/LoopbackServer.h"
 
 namespace {
@@ -110,6 +112,34 @@ TEST(Device, AFullDiskLosesNothing) {
     device.Restart();
     EXPECT_EQ(Prefs::GetInt("gold"), 2);
     EXPECT_EQ(Files::Read(Files::DataPath("file")), "old");
+}
+
+TEST(Device, AFolderRemovedWhileItRunsIsMadeAgainFromWhatItHolds) {
+    TestDevice device;
+    Prefs::SetInt("gold", 100);
+    Prefs::SetString("name", "Ada");
+    platform::StandIns::Current().notifications.Send({.title = "t", .deliveryTime = DateTime(2027, 1, 1)});
+    device.RunFrame();
+    std::filesystem::remove_all(device.Folder());
+    device.RunFrame();
+    for (const char* file : {"prefs.db", "prefs.backup.db", "lock", "notifications.json"})
+        EXPECT_TRUE(Files::Exists(device.Folder() / file)) << file;
+    EXPECT_THROW(platform::Device({.dataDir = device.Folder()}), std::runtime_error);
+
+    // Where the folder cannot be made, the store says so, and tries again.
+    std::filesystem::remove_all(device.Folder());
+    Files::Replace(device.Folder().string() + "-file", "");
+    std::filesystem::rename(device.Folder().string() + "-file", device.Folder());
+    Prefs::SetInt("gold", 150);
+    device.RunFrame();
+    EXPECT_TRUE(device->Preferences().IsFailing());
+    std::filesystem::remove(device.Folder());
+    device.RunFrame(2);
+    EXPECT_FALSE(device->Preferences().IsFailing());
+    device.Restart();
+    EXPECT_EQ(Prefs::GetInt("gold"), 150);
+    EXPECT_EQ(Prefs::GetString("name"), "Ada");
+    EXPECT_EQ(platform::StandIns::Current().notifications.Pending().size(), 1u);
 }
 
 TEST(Device, GuardsItsFolder) {

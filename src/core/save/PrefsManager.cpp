@@ -2,6 +2,7 @@
 
 #include "engine/scene/Frame.h"
 #include "engine/scene/PerRun.h"
+#include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
@@ -74,13 +75,20 @@ struct Store {
     Store() {
         Application::OnQuit().Add(Owner::Run(), [this] { SaveIfDirty(); });
         Application::OnFocus().Add(Owner::Run(), [this](bool) { SaveIfDirty(); });
+        Frame::On(Phase::End).Add(Owner::Run(), [this] { SaveIfFolderRestored(); });
     }
     void SaveIfDirty() const {
         if (isDirty) Save();
     }
+    // The data folder was removed while the game ran: the file is written again from memory.
+    void SaveIfFolderRestored() {
+        const int restorations = platform::Device::Current().FolderRestorations();
+        if (std::exchange(folderRestorations, restorations) != restorations) Save();
+    }
 
     SerializedPrefs _Prefs = LoadPrefsIfExists();
     bool isDirty = false;
+    int folderRestorations = platform::Device::Current().FolderRestorations();
 };
 
 SerializedPrefs& Prefs() {
