@@ -1,12 +1,14 @@
 #include "minigames/records/PlayerName.h"
 
 #include "platform/Prefs.h"
+#include "platform/Strings.h"
 #include "progress/profile/ProfileHelper.h"
 
 namespace NameUtil {
 
 std::string GetPlayerName() {
-    return Prefs::GetString("_PlayerName", "You");
+    const std::string name = Prefs::GetString("_PlayerName");
+    return Strings::IsBlank(name) ? "You" : name;
 }
 
 void SetPlayerName(const std::string& name) {
