@@ -2,6 +2,7 @@
 
 #include "core/Helper.h"
 #include "core/config/Constants.h"
+#include "core/config/CorvaneRemoteConfig.h"
 #include "core/config/PlayerSegmentation.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/Statistic.h"
@@ -68,6 +69,15 @@ TEST(PreferencesFile, ADamagedEntryCostsOnlyItselfAndAWholeNumberSaturates) {
     EXPECT_EQ(PrefsManager::GetVector3Prefs("a", {}), Vec3());
     EXPECT_EQ(PrefsManager::GetVector3Prefs("b", {}), Vec3(0, 0, 3));
     EXPECT_FALSE(Files::Exists(player.DataDir() / "Preferences.json.damaged"));
+}
+
+TEST(RemoteValues, AWholeNumberOutOfRangeSaturates) {
+    const std::pair<const char*, int> cases[] = {
+        {"4294967396", 10'000'000}, {"-2147483649", -10'000'000}, {"12", 12}, {"99999999999999999999", 7}, {"x", 7}};
+    Player player;
+    for (const auto& [text, read] : cases) player.SetRemote(text, text);
+    player.Launch();
+    for (const auto& [text, read] : cases) EXPECT_EQ(CorvaneRemoteConfig::GetIntConfig(text, 7), read) << text;
 }
 
 TEST(Segmentation, FollowsProgressVideosAndPurchasesAndPacesTheAds) {
