@@ -205,7 +205,7 @@ TEST(Json, ParsingTakesTimeInProportionToTheText) {
     for (const std::string& text : {"[" + entries + "]", "{" + keys + "}", "[" + empties + "]"}) {
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(Json::Parse(text).Size(), kEntries) << text.substr(0, 40);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, kSanitized ? 8s : 1s) << text.substr(0, 40);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, kSanitized ? 20s : 1s) << text.substr(0, 40);
     }
 }
 
