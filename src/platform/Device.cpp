@@ -115,6 +115,17 @@ void Device::BeginFrame(const std::function<void(const std::exception&)>& onFaul
 void Device::EndFrame() {
     if (killed_ || Uptime() < nextCommit_) return;
     if (!preferences_->Commit()) nextCommit_ = Uptime() + kSecondsBetweenFailedCommits;
+    if (preferences_->Restorations() != restorations_) RestoreFolder();
+}
+
+void Device::RestoreFolder() {
+    restorations_ = preferences_->Restorations();
+    try {
+        lock_ = std::make_unique<FolderLock>(options_.dataDir);
+    } catch (const std::runtime_error& error) {
+        Log::Error("{}", error.what());
+    }
+    standIns_->WriteAgain();
 }
 
 void Device::Advance(double seconds) {

@@ -49,7 +49,8 @@ public:
 
     // Delivers the answers that have fallen due. An exception from one goes to `onFault` and stops no other.
     void BeginFrame(const std::function<void(const std::exception&)>& onFault = {});
-    // Commits the frame's preferences. If the disk refuses, they stay in memory and are tried again.
+    // Commits the frame's preferences. If the disk refuses, they stay in memory and are tried again. If the data folder
+    // was removed, it is made again, with what the preferences and the services hold.
     void EndFrame();
     // As if the process died now: nothing uncommitted, and nothing written from here on, reaches the disk.
     void Kill() { killed_ = true; }
@@ -65,6 +66,8 @@ public:
 
     // Runs `answer` at the start of a later frame, once `delay` seconds of uptime have passed.
     void Post(std::function<void()> answer, double delay = 0);
+    // How often the data folder was found removed and made again: then whoever keeps a file writes it again.
+    int FolderRestorations() const { return restorations_; }
 
     const std::filesystem::path& DataDir() const { return options_.dataDir; }
     RandomGenerator& Generator() { return generator_; }
@@ -78,12 +81,15 @@ private:
         std::function<void()> deliver;
     };
 
+    void RestoreFolder();
+
     DeviceOptions options_;
     RandomGenerator generator_;
     double startedAt_;
     TimeSpan advanced_;
     TimeSpan skipped_;
     double nextCommit_ = 0;
+    int restorations_ = 0;
     bool killed_ = false;
     std::vector<Answer> answers_;
     std::unique_ptr<FolderLock> lock_;

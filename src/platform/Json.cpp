@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -51,6 +52,92 @@ void Expect(const Json& json, bool holds, std::string_view wanted) {
     if (!holds) json.Fail(json.IsNull() ? "is missing" : fmt::format("expected {}", wanted));
 }
 
+// Builds a tree as the parser reads, in time that grows with the text: each member is appended, and an object that
+// grows large gets an index of its keys. A key given twice keeps its first place and its last value.
+class TreeBuilder {
+public:
+    explicit TreeBuilder(std::string_view source) : source_(source) {}
+
+    Tree Take() { return std::move(root_); }
+
+    bool null() { return Add(nullptr); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(Tree::number_integer_t value) { return Add(value); }
+    bool number_unsigned(Tree::number_unsigned_t value) { return Add(value); }
+    bool number_float(Tree::number_float_t value, const std::string&) { return Add(value); }
+    bool string(std::string& value) { return Add(std::move(value)); }
+    bool binary(Tree::binary_t& value) { return Add(Tree::binary(std::move(value))); }
+    bool start_object(std::size_t) { return Open(Tree::object()); }
+    bool start_array(std::size_t) { return Open(Tree::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(std::string& name) {
+        key_ = std::move(name);
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) { throw error; }
+
+private:
+    // Below this many members a search is quicker than an index.
+    static constexpr size_t kIndexedFrom = 16;
+
+    struct Container {
+        Tree* node;
+        std::unordered_map<std::string, size_t> index;
+    };
+
+    bool Open(Tree container) {
+        if (open_.size() >= static_cast<size_t>(kDeepest)) {
+            throw JsonError(fmt::format("{}: nested too deeply", source_));
+        }
+        open_.push_back({Place(std::move(container)), {}});
+        return true;
+    }
+    bool Close() {
+        open_.pop_back();
+        return true;
+    }
+    bool Add(Tree value) {
+        Place(std::move(value));
+        return true;
+    }
+
+    Tree* Place(Tree value) {
+        if (open_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        Container& parent = open_.back();
+        if (parent.node->is_array()) {
+            parent.node->push_back(std::move(value));
+            return &parent.node->back();
+        }
+        auto& members = parent.node->get_ref<Tree::object_t&>();
+        if (members.size() >= kIndexedFrom && parent.index.empty()) {
+            for (size_t i = 0; i < members.size(); ++i) parent.index.emplace(members.begin()[i].first, i);
+        }
+        const size_t found = Find(parent, key_);
+        if (found < members.size()) return &(members.begin()[found].second = std::move(value));
+        if (!parent.index.empty()) parent.index.emplace(key_, members.size());
+        members.emplace_back(std::move(key_), std::move(value));
+        return &members.back().second;
+    }
+    static size_t Find(const Container& object, const std::string& key) {
+        const auto& members = object.node->get_ref<const Tree::object_t&>();
+        if (object.index.empty()) {
+            const auto found = std::ranges::find(members, key, &Tree::object_t::value_type::first);
+            return static_cast<size_t>(found - members.begin());
+        }
+        const auto found = object.index.find(key);
+        return found == object.index.end() ? members.size() : found->second;
+    }
+
+    std::string_view source_;
+    Tree root_;
+    std::vector<Container> open_;
+    std::string key_;
+};
+
 }  // namespace
 
 Json::Json(bool value) : value_(std::make_shared<Tree>(value)) {}
@@ -76,16 +163,14 @@ Json Json::Array(std::initializer_list<Json> items) {
 }
 
 Json Json::Parse(std::string_view text, std::string_view source) {
-    const auto limitDepth = [&](int depth, Tree::parse_event_t, Tree&) {
-        if (depth > kDeepest) throw JsonError(fmt::format("{}: nested too deeply", source));
-        return true;
-    };
+    TreeBuilder builder(source);
     try {
-        return JsonAccess::Make(Tree::parse(text, limitDepth), fmt::format("{}: ", source));
+        Tree::sax_parse(text, &builder);
     } catch (const Tree::exception& error) {
         const std::string_view message = error.what();  // Opens with the library's own "[code] ".
         throw JsonError(fmt::format("{}: {}", source, message.substr(message.find(' ') + 1)));
     }
+    return JsonAccess::Make(builder.Take(), fmt::format("{}: ", source));
 }
 
 std::optional<Json> Json::TryParse(std::string_view text, std::string_view source) {

@@ -59,8 +59,14 @@ public:
     // For saves and remote values: nothing when the text is empty, and with a warning when it is not a T.
     template <class T>
     static std::optional<T> TryRead(std::string_view text, std::string_view source = "JSON");
+    // The same for a list, of which each item that is not a T is left out with a warning.
+    template <class T>
+    static std::optional<std::vector<T>> TryReadItems(std::string_view text, std::string_view source = "JSON");
     // On one line, unless an indent is given.
     std::string Dump(int indent = -1) const;
+    // For saves: the items of this list that read as T. Each one that does not is left out with a warning.
+    template <class T>
+    std::vector<T> ReadableItems() const;
 
     bool IsNull() const;
     bool IsBool() const;
@@ -104,6 +110,7 @@ public:
 
 private:
     friend struct JsonAccess;
+    friend class JsonFields;
     int64_t AsIntegerIn(int64_t min, int64_t max) const;
     int AsEnumerator(const EnumTable& table) const;
     DateTime AsDate() const;
@@ -140,6 +147,16 @@ public:
             Required(name, date);
         else
             object_.Set(name, date.ToString());
+    }
+    // For saves: an item that cannot be read, or the whole field if it is no list, counts as absent, with a warning.
+    template <class T>
+    void ReadableItems(std::string_view name, std::vector<T>& items) {
+        if (!reading_ || object_[name].IsNull()) return (*this)(name, items);
+        try {
+            items = object_[name].ReadableItems<T>();
+        } catch (const JsonError& error) {
+            Json::WarnUnreadable(error);
+        }
     }
     // A moment in UTC, written as its local reading with the zone's offset, so that neither a change of zone nor of
     // summer time moves it. A date without an offset, as earlier versions wrote it, reads as local time.
@@ -281,10 +298,34 @@ T Json::Get(std::string_view key, T fallback) const {
 }
 
 template <class T>
+std::vector<T> Json::ReadableItems() const {
+    std::vector<T> items;
+    for (const Json& item : Items()) {
+        try {
+            items.push_back(item.As<T>());
+        } catch (const JsonError& error) {
+            WarnUnreadable(error);
+        }
+    }
+    return items;
+}
+
+template <class T>
 std::optional<T> Json::TryRead(std::string_view text, std::string_view source) {
     if (text.empty()) return std::nullopt;
     try {
         return Parse(text, source).As<T>();
+    } catch (const JsonError& error) {
+        WarnUnreadable(error);
+        return std::nullopt;
+    }
+}
+
+template <class T>
+std::optional<std::vector<T>> Json::TryReadItems(std::string_view text, std::string_view source) {
+    if (text.empty()) return std::nullopt;
+    try {
+        return Parse(text, source).ReadableItems<T>();
     } catch (const JsonError& error) {
         WarnUnreadable(error);
         return std::nullopt;

@@ -1,4 +1,5 @@
-// The log, on standard error. Messages use fmt's syntax.
+// The log, on standard error. Messages use fmt's syntax. Each message is one line: its control characters are written
+// as escapes ("\n", "\x1b"), so that no text from outside (a link, a name, a file) can start a line of its own.
 #pragma once
 
 #include <fmt/format.h>

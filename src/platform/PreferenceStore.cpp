@@ -2,6 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <climits>
+#include <utility>
+
 #include "platform/Files.h"
 #include "platform/Log.h"
 
@@ -17,6 +21,11 @@ public:
 private:
     int code_;
 };
+
+// A number that another program stored wider than an int reads as the nearest int, not as its low 32 bits.
+int Saturated(sqlite3_int64 value) {
+    return static_cast<int>(std::clamp<sqlite3_int64>(value, INT_MIN, INT_MAX));
+}
 
 std::filesystem::path JournalOf(const std::filesystem::path& path) {
     return path.string() + "-wal";
@@ -43,7 +52,7 @@ public:
         for (const Statement row = Prepare("SELECT key, value FROM prefs"); Step(row);) {
             Value& value = values[Text(row, 0)];
             switch (sqlite3_column_type(row.get(), 1)) {
-                case SQLITE_INTEGER: value = sqlite3_column_int(row.get(), 1); break;
+                case SQLITE_INTEGER: value = Saturated(sqlite3_column_int64(row.get(), 1)); break;
                 case SQLITE_FLOAT: value = static_cast<float>(sqlite3_column_double(row.get(), 1)); break;
                 default: value = Text(row, 1);
             }
@@ -117,6 +126,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& folder)
     : path_(folder / "prefs.db"), backupPath_(folder / "prefs.backup.db") {
     const bool existed = Files::Exists(path_);
     if (Load(path_)) {
+        isOnDisk_ = true;
         WriteBackup();
     } else if (existed && Load(backupPath_)) {
         Log::Error("the save was restored from {}", backupPath_.string());
@@ -169,10 +179,22 @@ void PreferenceStore::DeleteAll() {
     values_.clear();
 }
 
+void PreferenceStore::RestoreIfRemoved() {
+    if (!isOnDisk_ || Files::Exists(path_)) return;
+    Log::Error("{} was removed while the game ran, and is written again whole", path_.string());
+    isOnDisk_ = false;
+    isRestoring_ = true;
+    database_.reset();
+    for (const auto& [key, value] : values_) changed_.insert(key);
+}
+
 bool PreferenceStore::Commit() {
+    RestoreIfRemoved();
     if (changed_.empty()) return true;
     try {
         if (!database_) {
+            std::error_code ignored;  // A folder that could not be made fails the open below.
+            std::filesystem::create_directories(path_.parent_path(), ignored);
             database_ = std::make_unique<Database>(path_);
             database_->Run("PRAGMA journal_mode = WAL");
         }
@@ -185,6 +207,11 @@ bool PreferenceStore::Commit() {
     }
     failing_ = false;
     changed_.clear();
+    isOnDisk_ = true;
+    if (std::exchange(isRestoring_, false)) {
+        WriteBackup();
+        ++restorations_;
+    }
     return true;
 }
 

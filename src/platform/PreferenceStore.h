@@ -28,9 +28,12 @@ public:
     void Delete(std::string_view key);
     void DeleteAll();
 
-    // Saves all changes or none. After a failure they wait for the next call.
+    // Saves all changes or none. After a failure they wait for the next call. A file that was removed while the game
+    // ran, with its folder, is made again and written whole from what the map holds.
     bool Commit();
     bool IsFailing() const { return failing_; }
+    // How often the file was found removed and has since been written whole again, with the backup.
+    int Restorations() const { return restorations_; }
 
     // For tools: hears each key that is asked for, with its fallback.
     std::function<void(std::string_view key, const Value& fallback)> onRead;
@@ -40,6 +43,7 @@ private:
 
     bool Load(const std::filesystem::path& path);
     void WriteBackup() const;
+    void RestoreIfRemoved();
 
     std::filesystem::path path_;
     std::filesystem::path backupPath_;
@@ -47,6 +51,10 @@ private:
     Values values_;
     std::set<std::string> changed_;
     bool failing_ = false;
+    // The file is there, or should be: it was read, or written.
+    bool isOnDisk_ = false;
+    bool isRestoring_ = false;
+    int restorations_ = 0;
 };
 
 }  // namespace platform

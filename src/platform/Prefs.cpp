@@ -8,9 +8,6 @@
 namespace Prefs {
 namespace {
 
-// Counters saturate here, so that the sum of any two that a save holds is still an int.
-constexpr int kLargestInt = 1'000'000'000;
-
 platform::PreferenceStore& Store() {
     return platform::Device::Current().Preferences();
 }

@@ -10,6 +10,9 @@
 
 namespace Prefs {
 
+// Stored integers saturate here as they are read, so that the sum of any two is still an int.
+inline constexpr int kLargestInt = 1'000'000'000;
+
 // A key that is missing, or holds another type, gives the fallback.
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);

@@ -2,11 +2,13 @@
 
 #include "core/Helper.h"
 #include "core/config/Constants.h"
+#include "core/config/CorvaneRemoteConfig.h"
 #include "core/config/PlayerSegmentation.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/Statistic.h"
 #include "core/save/PlayerDataManager.h"
 #include "core/save/PrefsManager.h"
+#include "platform/Files.h"
 #include "playtest/Player.h"
 #include "support/TimeZone.h"
 
@@ -50,6 +52,32 @@ TEST(PreferencesFile, ADeferredWriteGoesOutWithTheNextSave) {
     EXPECT_EQ(PrefsManager::GetIntPrefs("key", 0), 7);
     EXPECT_EQ(PrefsManager::GetStringPrefs("key", "none"), "none");
     EXPECT_EQ(PrefsManager::GetFloatPrefs("lost", 0), 0);
+}
+
+TEST(PreferencesFile, ADamagedEntryCostsOnlyItselfAndAWholeNumberSaturates) {
+    Player player;
+    Files::Replace(player.DataDir() / "Preferences.json", R"({"StringPrefs": 7, "IntegerPrefs": [
+        {"Key": "a", "Value": 95}, {"Key": "b", "Value": "abc"}, {"Value": 3}, {"Key": "c", "Value": 4294967396},
+        {"Key": "d", "Value": -2147483649}, {"Key": "e", "Value": 1.5}, {"Key": "f", "Value": 1e30}],
+        "FloatPrefs": [{"Key": "a", "Value": 0.5}], "Vector3Prefs": [{"Key": "a", "X": 1, "Y": "2"}, {"Key": "b", "Z": 3}]})");
+    player.Launch();
+    EXPECT_EQ(PrefsManager::GetIntPrefs("a", 0), 95);
+    for (const char* unreadable : {"b", "e", "f"}) EXPECT_EQ(PrefsManager::GetIntPrefs(unreadable, -1), -1);
+    EXPECT_EQ(PrefsManager::GetIntPrefs("c", 0), 1'000'000'000);
+    EXPECT_EQ(PrefsManager::GetIntPrefs("d", 0), -1'000'000'000);
+    EXPECT_EQ(PrefsManager::GetFloatPrefs("a", 0), 0.5f);
+    EXPECT_EQ(PrefsManager::GetVector3Prefs("a", {}), Vec3());
+    EXPECT_EQ(PrefsManager::GetVector3Prefs("b", {}), Vec3(0, 0, 3));
+    EXPECT_FALSE(Files::Exists(player.DataDir() / "Preferences.json.damaged"));
+}
+
+TEST(RemoteValues, AWholeNumberOutOfRangeSaturates) {
+    const std::pair<const char*, int> cases[] = {
+        {"4294967396", 10'000'000}, {"-2147483649", -10'000'000}, {"12", 12}, {"99999999999999999999", 7}, {"x", 7}};
+    Player player;
+    for (const auto& [text, read] : cases) player.SetRemote(text, text);
+    player.Launch();
+    for (const auto& [text, read] : cases) EXPECT_EQ(CorvaneRemoteConfig::GetIntConfig(text, 7), read) << text;
 }
 
 TEST(Segmentation, FollowsProgressVideosAndPurchasesAndPacesTheAds) {

@@ -8,6 +8,7 @@
 
 #include "app/GameScenes.h"
 #include "core/config/CorvaneRemoteConfig.h"
+#include "core/save/PrefsManager.h"
 #include "engine/scene/Faults.h"
 #include "journeys/Journey.h"
 #include "platform/Device.h"
@@ -347,6 +348,35 @@ TEST(Damage, AFullDiskIsToldOfAndLeavesTheLastSaveWhole) {
     EXPECT_EQ(player.Pref<int>("DisplayStage"), 3);
     for (const auto& entry : std::filesystem::directory_iterator(folder.path))
         EXPECT_NE(entry.path().extension(), ".damaged") << entry.path();
+}
+
+TEST(Damage, AFolderRemovedInPlayIsWrittenAgainWholeOrToldOf) {
+    for (const bool canBeMade : {true, false}) {
+        SCOPED_TRACE(canBeMade);
+        Player player;
+        player.StartAtStage(3);
+        const std::string name = player.Pref<std::string>("_PlayerName");
+        player.Tap(kPlay);
+        player.Run(1);
+        std::filesystem::remove_all(player.DataDir());
+        // A file where the folder was keeps it from being made.
+        if (!canBeMade) Files::Replace(player.DataDir().string() + "-file", "");
+        if (!canBeMade) std::filesystem::rename(player.DataDir().string() + "-file", player.DataDir());
+        player.WinStage();
+        if (canBeMade) {
+            player.Run(3);
+            EXPECT_FALSE(player.Sees("Your progress is not being saved"));
+        } else {
+            player.Until([&] { return player.Sees("Your progress is not being saved"); }, "the warning", 5);
+            std::filesystem::remove(player.DataDir());
+            player.Run(3);
+        }
+        player.Quit();
+        player.Launch();
+        EXPECT_EQ(player.Pref<std::string>("_PlayerName"), name);
+        EXPECT_EQ(player.Pref<int>("DisplayStage"), 4);
+        EXPECT_GT(PrefsManager::GetIntPrefs("level_time_3", 0), 0);
+    }
 }
 
 }  // namespace

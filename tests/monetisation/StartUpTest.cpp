@@ -79,6 +79,18 @@ TEST(DeepLinks, OnlyTheExactWordSkipsTheLobby) {
     }
 }
 
+TEST(DeepLinks, ALinkCannotWriteLinesOfItsOwnIntoTheLog) {
+    Player player;
+    Log::SetVerbose(true);
+    testing::internal::CaptureStderr();
+    player.Launch("timberfall://open?lobby\n08:00:00.000 error: FORGED LOG LINE\r\x1b[2J");
+    const std::string log = testing::internal::GetCapturedStderr();
+    Log::SetVerbose(false);
+    EXPECT_THAT(log, HasSubstr(R"(lobby\n08:00:00.000 error: FORGED LOG LINE\r\x1b[2J)"));
+    EXPECT_THAT(log, testing::Not(HasSubstr("\n08:00:00.000 error: FORGED")));
+    EXPECT_THAT(log, testing::Not(HasSubstr("\x1b")));
+}
+
 TEST(DeepLinks, ALaunchLinkWaitsForTheScreenThatItNames) {
     Player player;
     player.SetPref("DisplayStage", 30);

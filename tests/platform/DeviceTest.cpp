@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <csignal>
 
 #include "platform/Files.h"
 #include "platform/Http.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Prefs.h"
 #include "platform/TestDevice.h"
+#include "platform/services/local/StandIns.h"
 #include "support/LoopbackServer.h"
 
 namespace {
@@ -46,6 +49,25 @@ TEST(Prefs, KeepTheirTypesAcrossARestart) {
     EXPECT_FALSE(Prefs::HasKey("gone"));
     EXPECT_FALSE(Prefs::GetDate("broken"));
     EXPECT_FALSE(Prefs::GetRecord<std::vector<int>>("broken"));
+}
+
+TEST(Prefs, AWholeNumberStoredOutOfRangeSaturates) {
+    const std::pair<int64_t, int> cases[] = {{2147483648, 1'000'000'000},
+                                             {4294967396, 1'000'000'000},
+                                             {-5'000'000'000, -1'000'000'000},
+                                             {-1'500'000'000, -1'000'000'000},
+                                             {-250, -250},
+                                             {999'999'999, 999'999'999}};
+    TestDevice device;
+    device.Close();
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((device.Folder() / "prefs.db").c_str(), &database), SQLITE_OK);
+    std::string sql = "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID;";
+    for (const auto& [stored, read] : cases) sql += fmt::format("INSERT INTO prefs VALUES ('{}', {});", stored, stored);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+    device.Open();
+    for (const auto& [stored, read] : cases) EXPECT_EQ(Prefs::GetInt(std::to_string(stored)), read) << stored;
 }
 
 TEST(Prefs, AKillDropsOnlyTheUnfinishedFrame) {
@@ -90,6 +112,34 @@ TEST(Device, AFullDiskLosesNothing) {
     device.Restart();
     EXPECT_EQ(Prefs::GetInt("gold"), 2);
     EXPECT_EQ(Files::Read(Files::DataPath("file")), "old");
+}
+
+TEST(Device, AFolderRemovedWhileItRunsIsMadeAgainFromWhatItHolds) {
+    TestDevice device;
+    Prefs::SetInt("gold", 100);
+    Prefs::SetString("name", "Ada");
+    platform::StandIns::Current().notifications.Send({.title = "t", .deliveryTime = DateTime(2027, 1, 1)});
+    device.RunFrame();
+    std::filesystem::remove_all(device.Folder());
+    device.RunFrame();
+    for (const char* file : {"prefs.db", "prefs.backup.db", "lock", "notifications.json"})
+        EXPECT_TRUE(Files::Exists(device.Folder() / file)) << file;
+    EXPECT_THROW(platform::Device({.dataDir = device.Folder()}), std::runtime_error);
+
+    // Where the folder cannot be made, the store says so, and tries again.
+    std::filesystem::remove_all(device.Folder());
+    Files::Replace(device.Folder().string() + "-file", "");
+    std::filesystem::rename(device.Folder().string() + "-file", device.Folder());
+    Prefs::SetInt("gold", 150);
+    device.RunFrame();
+    EXPECT_TRUE(device->Preferences().IsFailing());
+    std::filesystem::remove(device.Folder());
+    device.RunFrame(2);
+    EXPECT_FALSE(device->Preferences().IsFailing());
+    device.Restart();
+    EXPECT_EQ(Prefs::GetInt("gold"), 150);
+    EXPECT_EQ(Prefs::GetString("name"), "Ada");
+    EXPECT_EQ(platform::StandIns::Current().notifications.Pending().size(), 1u);
 }
 
 TEST(Device, GuardsItsFolder) {

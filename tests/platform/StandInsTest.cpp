@@ -161,6 +161,18 @@ TEST(StandIns, ABadSwitchLeavesTheDefaultAndSparesTheOthers) {
     EXPECT_THROW(StandIns::SetSwitch(device.Folder(), "onlin", false), std::invalid_argument);
 }
 
+TEST(StandInNotifications, ADamagedEntryCostsOnlyItself) {
+    TestDevice device;
+    Files::Replace(Files::DataPath("notifications.json"), R"([{"title": "a", "deliveryTime": "2027-01-01T10:00:00"},
+        {"title": "b", "deliveryTime": "soon"}, {"title": "c", "deliveryTime": "2027-01-02T10:00:00", "badgeNumber": "x"},
+        {"title": "d", "deliveryTime": "2027-01-03T10:00:00"}])");
+    device.Restart();
+    std::vector<std::string> titles;
+    for (const auto& entry : StandIns::Current().notifications.Pending()) titles.push_back(entry.title);
+    EXPECT_THAT(titles, testing::ElementsAre("a", "d"));
+    EXPECT_FALSE(Files::Exists(Files::DataPath("notifications.json.damaged")));
+}
+
 TEST(StandIns, TheJournalIsCapped) {
     TestDevice device;
     const Json large = Json::Object({{"text", std::string(100'000, 'x')}});

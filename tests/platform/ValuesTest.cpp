@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <climits>
 
 #include "platform/DateTime.h"
@@ -9,6 +10,14 @@
 #include "support/TimeZone.h"
 
 namespace {
+
+using namespace std::chrono_literals;
+
+#ifdef TIMBERFALL_SANITIZE
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
 
 TEST(DateTime, ReadsItsStoredFormsAndNothingElse) {
     const DateTime date = DateTime(2028, 2, 29, 23, 5, 9);
@@ -179,6 +188,37 @@ TEST(Json, ErrorsNameTheFileAndTheField) {
         const auto read = [source = text] { Json::Parse(source, "crate.json").As<Crate>(); };
         EXPECT_THAT(read, testing::ThrowsMessage<JsonError>(testing::StartsWith(message)));
     }
+}
+
+TEST(Json, ParsingTakesTimeInProportionToTheText) {
+    constexpr int kEntries = 200'000;
+    std::string entries;
+    std::string keys;
+    std::string empties;
+    for (int i = 0; i < kEntries; ++i) {
+        const char* comma = i ? "," : "";
+        entries += fmt::format(R"({}{{"Key":"level_time_{}","Value":{}}})", comma, i, i);
+        keys += fmt::format(R"({}"k{}":{{}})", comma, i);
+        empties += fmt::format("{}{{}}", comma);
+    }
+    // Time that grew with the square of the entries would take minutes here.
+    for (const std::string& text : {"[" + entries + "]", "{" + keys + "}", "[" + empties + "]"}) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Json::Parse(text).Size(), kEntries) << text.substr(0, 40);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, kSanitized ? 20s : 1s) << text.substr(0, 40);
+    }
+}
+
+TEST(Json, ParsingKeepsTheLastOfTwiceGivenKeysAndLimitsNesting) {
+    std::string many = R"({"a":1)";
+    for (int i = 0; i < 40; ++i) many += fmt::format(R"(,"k{}":{})", i, i);
+    EXPECT_EQ(Json::Parse(many + R"(,"a":2,"k30":3})").Dump(),
+              Json::Parse(many + "}").Set("a", 2).Set("k30", 3).Dump());
+    EXPECT_EQ(Json::Parse(R"({"b":{"x":1},"c":0,"b":[2]})").Dump(), R"({"b":[2],"c":0})");
+    const auto nested = [](int depth) { return std::string(depth, '[') + "1" + std::string(depth, ']'); };
+    EXPECT_EQ(Json::Parse(nested(100)).Dump(), nested(100));
+    EXPECT_THAT([&] { Json::Parse(nested(101), "deep.json"); },
+                testing::ThrowsMessage<JsonError>(testing::StrEq("deep.json: nested too deeply")));
 }
 
 TEST(Json, ChangingACopyLeavesTheOriginal) {

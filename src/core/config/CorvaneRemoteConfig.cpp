@@ -82,8 +82,9 @@ bool GetBoolConfig(const std::string& key, bool defaultValue) {
 }
 
 int GetIntConfig(const std::string& key, int defaultValue) {
-    const auto value = Strings::ParseInt(GetStringConfig(key, ""));
-    return value ? std::clamp(*value, -kLargestInt, kLargestInt) : defaultValue;
+    // Read wider than an int, so that a number out of its range saturates too.
+    const auto value = Strings::ParseLong(GetStringConfig(key, ""));
+    return value ? static_cast<int>(std::clamp<int64_t>(*value, -kLargestInt, kLargestInt)) : defaultValue;
 }
 
 int GetPositiveIntConfig(const std::string& key, int defaultValue) {

@@ -2,9 +2,11 @@
 
 #include "engine/scene/Frame.h"
 #include "engine/scene/PerRun.h"
+#include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
+#include "platform/Prefs.h"
 #include "platform/Strings.h"
 
 namespace PrefsManager {
@@ -35,7 +37,8 @@ struct Pref : BasePref {
 };
 
 using StringPref = Pref<std::string>;
-using IntegerPref = Pref<int>;
+// Read wider than an int, so that a number out of range saturates as any stored integer does.
+using IntegerPref = Pref<int64_t>;
 using FloatPref = Pref<float>;
 using Vector3Pref = Pref<Vec3>;
 using QuaternionPref = Pref<Quat>;
@@ -48,11 +51,11 @@ struct SerializedPrefs {
     std::vector<QuaternionPref> QuaternionPrefs;
 
     void Fields(JsonFields& f) {
-        f("StringPrefs", StringPrefs);
-        f("IntegerPrefs", IntegerPrefs);
-        f("FloatPrefs", FloatPrefs);
-        f("Vector3Prefs", Vector3Prefs);
-        f("QuaternionPrefs", QuaternionPrefs);
+        f.ReadableItems("StringPrefs", StringPrefs);
+        f.ReadableItems("IntegerPrefs", IntegerPrefs);
+        f.ReadableItems("FloatPrefs", FloatPrefs);
+        f.ReadableItems("Vector3Prefs", Vector3Prefs);
+        f.ReadableItems("QuaternionPrefs", QuaternionPrefs);
     }
 };
 
@@ -72,13 +75,20 @@ struct Store {
     Store() {
         Application::OnQuit().Add(Owner::Run(), [this] { SaveIfDirty(); });
         Application::OnFocus().Add(Owner::Run(), [this](bool) { SaveIfDirty(); });
+        Frame::On(Phase::End).Add(Owner::Run(), [this] { SaveIfFolderRestored(); });
     }
     void SaveIfDirty() const {
         if (isDirty) Save();
     }
+    // The data folder was removed while the game ran: the file is written again from memory.
+    void SaveIfFolderRestored() {
+        const int restorations = platform::Device::Current().FolderRestorations();
+        if (std::exchange(folderRestorations, restorations) != restorations) Save();
+    }
 
     SerializedPrefs _Prefs = LoadPrefsIfExists();
     bool isDirty = false;
+    int folderRestorations = platform::Device::Current().FolderRestorations();
 };
 
 SerializedPrefs& Prefs() {
@@ -106,7 +116,7 @@ T Get(const std::vector<Pref<T>>& list, const std::string& key, const T& default
 }  // namespace
 
 void SetIntPrefs(int value, const std::string& key, bool setDirty) {
-    Set(Prefs().IntegerPrefs, value, key, setDirty);
+    Set<int64_t>(Prefs().IntegerPrefs, value, key, setDirty);
 }
 void SetFloatPrefs(float value, const std::string& key, bool setDirty) {
     Set(Prefs().FloatPrefs, value, key, setDirty);
@@ -122,7 +132,8 @@ void SetQuaternionPrefs(Quat value, const std::string& key, bool setDirty) {
 }
 
 int GetIntPrefs(const std::string& key, int default_value) {
-    return Get(Prefs().IntegerPrefs, key, default_value);
+    return static_cast<int>(std::clamp<int64_t>(Get<int64_t>(Prefs().IntegerPrefs, key, default_value),
+                                                -::Prefs::kLargestInt, ::Prefs::kLargestInt));
 }
 float GetFloatPrefs(const std::string& key, float default_value) {
     return Get(Prefs().FloatPrefs, key, default_value);

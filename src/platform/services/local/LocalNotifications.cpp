@@ -19,7 +19,7 @@ LocalNotifications::LocalNotifications(const std::filesystem::path& folder, Date
     : path_(folder / "notifications.json") {
     const auto text = Files::Read(path_);
     if (!text) return;
-    const auto entries = Json::TryRead<std::vector<Entry>>(*text, path_.filename().string());
+    const auto entries = Json::TryReadItems<Entry>(*text, path_.filename().string());
     if (!entries) Files::MoveAside(path_);
     pending_ = entries.value_or(pending_);
     std::erase_if(pending_, [&](const Entry& entry) { return entry.deliveryTime <= now && !entry.reschedule; });

@@ -27,10 +27,10 @@ public:
     const std::vector<Entry>& Pending() const { return pending_; }
     // Takes one whose time has come off the list.
     std::optional<Notification> TakeDue();
-
-private:
+    // Writes the list whole, as each change does.
     void Save() const;
 
+private:
     std::filesystem::path path_;
     std::vector<Entry> pending_;
     Handle lastHandle_ = 0;

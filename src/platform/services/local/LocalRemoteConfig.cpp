@@ -43,9 +43,13 @@ FetchResult::Status LocalRemoteConfig::ReadFile() {
 void LocalRemoteConfig::Activate(std::function<void()> done) {
     if (fetched_ && *fetched_ != active_) {
         active_ = *fetched_;
-        Files::Replace(Files::DataPath(kActiveFile), active_.Dump());
+        Save();
     }
     AnswerLater(std::move(done));
+}
+
+void LocalRemoteConfig::Save() const {
+    Files::Replace(Files::DataPath(kActiveFile), active_.Dump());
 }
 
 std::optional<std::string> LocalRemoteConfig::Find(const std::string& key) const {

@@ -20,6 +20,8 @@ public:
     void Activate(std::function<void()> done) override;
     std::optional<std::string> Find(const std::string& key) const override;
     std::optional<bool> FindBool(const std::string& key) const override;
+    // Writes the active values to their file, as each activation that changes them does.
+    void Save() const;
 
 private:
     FetchResult::Status ReadFile();

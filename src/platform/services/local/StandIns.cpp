@@ -27,6 +27,11 @@ StandIns::StandIns(const DeviceOptions& options, DateTime now)
       notifications(options.dataDir, now),
       links(journal, options.link, options.attended) {}
 
+void StandIns::WriteAgain() {
+    remoteConfig.Save();
+    notifications.Save();
+}
+
 void StandIns::SetSwitch(const std::filesystem::path& folder, std::string_view name, const Json& value) {
     Switches::Check(name, value);
     SetMember(folder / "services.json", name, value);
