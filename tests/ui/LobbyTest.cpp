@@ -255,23 +255,26 @@ TEST_F(Lobby, TheLongestMadeUpNameIsShownWhole) {
     EXPECT_TRUE(player.Sees("Cheerful\nGuardian512"));
 }
 
+// The plate has the height for two lines at the smallest size of text: a longer name wraps there, and a third line
+// is shortened.
 TEST_F(Lobby, ANameOfMoreThanFourteenCharactersBreaksBeforeEachWord) {
     const struct {
         const char* typed;
         const char* shown;
+        int lines;
     } cases[] = {
-        {"Ann", "Ann"},
-        {"ZestyGryphon45", "ZestyGryphon45"},
+        {"Ann", "Ann", 1},
+        {"ZestyGryphon45", "ZestyGryphon45", 1},
         // Fourteen characters in fifteen bytes.
-        {"ZestyGryphön45", "ZestyGryphön45"},
-        {"ZestyGryphon456", "Zesty\nGryphon456"},
-        {"BraveOldOtter12345", "Brave\nOld\nOtter12345"},
-        {"ZESTYGRYPHON456789", "ZESTYGRYPHON456789"},
-        {"zestygryphon456789", "zestygryphon456789"},
-        {"Zesty Gryphon 4567", "Zesty Gryphon 4567"},
+        {"ZestyGryphön45", "ZestyGryphön45", 1},
+        {"ZestyGryphon456", "Zesty\nGryphon456", 2},
+        {"BraveOldOtter12345", "Brave\nOld\nOtter12345", 2},
+        {"ZESTYGRYPHON456789", "ZESTYGRYPHON456789", 1},
+        {"zestygryphon456789", "zestygryphon456789", 1},
+        {"Zesty Gryphon 4567", "Zesty Gryphon 4567", 2},
     };
     EnterAt(3);
-    for (const auto& [typed, shown] : cases) {
+    for (const auto& [typed, shown, lines] : cases) {
         player.WaitAndTap("UiMainLobby.btnEditName");
         player.Type(typed);
         player.Run(0.1f);
@@ -280,7 +283,7 @@ TEST_F(Lobby, ANameOfMoreThanFourteenCharactersBreaksBeforeEachWord) {
         const auto labels = Scenes::FindAll<Text>();
         const auto label = std::ranges::find(labels, shown, &Text::PlainValue);
         ASSERT_NE(label, labels.end()) << typed;
-        EXPECT_EQ((*label)->Laid().LineCount(), std::ranges::count(std::string_view(shown), '\n') + 1) << typed;
+        EXPECT_EQ((*label)->Laid().LineCount(), lines) << typed;
         EXPECT_FALSE((*label)->Laid().Overflows()) << typed;
     }
 }

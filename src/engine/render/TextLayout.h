@@ -19,7 +19,8 @@ struct TextFormat {
     HAlign align = HAlign::Centre;
     VAlign verticalAlign = VAlign::Middle;
     bool wrap = true;
-    // Text that overflows its box shrinks, down to this size. 0 never shrinks.
+    // Text that overflows its box shrinks, down to this size. There it wraps, if its box has the height for another
+    // line, and else it is shortened with an ellipsis. 0 never shrinks.
     float minSize = 0;
     float lineSpacing = 1;
     // <color=#rrggbb[aa]> or a plain colour's name, <size=40> or <size=80%>, <s>, <b>, <i>, each with its closing

@@ -85,7 +85,7 @@ Item<KitButton> Box::FeatureButton(std::string field, const FeatureStyle& style)
     button->slab = button.Image({}, {158, 166}).At(0, 15);
     button->icon = button.Icon(style.icon, 128).At(0, 27);
     const Box caption = button.Pill({172, 52}, Dark(Navy)).Bottom(28);
-    const TextStyle type{.size = 31, .width = 150, .plain = true};
+    const TextStyle type{.size = 31, .width = 162, .plain = true};
     button->label = style.label.empty() ? caption.Text(style.text, type) : caption.Label(style.label, type);
     button->dot = button.Dot().TopRight(16, 12).Hidden();
     button->SetSlab("button", style.colour);
