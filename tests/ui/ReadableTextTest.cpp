@@ -63,6 +63,7 @@ const Screen kScreens[] = {
          player.SetRemote("time_start_event", true);
          player.SetRemote("endless_offer_start_level", 5);
          player.SetRemote("live_dictionary", R"({"level_active_live": 4})");
+         player.SetRemote("default_noel_background", true);
          player.SetPref("GOLD", 123456);
          player.SetPref("TOKEN", 1200);
          player.StartAtStage(45);
@@ -79,10 +80,10 @@ const Screen kScreens[] = {
      }},
 };
 
-TEST(ReadableText, NoTextIsDrawnBelowTheFloorOrOutOfItsBoxInAnyLanguage) {
+TEST(ReadableText, NoTextIsDrawnBelowTheFloorShortenedOrOutOfItsBoxInAnyLanguage) {
     for (const Screen& screen : kScreens) {
         for (int locale = 0; locale < std::ssize(StringTable::kLocales); ++locale) {
-            Player player({.utcNow = screen.now});
+            Player player({.utcNow = screen.now, .greetings = Greetings::Met});
             player.SetPref("Language", locale);
             screen.visit(player, [&](const char* view) {
                 for (const Inspect::Lettering& lettering : Inspect::Letterings()) {
@@ -90,6 +91,7 @@ TEST(ReadableText, NoTextIsDrawnBelowTheFloorOrOutOfItsBoxInAnyLanguage) {
                                                           StringTable::kLocales[locale].code);
                     EXPECT_GE(lettering.size, kit::kSmallestText - 0.05f) << where;
                     EXPECT_FALSE(lettering.overflows) << where;
+                    EXPECT_FALSE(lettering.shortened) << where;
                 }
             });
         }

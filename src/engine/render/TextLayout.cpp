@@ -248,6 +248,7 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format, Vec2 box
     if (overflows_ && format.minSize > 0 && !items.empty()) {
         items.push_back(EllipsisItem(items, format));
         Shorten(lines, items, limit / shrink_, format);
+        shortened_ = std::ranges::any_of(lines, &Line::ellipsis);
         extent = Extent(lines, format) * shrink_;
         overflows_ = extent.x > limit.x + kSlack || extent.y > limit.y + kSlack;
     }

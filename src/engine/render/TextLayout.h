@@ -68,6 +68,8 @@ public:
     // Below 1 when the text was shrunk to fit.
     float Shrink() const { return shrink_; }
     bool Overflows() const { return overflows_; }
+    // Ends in an ellipsis where it did not fit.
+    bool Shortened() const { return shortened_; }
 
     static std::string StripMarkup(std::string_view text);
     // Chinese and Japanese share characters but draw some of them differently. Applies to layouts made afterwards.
@@ -79,4 +81,5 @@ private:
     int lineCount_ = 0;
     float shrink_ = 1;
     bool overflows_ = false;
+    bool shortened_ = false;
 };

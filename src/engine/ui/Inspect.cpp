@@ -133,7 +133,9 @@ std::vector<Lettering> Letterings() {
         float smallest = INFINITY;
         for (const TextLayout::Glyph& glyph : text->Laid().Glyphs())
             if (!glyph.sprite) smallest = std::min(smallest, glyph.size * scale);
-        if (std::isfinite(smallest)) letterings.push_back({text->PlainValue(), smallest, text->Laid().Overflows()});
+        const TextLayout& laid = text->Laid();
+        if (std::isfinite(smallest))
+            letterings.push_back({text->PlainValue(), smallest, laid.Overflows(), laid.Shortened()});
     }
     return letterings;
 }

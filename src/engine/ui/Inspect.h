@@ -32,6 +32,7 @@ struct Lettering {
     // Of its smallest letters as drawn, in canvas units, through every scale above it.
     float size = 0;
     bool overflows = false;
+    bool shortened = false;
 };
 
 // The visible texts as Texts() lists them, with how they are drawn.

@@ -4,8 +4,8 @@
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
-// On a node whose scale a layout sets so that its content fits: the texts below it are drawn no smaller than their
-// smallest size, and wrap or shorten sooner instead.
+// On a node that is scaled down to fit its place: the texts below it are drawn no smaller than their smallest size,
+// and wrap or shorten sooner instead.
 class FittingScale : public Component {};
 
 class Text : public Graphic {
