@@ -101,6 +101,30 @@ std::optional<TimeSpan> ScanZone(Scanner& in) {
     return std::nullopt;
 }
 
+// A stored date as it reads, and the offset from UTC that it names, if any.
+struct Reading {
+    DateTime date;
+    std::optional<TimeSpan> zone;
+};
+
+std::optional<Reading> Read(std::string_view text) {
+    const std::string trimmed = Strings::Trim(text);
+    Scanner in(trimmed);
+    Reading reading{ScanDay(in, !Strings::Contains(trimmed, "/"))};
+    if (in.Accept('T') || in.Accept(' ')) {
+        reading.date = reading.date + ScanTime(in);
+        reading.zone = ScanZone(in);
+    }
+    return in.Failed() || !in.AtEnd() ? std::nullopt : std::optional(reading);
+}
+
+std::string WithOffset(DateTime local, TimeSpan offset) {
+    const TimeSpan size = offset < TimeSpan() ? -offset : offset;
+    return fmt::format("{}.{:07}{}{:02}:{:02}", local.ToString("yyyy-MM-ddTHH:mm:ss"),
+                       local.Ticks() % TimeSpan::kTicksPerSecond, offset < TimeSpan() ? '-' : '+', size.Hours(),
+                       size.Minutes());
+}
+
 }  // namespace
 
 TimeSpan TimeSpan::FromTicks(int64_t ticks) {
@@ -174,14 +198,15 @@ int DateTime::DaysInMonth(int year, int month) {
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
-    const std::string trimmed = Strings::Trim(text);
-    Scanner in(trimmed);
-    DateTime date = ScanDay(in, !Strings::Contains(trimmed, "/"));
-    if (in.Accept('T') || in.Accept(' ')) {
-        date = date + ScanTime(in);
-        if (const auto zone = ScanZone(in)) date = (date - *zone).ToLocalTime();
-    }
-    return in.Failed() || !in.AtEnd() ? std::nullopt : std::optional(date);
+    const auto reading = Read(text);
+    if (!reading) return std::nullopt;
+    return reading->zone ? (reading->date - *reading->zone).ToLocalTime() : reading->date;
+}
+
+std::optional<DateTime> DateTime::ParseInstant(std::string_view text) {
+    const auto reading = Read(text);
+    if (!reading) return std::nullopt;
+    return reading->zone ? reading->date - *reading->zone : reading->date.ToUniversalTime();
 }
 
 int DateTime::Year() const {
@@ -253,8 +278,9 @@ std::string DateTime::ToIso() const {
 }
 
 std::string DateTime::ToIsoWithOffset() const {
-    const TimeSpan offset = *this - ToUniversalTime();
-    const TimeSpan size = offset < TimeSpan() ? -offset : offset;
-    return fmt::format("{}.{:07}{}{:02}:{:02}", ToString("yyyy-MM-ddTHH:mm:ss"), ticks_ % TimeSpan::kTicksPerSecond,
-                       offset < TimeSpan() ? '-' : '+', size.Hours(), size.Minutes());
+    return WithOffset(*this, *this - ToUniversalTime());
+}
+
+std::string DateTime::ToLocalIsoWithOffset() const {
+    return WithOffset(ToLocalTime(), ZoneOffsetAt(*this));
 }

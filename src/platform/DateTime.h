@@ -69,6 +69,9 @@ public:
     static int DaysInMonth(int year, int month);
     // Either stored form, with or without the time. An ISO text that names its zone is turned to local time.
     static std::optional<DateTime> Parse(std::string_view text);
+    // The same forms read as an instant in UTC: by the offset that the text names, else as local time. Unlike Parse
+    // it keeps the instant in the hour that the change to winter time repeats.
+    static std::optional<DateTime> ParseInstant(std::string_view text);
 
     int Year() const;
     int Month() const;
@@ -108,6 +111,9 @@ public:
     // Taken as local time: "yyyy-MM-ddTHH:mm:ss.fffffff+hh:mm" with the zone's offset, so that a reader in any zone
     // finds the same instant.
     std::string ToIsoWithOffset() const;
+    // Taken as UTC: the local reading of this instant in the form above. It is the one to keep for a moment that an
+    // elapsed time is measured from, since a local reading can name two instants.
+    std::string ToLocalIsoWithOffset() const;
 
     DateTime operator+(TimeSpan span) const { return FromTicks(ticks_ + span.Ticks()); }
     DateTime operator-(TimeSpan span) const { return FromTicks(ticks_ - span.Ticks()); }

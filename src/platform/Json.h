@@ -141,6 +141,19 @@ public:
         else
             object_.Set(name, date.ToString());
     }
+    // A moment in UTC, written as its local reading with the zone's offset, so that neither a change of zone nor of
+    // summer time moves it. A date without an offset, as earlier versions wrote it, reads as local time.
+    void Moment(std::string_view name, DateTime& utc) {
+        if (!reading_) {
+            object_.Set(name, utc.ToLocalIsoWithOffset());
+            return;
+        }
+        const Json value = object_[name];
+        if (value.IsNull()) return;
+        const auto moment = DateTime::ParseInstant(value.AsString());
+        if (!moment) value.Fail("expected a date");
+        utc = *moment;
+    }
     // After the field: refuses a value that was read but makes no sense.
     void Check(bool sound, std::string_view name, std::string_view problem) const {
         if (reading_ && !sound) object_[name].Fail(problem);

@@ -68,6 +68,18 @@ void SetDate(std::string_view key, DateTime value) {
     SetString(key, value.ToString());
 }
 
+std::optional<DateTime> GetMoment(std::string_view key) {
+    return DateTime::ParseInstant(GetString(key));
+}
+
+DateTime GetMoment(std::string_view key, DateTime fallback) {
+    return GetMoment(key).value_or(fallback);
+}
+
+void SetMoment(std::string_view key, DateTime utc) {
+    SetString(key, utc.ToLocalIsoWithOffset());
+}
+
 bool HasKey(std::string_view key) {
     return Store().Find(key) != nullptr;
 }

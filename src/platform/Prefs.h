@@ -26,6 +26,11 @@ void SetBool(std::string_view key, bool value);
 std::optional<DateTime> GetDate(std::string_view key);
 DateTime GetDate(std::string_view key, DateTime fallback);
 void SetDate(std::string_view key, DateTime value);
+// A moment in UTC, for a time that is measured from it: kept as its local reading with the zone's offset, so that
+// neither a change of zone nor of summer time moves it. A text without an offset, as SetDate writes, reads as local.
+std::optional<DateTime> GetMoment(std::string_view key);
+DateTime GetMoment(std::string_view key, DateTime fallback);
+void SetMoment(std::string_view key, DateTime utc);
 
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);

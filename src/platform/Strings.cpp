@@ -1,11 +1,14 @@
 #include "platform/Strings.h"
 
+#include <unicode/brkiter.h>
 #include <unicode/locid.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <memory>
 
 namespace Strings {
 namespace {
@@ -105,6 +108,47 @@ int Length(std::string_view text) {
 std::string Left(std::string_view text, int count) {
     const icu::UnicodeString decoded = Decode(text);
     return Encode(decoded.tempSubString(0, decoded.moveIndex32(0, count)));
+}
+
+std::vector<std::string> Graphemes(std::string_view text) {
+    const icu::UnicodeString decoded = Decode(text);
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::BreakIterator> breaks(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    std::vector<std::string> graphemes;
+    if (U_FAILURE(status)) {
+        for (int32_t at = 0; at < decoded.length(); at = decoded.moveIndex32(at, 1))
+            graphemes.push_back(Encode(decoded.tempSubStringBetween(at, decoded.moveIndex32(at, 1))));
+        return graphemes;
+    }
+    breaks->setText(decoded);
+    for (int32_t begin = breaks->first(), end = breaks->next(); end != icu::BreakIterator::DONE;
+         begin = end, end = breaks->next())
+        graphemes.push_back(Encode(decoded.tempSubStringBetween(begin, end)));
+    return graphemes;
+}
+
+bool IsBlank(std::string_view text) {
+    const icu::UnicodeString decoded = Decode(text);
+    for (int32_t at = 0; at < decoded.length(); at = decoded.moveIndex32(at, 1)) {
+        const UChar32 code = decoded.char32At(at);
+        // The blank of Braille, a sign that shows nothing.
+        if (code == 0x2800 || u_hasBinaryProperty(code, UCHAR_WHITE_SPACE) ||
+            u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT))
+            continue;
+        switch (u_charType(code)) {
+            case U_NON_SPACING_MARK:
+            case U_ENCLOSING_MARK:
+            case U_COMBINING_SPACING_MARK:
+            case U_CONTROL_CHAR:
+            case U_FORMAT_CHAR:
+            case U_SPACE_SEPARATOR:
+            case U_LINE_SEPARATOR:
+            case U_PARAGRAPH_SEPARATOR: continue;
+            default: return false;
+        }
+    }
+    return true;
 }
 
 std::optional<int> ParseInt(std::string_view text) {

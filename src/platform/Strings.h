@@ -25,6 +25,10 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 // Both count code points, not bytes.
 int Length(std::string_view text);
 std::string Left(std::string_view text, int count);
+// What a reader takes for one character each: a letter with its marks, an emoji with its modifiers.
+std::vector<std::string> Graphemes(std::string_view text);
+// Holds nothing to see: only spaces of any kind, marks with no letter to sit on, and characters of no width.
+bool IsBlank(std::string_view text);
 
 // The whole text must be one finite number in range; spaces around it and a sign are allowed.
 std::optional<int> ParseInt(std::string_view text);

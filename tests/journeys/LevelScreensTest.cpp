@@ -114,17 +114,52 @@ TEST_F(LevelScreens, AReplayPaysForItsNewStarsAtItsOwnStagesRateAndLeavesTheMapA
     EXPECT_EQ(player.Pref<int>("DisplayStage"), 12);
 }
 
-TEST_F(LevelScreens, AWorseReplayPaysNothingEvenWithAVideo) {
+TEST_F(LevelScreens, AReplayThatPaysNothingOffersNoVideo) {
     LaunchAt(12);
-    Replay(5);
-    Statistic::SetField(Statistic::StarDiff, -2, Statistic::Mode::Global);
-    Game().uiController->OpenUiWin(30);
-    player.Run(1);
-    player.Tap("UiWin.btnClaimMultiple");
-    player.WaitAndTap("Ad.close");
-    player.WaitAndTap("UiWin.btnCollectGold");
-    EXPECT_EQ(Gold(), 0);
-    EXPECT_FALSE(Game().IsReplay());
+    ProfileHelper::SetLevelStar(5, 3);
+    for (const int starDiff : {0, -2}) {
+        SCOPED_TRACE(starDiff);
+        Replay(5);
+        if (starDiff == 0) {
+            Win();
+        } else {
+            Statistic::SetField(Statistic::StarDiff, starDiff, Statistic::Mode::Global);
+            Game().uiController->OpenUiWin(30);
+            player.Run(1);
+        }
+        EXPECT_FALSE(player.CanTap("UiWin.btnClaimMultiple"));
+        EXPECT_FALSE(player.Sees("No thanks"));
+        EXPECT_TRUE(player.Sees("Continue"));
+        player.Run(1);
+        player.WaitAndTap("UiWin.btnCollectGold");
+        player.Until("IN_GAME");
+        EXPECT_EQ(Gold(), 0);
+        EXPECT_FALSE(Game().IsReplay());
+    }
+    Play();
+    Win();
+    EXPECT_TRUE(player.CanTap("UiWin.btnClaimMultiple"));
+    EXPECT_TRUE(player.Sees("No thanks"));
+}
+
+TEST_F(LevelScreens, AWinsTimeIsKeptWithItsStarsThoughTheGameIsKilledOnTheWinScreen) {
+    LaunchAt(12);
+    for (const bool isReplay : {false, true}) {
+        SCOPED_TRACE(isReplay);
+        if (isReplay)
+            Replay(5);
+        else
+            Play();
+        player.Run(3);
+        Win();
+        const int seconds = Statistic::GetField(Statistic::Time);
+        const int stage = isReplay ? 5 : 12;
+        player.Kill();
+        player.Launch();
+        EXPECT_EQ(ProfileHelper::GetLevelStar(stage), 3);
+        EXPECT_EQ(ProfileHelper::GetLevelTime(stage), seconds);
+        player.Run(0.5f);
+    }
 }
 
 TEST_F(LevelScreens, PauseStopsTheClockAndRetryKeepsAReplayWhileHomeEndsIt) {

@@ -5,11 +5,13 @@
 #include "core/flow/GameManager.h"
 #include "core/save/PlayerDataManager.h"
 #include "engine/ui/Inspect.h"
+#include "engine/ui/Text.h"
 #include "liveops/rewards/battle_pass/BattlePassHelper.h"
 #include "monetisation/ReportedEvents.h"
 #include "monetisation/ads/InterIngame.h"
 #include "monetisation/sales/FlashSaleHelper.h"
 #include "monetisation/sales/PackPopups.h"
+#include "monetisation/shop/FillPackIap.h"
 #include "monetisation/shop/ShopIAP.h"
 #include "monetisation/store/ElementPackIap.h"
 #include "monetisation/store/IapController.h"
@@ -66,6 +68,19 @@ protected:
     void Collect() {
         player.WaitAndTap("PopupOpenChest.btnClaim");
         player.Run(0.5f);
+    }
+    // Takes the extras that the lobby pays on arrival.
+    void RelaunchInShop() {
+        player.Relaunch();
+        player.Run(0.5f);
+        if (player.CanTap("PopupOpenChest.btnClaim")) Collect();
+        player.CloseSales();
+        OpenShop();
+    }
+    static bool CardSays(IdPack pack, const std::string& words) {
+        const Node& card = BuyButton(pack)->control->GetNode().GetInParent<FillPackIap>()->GetNode();
+        return std::ranges::any_of(card.GetAllInChildren<Text>(),
+                                   [&](const Text* text) { return text->Value().find(words) != std::string::npos; });
     }
     int Gold() { return player.Pref<int>("GOLD"); }
     static int Tokens() { return PlayerDataManager::Instance()->GetToken(); }
@@ -297,6 +312,60 @@ TEST_F(Store, VipExtrasArriveDayByDay) {
         EXPECT_EQ(SemiTokens(), semiTokens + 3 * daysPaid);
         player.SkipDays(1);
     }
+}
+
+TEST_F(Store, AnotherVipPackAddsToWhatTheFirstStillOwes) {
+    // Each pays 4 tickets and 3 star tickets a day: VIP 30 for 30 days, VIP 7 for 7 and VIP 3 for 3.
+    const struct {
+        IdPack first;
+        int daysBetween;
+        IdPack second;
+        int days;
+    } orders[] = {{VIP_30, 0, VIP_7, 37}, {VIP_7, 0, VIP_30, 37}, {VIP_30, 10, VIP_3, 33}, {VIP_3, 1, VIP_30, 33}};
+    StartInShop();
+    for (const auto& [first, daysBetween, second, days] : orders) {
+        SCOPED_TRACE(EnumName(first) + " then " + EnumName(second));
+        const int tokens = Tokens();
+        const int semiTokens = SemiTokens();
+        Buy(first);
+        Collect();
+        if (daysBetween > 0) {
+            player.SkipDays(daysBetween);
+            RelaunchInShop();
+        }
+        Buy(second);
+        Collect();
+        player.SkipDays(40);
+        RelaunchInShop();
+        EXPECT_EQ(Tokens() - tokens, 4 * days);
+        EXPECT_EQ(SemiTokens() - semiTokens, 3 * days);
+    }
+}
+
+TEST_F(Store, AnEndedVipPackCanBeBoughtAgainAsSoonAsItsCardSaysSo) {
+    StartInShop();
+    Buy(VIP_7);
+    Collect();
+    EXPECT_FALSE(CanBuy(VIP_7));
+    EXPECT_FALSE(CardSays(VIP_7, "Available: 1/1"));
+    player.WaitAndTap("LobbyTaskbar.btnTasks#2");
+    player.SkipDays(8);
+    OpenShop();
+    EXPECT_TRUE(CardSays(VIP_7, "Available: 1/1"));
+    EXPECT_TRUE(CanBuy(VIP_7));
+
+    // And while the shop stays open.
+    Buy(VIP_7);
+    Collect();
+    const DateTime end = PlayerDataManager::Instance()->GetExpireVipPackDate(VIP_7);
+    EXPECT_GT(end, DateTime::Now().AddDays(6.9));
+    player.Skip((end - DateTime::Now()).TotalSeconds() - 1.5);
+    player.Run(0.2f);
+    EXPECT_FALSE(CardSays(VIP_7, "Available: 1/1"));
+    EXPECT_FALSE(CanBuy(VIP_7));
+    player.Run(2);
+    EXPECT_TRUE(CardSays(VIP_7, "Available: 1/1"));
+    EXPECT_TRUE(CanBuy(VIP_7));
 }
 
 TEST_F(Store, EachScrollPositionLandsOnItsSection) {

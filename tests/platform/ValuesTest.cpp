@@ -69,6 +69,37 @@ TEST(DateTime, ATimeWithItsOffsetReadsAsTheSameInstantInAnyZone) {
     }
 }
 
+TEST(DateTime, AMomentKeepsItsInstantAlsoInTheHourThatWinterTimeRepeats) {
+    constexpr char kBerlin[] = "CET-1CEST,M3.5.0,M10.5.0/3";
+    struct Case {
+        DateTime utc;
+        const char* written;
+    };
+    // 00:30 and 01:30 UTC on 25 October both read 02:30 in Berlin; 01:30 UTC on 29 March reads 03:30.
+    const Case cases[] = {
+        {{2026, 10, 25, 0, 30}, "2026-10-25T02:30:00.0000000+02:00"},
+        {{2026, 10, 25, 1, 30}, "2026-10-25T02:30:00.0000000+01:00"},
+        {{2026, 3, 29, 0, 30}, "2026-03-29T01:30:00.0000000+01:00"},
+        {{2026, 3, 29, 1, 30}, "2026-03-29T03:30:00.0000000+02:00"},
+    };
+    for (const auto& [utc, written] : cases) {
+        {
+            const TimeZone writer(kBerlin);
+            EXPECT_EQ(utc.ToLocalIsoWithOffset(), written);
+        }
+        for (const char* reader : {kBerlin, "JST-9", "UTC0"}) {
+            const TimeZone readingZone(reader);
+            EXPECT_EQ(DateTime::ParseInstant(written), utc) << written << " in " << reader;
+        }
+    }
+    // A text without an offset reads as local time, and one that is no date as nothing.
+    const TimeZone berlin(kBerlin);
+    EXPECT_EQ(DateTime::ParseInstant("01/15/2027 13:00:00"), DateTime(2027, 1, 15, 12));
+    EXPECT_EQ(DateTime::ParseInstant("2027-07-01T13:00:00"), DateTime(2027, 7, 1, 11));
+    EXPECT_EQ(DateTime::ParseInstant("2027-07-01T13:00:00Z"), DateTime(2027, 7, 1, 13));
+    EXPECT_EQ(DateTime::ParseInstant("soon"), std::nullopt);
+}
+
 TEST(Random, StaysInRangeAndRepeatsForASeed) {
     RandomGenerator first(7), second(7);
     std::set<int> seen;

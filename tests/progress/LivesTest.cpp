@@ -88,7 +88,7 @@ TEST_F(Lives, AChargeInProgressSurvivesALossAndAClockSetBack) {
 TEST_F(Lives, TimedPeriodsEndAndTheBadgeFollows) {
     Launch();
     LivesHelper::SetLives(3);
-    LivesHelper::SetTimeEndImmortal(DateTime::Now().AddMinutes(10));
+    LivesHelper::SetTimeEndImmortal(DateTime::UtcNow().AddMinutes(10));
     EXPECT_FALSE(player.Sees("Full"));
     Play();
     player.Until("IN_GAME");
@@ -97,7 +97,7 @@ TEST_F(Lives, TimedPeriodsEndAndTheBadgeFollows) {
     player.Run(0.2f);
     EXPECT_TRUE(player.Sees("Full"));
 
-    LivesHelper::SetTimeEndPremium(DateTime::Now().AddHours(2));
+    LivesHelper::SetTimeEndPremium(DateTime::UtcNow().AddHours(2));
     player.Skip(61 * kMinute);
     EXPECT_EQ(LivesHelper::Lives(), 5);
     player.Skip(60 * kMinute);
@@ -147,9 +147,9 @@ TEST_F(Lives, ABadRemoteValueKeepsItsDefaultAndTheOthersStand) {
         EXPECT_EQ(LivesHelper::MAX_LIVES(), maxLives);
         EXPECT_EQ(LivesHelper::timeChargeHeart(), chargeMinutes);
         EXPECT_EQ(LivesHelper::REFILL_GOLD(), refillGold);
-        LivesHelper::SetTimeEndPremium(DateTime::Now().AddHours(1));
+        LivesHelper::SetTimeEndPremium(DateTime::UtcNow().AddHours(1));
         EXPECT_EQ(LivesHelper::MAX_LIVES(), premiumMaxLives);
-        LivesHelper::SetTimeEndPremium(DateTime::Now().AddDays(-1));
+        LivesHelper::SetTimeEndPremium(DateTime::UtcNow().AddDays(-1));
         player.Quit();
     }
 }

@@ -75,7 +75,7 @@ TEST(Rankings, TheGlobalBoardIsFixedByTheDayOfTheLaunch) {
     const std::pair<int, int> scores[] = {{1, 5'500'000},   {2, 5'099'384},    {10, 4'169'184},
                                           {100, 2'838'369}, {1000, 1'507'553}, {13577, 0}};
     for (const auto& [rank, score] : scores) EXPECT_EQ(CalculateRankScore(rank), score);
-    const std::pair<int, int> ranks[] = {{300, 13570}, {100'000, 11420}, {0, 13577}};
+    const std::pair<int, int> ranks[] = {{300, 13570}, {100'000, 11420}, {0, 13577}, {5'500'001, 1}, {INT32_MAX, 1}};
     for (const auto& [score, rank] : ranks) EXPECT_EQ(CalculatePlayerRank(score), rank);
     EXPECT_EQ(CalculateRankCountry(1), 0);
     EXPECT_EQ(CalculateRankCountry(50), 1);
@@ -95,7 +95,7 @@ TEST(Rankings, TheWeeklyBoardGrowsFromSundayToSaturday) {
     PlayerOnDay player(3);
     EXPECT_EQ(UserCount(), 8928);
     EXPECT_EQ(CalculateRankScore(1), 44);
-    const std::pair<int, int> ranks[] = {{30, 17}, {44, 1}, {0, 8052}, {60, 0}};
+    const std::pair<int, int> ranks[] = {{30, 17}, {44, 1}, {0, 8052}, {45, 1}, {60, 1}, {INT32_MAX, 1}};
     for (const auto& [score, rank] : ranks) EXPECT_EQ(CalculatePlayerRank(score), rank);
     for (const int users : {9547, 9732, 9788, 9804, 9809, 9811}) {
         player.SkipDays(1);

@@ -5,12 +5,16 @@
 #include "core/save/PlayerDataManager.h"
 #include "engine/ui/Image.h"
 #include "liveops/rewards/piggy_bank/PiggyDataController.h"
+#include "monetisation/sales/FlashSaleHelper.h"
+#include "monetisation/shop/FreeVideoDaily.h"
 #include "playtest/Player.h"
 #include "progress/catalog/DataTexture.h"
+#include "progress/lives/LivesHelper.h"
 #include "progress/rewards/DataChest.h"
 #include "progress/rewards/EnumUti.h"
 #include "progress/rewards/GiftViews.h"
 #include "progress/rewards/PopupOpenChest.h"
+#include "support/TimeZone.h"
 #include "ui/kit/Kit.h"
 #include "ui/shell/UiController.h"
 
@@ -74,7 +78,10 @@ TEST_F(Rewards, EveryKindReachesItsStoreOnceAndSurvivesAKill) {
         "AUTO_BREAK_OFF": [{"amount": 1, "days": 1}, 2], "TIME_IMMORTAL": [{"minutes": 30}, {"minutes": 30}],
         "LIVE_PREMIUM": {"days": 1}})"),
         "test");
-    const DateTime claimed = DateTime::Now() - TimeSpan::FromTicks(DateTime::Now().Ticks() % TimeSpan::kTicksPerSecond);
+    // The VIP period is kept in local time to the second, the others as moments in UTC.
+    const DateTime claimed = DateTime::UtcNow();
+    const DateTime claimedHere =
+        DateTime::Now() - TimeSpan::FromTicks(DateTime::Now().Ticks() % TimeSpan::kTicksPerSecond);
     EXPECT_EQ(Statistic::GetField("time_bonus_second"), 15);
     EXPECT_EQ(Statistic::GetField("auto_break_off"), 3);
     player.Run(0.1f);
@@ -96,13 +103,95 @@ TEST_F(Rewards, EveryKindReachesItsStoreOnceAndSurvivesAKill) {
                                                   {"player_ava_frame", 5}};
     for (const auto& [key, value] : stored) EXPECT_EQ(player.Pref<int>(key), value) << key;
     EXPECT_EQ(Save().GetExpireNoAdsDate(), claimed.AddDays(9));
-    EXPECT_EQ(Save().GetExpireVipPackDate(IdPack::VIP_7), claimed.AddDays(7));
+    EXPECT_EQ(Save().GetExpireVipPackDate(IdPack::VIP_7), claimedHere.AddDays(7));
     EXPECT_TRUE(Save().IsTimeBonus() && Save().IsAutoBreakOff());
     EXPECT_EQ(Save().GetTimeBonusData().Amount, 20);
     EXPECT_EQ(Save().GetAutoBreakOffData().Amount, 1);
     const Json lives = Json::Parse(player.Pref<std::string>("lives_data"));
-    EXPECT_EQ(lives["TimeEndImmortal"].AsString(), claimed.AddHours(1).ToString());
-    EXPECT_EQ(lives["TimeEndPremium"].AsString(), claimed.AddDays(1).ToString());
+    EXPECT_EQ(lives["TimeEndImmortal"].AsString(), claimed.AddHours(1).ToLocalIsoWithOffset());
+    EXPECT_EQ(lives["TimeEndPremium"].AsString(), claimed.AddDays(1).ToLocalIsoWithOffset());
+}
+
+// Ten minutes without ads are what the trade of gold buys; a life charges in 30 minutes; the flash sale renews
+// after the two hours set here, and the shop's free gift comes back 8 hours after it is taken when three are given a
+// day.
+TEST(TimedPeriods, RunInElapsedTimeAcrossSummerTimeAndAChangeOfZone) {
+    constexpr char kBerlin[] = "CET-1CEST,M3.5.0,M10.5.0/3";
+    constexpr double kMinute = 60;
+    struct Case {
+        const char* startZone;
+        const char* laterZone;
+        DateTime utcStart;
+    };
+    // Berlin's summer time begins at 01:00 UTC on 29 March and ends at 01:00 UTC on 25 October.
+    const Case cases[] = {
+        {kBerlin, kBerlin, {2026, 3, 29, 0, 55}},
+        {kBerlin, kBerlin, {2026, 10, 25, 0, 55}},
+        {"JST-9", "PST8PDT,M3.2.0,M11.1.0", {2026, 12, 26, 12}},
+        {"PST8PDT,M3.2.0,M11.1.0", "<+14>-14", {2026, 12, 26, 12}},
+    };
+    for (const auto& [startZone, laterZone, utcStart] : cases) {
+        SCOPED_TRACE(testing::Message() << startZone << " then " << laterZone << " from " << utcStart.ToIso());
+        Player player({.utcNow = utcStart});
+        player.SetRemote("live_dictionary", R"({"level_active_live": 1, "max_lives": 3})");
+        player.SetRemote("free_video_limit", 3);
+        player.SetRemote("flash_sale_dictionary", R"({"time_reset_shop": 2})");
+        player.SetPref("DisplayStage", 3);
+        {
+            const TimeZone zone(startZone);
+            player.Launch();
+            LivesHelper::SetLives(2);
+            DataChest::ClaimChest(Bundle(R"({"REMOVE_ADS": {"minutes": 10}, "TIME_IMMORTAL": {"minutes": 30},
+                "TIME_BONUS": {"amount": 20, "minutes": 30}, "AUTO_BREAK_OFF": {"amount": 1, "minutes": 30}})"),
+                                  "test");
+            FreeVideoDaily::SetTimeClaim();
+            FlashSaleHelper::RefreshOfferFlashSale(true);
+            FlashSaleHelper::SetValueAvailable(TypeGift::FLASH_SALE, 0);
+            player.Run(0.1f);
+            player.Kill();
+        }
+        const TimeZone zone(laterZone);
+        player.Skip(10 * kMinute - 5);
+        player.Launch();
+        EXPECT_TRUE(Save().IsNoAds());
+        player.Skip(10);
+        EXPECT_FALSE(Save().IsNoAds());
+
+        player.Skip(20 * kMinute - 10);
+        EXPECT_EQ(LivesHelper::Lives(), 2);
+        EXPECT_TRUE(LivesHelper::IsImmortal() && Save().IsTimeBonus() && Save().IsAutoBreakOff());
+        player.Skip(10);
+        EXPECT_EQ(LivesHelper::Lives(), 3);
+        EXPECT_FALSE(LivesHelper::IsImmortal() || Save().IsTimeBonus() || Save().IsAutoBreakOff());
+
+        player.WaitAndTap("LobbyTaskbar.btnTasks#1");
+        player.Skip(90 * kMinute - 10);
+        player.Run(0.2f);
+        EXPECT_EQ(FlashSaleHelper::GetValueAvailable(TypeGift::FLASH_SALE), 0);
+        player.Skip(10);
+        player.Run(0.2f);
+        EXPECT_EQ(FlashSaleHelper::GetValueAvailable(TypeGift::FLASH_SALE), 1);
+
+        player.Skip(360 * kMinute - 10);
+        EXPECT_FALSE(FreeVideoDaily::IsAvailable());
+        player.Skip(10);
+        EXPECT_TRUE(FreeVideoDaily::IsAvailable());
+    }
+
+    // As earlier versions wrote them: local time, without an offset. Berlin is an hour ahead of UTC until 01:00.
+    const TimeZone berlin(kBerlin);
+    Player player({.utcNow = {2026, 3, 29, 0, 40}});
+    player.SetRemote("live_dictionary", R"({"level_active_live": 1, "max_lives": 3})");
+    player.SetPref("DisplayStage", 2);
+    player.SetPref("ExpireAD", "03/29/2026 01:50:00");
+    player.SetPref("lives_data", R"({"Lives": 2, "Timestamp": "03/29/2026 01:20:00",
+        "TimeEndImmortal": "03/29/2026 01:50:00", "TimeEndPremium": "03/28/2026 01:50:00"})");
+    player.Launch();
+    EXPECT_TRUE(Save().IsNoAds() && LivesHelper::IsImmortal());
+    EXPECT_EQ(LivesHelper::Lives(), 2);
+    player.Skip(11 * kMinute);
+    EXPECT_FALSE(Save().IsNoAds() || LivesHelper::IsImmortal());
+    EXPECT_EQ(LivesHelper::Lives(), 3);
 }
 
 TEST_F(Rewards, ARandomSkinIsShownAsGrantedInEitherOrder) {

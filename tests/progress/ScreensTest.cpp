@@ -5,7 +5,9 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "playtest/Player.h"
+#include "progress/profile/ProfileHelper.h"
 #include "progress/rankings/ContentTopChart.h"
+#include "progress/rankings/ItemTopChart.h"
 #include "progress/skins/ShopEventTab.h"
 #include "progress/skins/SkinGacha.h"
 
@@ -65,6 +67,32 @@ TEST_F(ProgressScreens, EachBoardShowsThePlayersPlace) {
     player.Until("UiTopChart", 1);
 }
 
+TEST_F(ProgressScreens, ANameTooLongForOneReadableLineTakesTwoInItsRankingRow) {
+    for (const auto& [name, lines] : {std::pair("aBcDeFgHiJkLmNoPqRsTuV", 2),
+                                      {"Zesty Gryphon 45678901", 1},
+                                      {"WWWWW WWWWW WWWWW WWWW", 2},
+                                      {"WWWWWWWWWWWWWWWWWWWWWW", 2},
+                                      {"Wooden Dumpling", 1}}) {
+        player.SetPref("_PlayerName", name);
+        Open(kRankingTab);
+        // Broken where a space was, or between letters.
+        const auto letters = [](std::string text) {
+            std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+            return text;
+        };
+        const auto labels = Scenes::FindAll<Text>();
+        const auto row = std::ranges::find_if(labels, [&](const Text* label) {
+            return letters(label->Value()) == letters(name) && label->GetNode().ActiveInHierarchy() &&
+                   label->GetNode().GetInParent<ItemTopChart>();
+        });
+        ASSERT_NE(row, labels.end()) << name;
+        EXPECT_EQ((*row)->Laid().LineCount(), lines) << name;
+        EXPECT_FALSE((*row)->Laid().Overflows()) << name;
+        EXPECT_GE((*row)->Format().size * (*row)->Laid().Shrink(), 26) << name;
+        player.Quit();
+    }
+}
+
 TEST_F(ProgressScreens, TheCountryBoardStartsFifteenAboveThePlayerButEndsWithTheLastCountry) {
     for (const auto& [country, first, last] : {std::tuple(0, 1, 30), {20, 6, 35}, {240, 223, 252}}) {
         player.SetPref("player_country", country);
@@ -77,6 +105,39 @@ TEST_F(ProgressScreens, TheCountryBoardStartsFifteenAboveThePlayerButEndsWithThe
         for (const int rank : {first - 1, first, last, last + 1})
             EXPECT_EQ(texts.contains(std::to_string(rank)), rank == first || rank == last) << country << ": " << rank;
         player.Quit();
+    }
+}
+
+TEST(Rankings, APlayerAboveEveryMadeUpScoreLeadsTheBoard) {
+    // On 26 January 2024 the global leader has 6 stars; on a Sunday the weekly leader has 44.
+    const struct {
+        const char* tab;
+        DateTime day;
+        void (*setScore)(int);
+    } boards[] = {{"UiTopChart.listBtnTabs#0", DateTime(2024, 1, 26, 12), ProfileHelper::SetOverallScore},
+                  {"UiTopChart.listBtnTabs#1", DateTime(2026, 12, 27, 12), ProfileHelper::SetWeekScore}};
+    const auto says = [](const std::vector<Text*>& texts, const char* words) {
+        return std::ranges::any_of(texts, [=](const Text* text) { return text->Value() == words; });
+    };
+    for (const auto& [tab, day, setScore] : boards) {
+        SCOPED_TRACE(tab);
+        Player player({.utcNow = day});
+        player.SetPref("DisplayStage", 3);
+        player.SetPref("_PlayerName", "Ann");
+        player.Launch();
+        setScore(48);
+        player.WaitAndTap(kRankingTab);
+        player.WaitAndTap(tab);
+        player.Run(0.2f);
+        std::multiset<std::string> places;
+        // Only the chosen tab's board is active.
+        for (const ItemTopChart* item : Scenes::Find<ContentTopChart>()->GetNode().GetAllInChildren<ItemTopChart>()) {
+            const auto texts = item->GetNode().GetAllInChildren<Text>();
+            if (!says(texts, "Ann")) continue;
+            places.insert(item->GetNode().Name());
+            EXPECT_TRUE(says(texts, "1") && says(texts, "48"));
+        }
+        EXPECT_EQ(places, (std::multiset<std::string>{"Label", "Row"}));
     }
 }
 

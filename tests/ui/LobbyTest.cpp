@@ -13,6 +13,7 @@
 #include "platform/Files.h"
 #include "playtest/Player.h"
 #include "progress/lives/LivesHelper.h"
+#include "progress/profile/ProfileLobby.h"
 #include "ui/lobby/FeatureColumn.h"
 #include "ui/map/LevelMap2D.h"
 #include "ui/road/LevelMap.h"
@@ -255,37 +256,98 @@ TEST_F(Lobby, TheLongestMadeUpNameIsShownWhole) {
     EXPECT_TRUE(player.Sees("Cheerful\nGuardian512"));
 }
 
-// The plate has the height for two lines at the smallest size of text: a longer name wraps there, and a third line
-// is shortened.
-TEST_F(Lobby, ANameOfMoreThanFourteenCharactersBreaksBeforeEachWord) {
+// The label of the name on the lobby's plate, beside the level's.
+const Text& PlateName() {
+    const Node& plate = *Scenes::Find<ProfileLobby>()->GetNode().Parent();
+    for (const Node* child : plate.Children())
+        if (const Text* label = child->Get<Text>(); label && child->ActiveInHierarchy() && label->Value() != "LEVEL 3")
+            return *label;
+    throw std::runtime_error("The plate shows no name");
+}
+
+// Where the plate's name label draws its text, in the canvas.
+Rect DrawnName(const Text& label) {
+    const Rect local = label.GetNode().LocalRect();
+    return CanvasRect(label.GetNode(), {local.min + label.Laid().Bounds().min, local.min + label.Laid().Bounds().max});
+}
+
+TEST_F(Lobby, ANameStaysOnThePlateOnAtMostTwoLinesAndBreaksBeforeAWordWhenItIsLong) {
+    // Null where any readable break will do: a name that is too wide for one line breaks where it must.
     const struct {
         const char* typed;
         const char* shown;
-        int lines;
     } cases[] = {
-        {"Ann", "Ann", 1},
-        {"ZestyGryphon45", "ZestyGryphon45", 1},
+        {"Ann", "Ann"},
+        {"ZestyGryphon45", "ZestyGryphon45"},
         // Fourteen characters in fifteen bytes.
-        {"ZestyGryphön45", "ZestyGryphön45", 1},
-        {"ZestyGryphon456", "Zesty\nGryphon456", 2},
-        {"BraveOldOtter12345", "Brave\nOld\nOtter12345", 2},
-        {"ZESTYGRYPHON456789", "ZESTYGRYPHON456789", 1},
-        {"zestygryphon456789", "zestygryphon456789", 1},
-        {"Zesty Gryphon 4567", "Zesty Gryphon 4567", 2},
+        {"ZestyGryphön45", "ZestyGryphön45"},
+        {"ZestyGryphon456", "Zesty\nGryphon456"},
+        {"BraveOldOtter12345", "BraveOld\nOtter12345"},
+        {"aBcDeFgHiJkLmNoPqRsTuV", "aBcDeFgHiJk\nLmNoPqRsTuV"},
+        {"little lilliput", "little lilliput"},
+        {"zestygryphon456", nullptr},
+        {"ZESTYGRYPHON4567890123", nullptr},
+        {"Zesty Gryphon 45678901", nullptr},
+        {"WWWWWWWWWWWWWWWWWWWWWW", nullptr},
+        {"สวัสดีครับคุณสมชายใจดีมาก", nullptr},
+        {"مرحبا سارة", "مرحبا سارة"},
+        {"שלום Ann", "שלום Ann"},
+        {"😀🎉👍🏽", "😀🎉👍🏽"},
     };
     EnterAt(3);
-    for (const auto& [typed, shown, lines] : cases) {
+    const Text& label = PlateName();
+    const Rect plate = CanvasRect(*label.GetNode().Parent());
+    for (const auto& [typed, shown] : cases) {
         player.WaitAndTap("UiMainLobby.btnEditName");
         player.Type(typed);
         player.Run(0.1f);
-        EXPECT_TRUE(player.Sees(shown)) << typed;
-        EXPECT_EQ(player.Sees(typed), std::string_view(typed) == shown) << typed;
-        const auto labels = Scenes::FindAll<Text>();
-        const auto label = std::ranges::find(labels, shown, &Text::PlainValue);
-        ASSERT_NE(label, labels.end()) << typed;
-        EXPECT_EQ((*label)->Laid().LineCount(), lines) << typed;
-        EXPECT_FALSE((*label)->Laid().Overflows()) << typed;
+        if (shown) EXPECT_EQ(label.PlainValue(), shown) << typed;
+        EXPECT_LE(label.Laid().LineCount(), 2) << typed;
+        EXPECT_FALSE(label.Laid().Overflows()) << typed;
+        EXPECT_GE(label.Format().size * label.Laid().Shrink(), 22) << typed;
+        const Rect drawn = DrawnName(label);
+        EXPECT_TRUE(plate.Contains(drawn.min) && plate.Contains(drawn.max)) << typed;
+        for (const TextLayout::Glyph& glyph : label.Laid().Glyphs()) EXPECT_NE(glyph.index, 0u) << typed;
     }
+}
+
+TEST_F(Lobby, ANameTooLongForThePlateIsCutShortAndAllOfItStaysStored) {
+    const std::string stored = "CheerfulGuardianOfTheNorthernWoods512";
+    player.SetPref("_PlayerName", stored);
+    EnterAt(3);
+    const Text& label = PlateName();
+    EXPECT_THAT(label.PlainValue(), testing::StartsWith("Cheerful"));
+    EXPECT_THAT(label.PlainValue(), testing::EndsWith("…"));
+    EXPECT_LE(label.Laid().LineCount(), 2);
+    EXPECT_FALSE(label.Laid().Overflows());
+    EXPECT_EQ(player.Pref<std::string>("_PlayerName"), stored);
+}
+
+TEST_F(Lobby, ANameThatShowsNothingIsRefusedAsAnEmptyOneIs) {
+    const char* blanks[] = {
+        "", "   ", "\u00a0\u00a0", "\u0301\u0308", "\u200b\u200d\u2060", "\u3164", " \u00a0\u200b\u0301 "};
+    EnterAt(3);
+    player.WaitAndTap("UiMainLobby.btnEditName");
+    player.Type("Ann");
+    for (const char* blank : blanks) {
+        player.WaitAndTap("UiMainLobby.btnEditName");
+        player.Type(blank);
+        player.Run(0.1f);
+        EXPECT_EQ(player.Pref<std::string>("_PlayerName"), "Ann");
+        EXPECT_TRUE(player.Sees("Ann"));
+
+        player.WaitAndTap("ProfileLobby.m_button");
+        player.WaitAndTap("UiProfile.btnEditName");
+        player.Type(blank);
+        player.WaitAndTap("UiProfile.btnSave");
+        EXPECT_EQ(player.Pref<std::string>("_PlayerName"), "Ann");
+        EXPECT_TRUE(player.Sees("Ann"));
+    }
+    // As an older version may have stored it.
+    player.SetPref("_PlayerName", "\u200b");
+    player.Relaunch();
+    player.Until("UiMainLobby.btnHide");
+    EXPECT_TRUE(player.Sees("YOU"));
 }
 
 TEST_F(Lobby, AVideoReplaysALoopedStageAndNoSemiTokenLeadsToTheShop) {

@@ -154,7 +154,7 @@ TEST_F(PopupQueue, TheRotationSkipsWhatIsOwnedOrSwitchedOff) {
 
     PlayerDataManager& save = *PlayerDataManager::Instance();
     save.SetBuyStarterPack(true);
-    save.SetExpireNoAdsDate(DateTime::Now().AddDays(30));
+    save.SetExpireNoAdsDate(DateTime::UtcNow().AddDays(30));
     save.SetExpireVipPackDate(IdPack::VIP_30, DateTime::Now().AddDays(30));
     player.SkipDays(6);
     EXPECT_THAT(lap(), ElementsAre("SUPER_BUNDLE", "PIGGY_BANK", "MEGA_BUNDLE"));

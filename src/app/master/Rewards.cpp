@@ -49,7 +49,7 @@ void AddPiggyBank(MasterScene& scene) {
 void AddDailyQuests(MasterScene& scene) {
     using namespace Nimbrel::Reward::DailyQuest;
     scene.AddManager<QuestEventController>();
-    scene.AddActive<QuestNotificationController>(scene.bars, scene.popups);
+    scene.AddActive<QuestNotificationController>(scene.bars, scene.popups, scene.lobby);
     UIDailyQuest& screen = scene.AddScreen<UIDailyQuest>(scene.popups);
     screen.notiList.push_back(scene.lobby.GetInChildren<UIButtonDailyMission>(true)->Mark());
     scene.ui.UIDailyQuest = screen;

@@ -86,11 +86,13 @@ public:
     int GetBackground() const;
     void SetBackground(int id);
 
-    // Periods, in local time. One that was never set ended a day ago.
+    // Periods. One that was never set ended a day ago. No-ads, which a trade of gold runs for ten minutes, and the
+    // bonuses end at moments in UTC, which a change of zone or of summer time does not move; the VIP periods, of
+    // whole days, in local time.
     bool IsNoAds() const;
     void SetNoAds();
     DateTime GetExpireNoAdsDate() const;
-    void SetExpireNoAdsDate(DateTime time);
+    void SetExpireNoAdsDate(DateTime utc);
     bool IsVipUser() const;
     DateTime GetExpireVipPackDate(IdPack pack) const;
     void SetExpireVipPackDate(IdPack pack, DateTime time);

@@ -22,7 +22,7 @@ std::optional<TimeBonusData> ReadTimeBonus() {
     constexpr char kOldKey[] = "ExpireTimeBonus";
     constexpr int kOldAmount = 30;
     if (const auto bonus = Prefs::GetRecord<TimeBonusData>(kTimeBonus)) return bonus;
-    const auto oldExpiry = Prefs::GetDate(kOldKey);
+    const auto oldExpiry = Prefs::GetMoment(kOldKey);
     if (!oldExpiry) return std::nullopt;
     const TimeBonusData migrated{kOldAmount, *oldExpiry};
     Prefs::SetRecord(kTimeBonus, migrated);
@@ -37,16 +37,16 @@ std::string PackKey(IdPack pack) {
 }  // namespace
 
 bool PlayerDataManager::IsNoAds() const {
-    return GetExpireNoAdsDate() > DateTime::Now();
+    return GetExpireNoAdsDate() > DateTime::UtcNow();
 }
 void PlayerDataManager::SetNoAds() {
     Prefs::SetInt("NoAds", 1);
 }
 DateTime PlayerDataManager::GetExpireNoAdsDate() const {
-    return Prefs::GetDate("ExpireAD", Yesterday());
+    return Prefs::GetMoment("ExpireAD", DateTime::UtcNow().AddDays(-1));
 }
-void PlayerDataManager::SetExpireNoAdsDate(DateTime time) {
-    Prefs::SetDate("ExpireAD", time);
+void PlayerDataManager::SetExpireNoAdsDate(DateTime utc) {
+    Prefs::SetMoment("ExpireAD", utc);
 }
 
 bool PlayerDataManager::IsVipUser() const {
@@ -67,14 +67,14 @@ void PlayerDataManager::SetTimeRewardVIPDaily(DateTime time) {
 }
 
 bool PlayerDataManager::IsTimeBonus() {
-    return GetExpireTimeBonusDate() > DateTime::Now();
+    return GetExpireTimeBonusDate() > DateTime::UtcNow();
 }
 TimeBonusData PlayerDataManager::GetTimeBonusData() {
     return ReadTimeBonus().value_or(TimeBonusData{});
 }
 DateTime PlayerDataManager::GetExpireTimeBonusDate() {
     const auto bonus = ReadTimeBonus();
-    return bonus ? bonus->ExpireTime : Yesterday();
+    return bonus ? bonus->ExpireTime : DateTime::UtcNow().AddDays(-1);
 }
 void PlayerDataManager::SetExpireTimeBonusDate(DateTime time, int amount) {
     Prefs::SetRecord(kTimeBonus, TimeBonusData{amount, time});
@@ -83,7 +83,7 @@ void PlayerDataManager::SetExpireTimeBonusDate(DateTime time, int amount) {
 bool PlayerDataManager::IsAutoBreakOff() const {
     // First: a new record ends at the moment it is made.
     const DateTime expiry = GetAutoBreakOffData().ExpireTime;
-    return expiry > DateTime::Now();
+    return expiry > DateTime::UtcNow();
 }
 TimeBonusData PlayerDataManager::GetAutoBreakOffData() const {
     return RecordOrNew<TimeBonusData>(kAutoBreakOff);

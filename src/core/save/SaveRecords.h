@@ -25,20 +25,27 @@ struct DataLevel {
     std::string ToString() const;
 };
 
-// A bonus that runs until a local time.
+// A bonus that runs until a moment in UTC.
 struct TimeBonusData {
     int Amount = 0;
-    DateTime ExpireTime = DateTime::Now();
+    DateTime ExpireTime = DateTime::UtcNow();
 
     void Fields(JsonFields& f);
 };
 
-// A bought daily payout: so much a day, so much paid of the total, until `time`.
+// A bought daily payout: so much a day, so much paid of the total, until `time`. What is due grows by `amount` a day,
+// and on the day before `time` it is the whole total.
 struct DailyExtraData {
     int amount = 0;
     int received = 0;
     int total = 0;
     std::string time;
+
+    // What has accrued and is not paid yet. Missed days are caught up, also after the period's end.
+    int Due() const;
+    // A purchase of `dailyAmount` for `days` days, whose first day it pays at once. It adds to whatever is still owed,
+    // due or to come: the days after today pay at the larger rate until all is paid.
+    void Add(int dailyAmount, double days);
 
     void Fields(JsonFields& f);
 };

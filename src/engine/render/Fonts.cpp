@@ -1,10 +1,13 @@
 #include "engine/render/Fonts.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <fontconfig/fontconfig.h>
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
 #include <hb.h>
+#include <unicode/uchar.h>
 
 namespace {
 
@@ -15,14 +18,19 @@ struct FontSource {
     float embolden;
 };
 
-enum FontId { kBlack, kBold, kDevanagari, kChinese, kWorld, kSymbols, kFontCount };
+enum FontId { kBlack, kBold, kDevanagari, kChinese, kWorld, kThai, kArabic, kHebrew, kSymbols, kEmoji, kFontCount };
 constexpr FontSource kSources[kFontCount] = {
     {"M PLUS 2", FC_WEIGHT_BLACK, 0},
     {"M PLUS 2", FC_WEIGHT_BOLD, 0},
     {"Noto Sans Devanagari", FC_WEIGHT_BOLD, 0.012f},
     {"Noto Sans CJK SC", FC_WEIGHT_BOLD, 0.012f},
     {"Noto Sans", FC_WEIGHT_BOLD, 0.025f},
+    {"Noto Sans Thai", FC_WEIGHT_BOLD, 0.025f},
+    {"Noto Sans Arabic", FC_WEIGHT_BOLD, 0.025f},
+    {"Noto Sans Hebrew", FC_WEIGHT_BOLD, 0.025f},
     {"Noto Sans Symbols2", FC_WEIGHT_REGULAR, 0.012f},
+    // Emoji in outline, which draw in the text's colour like any other glyph.
+    {"Symbola", FC_WEIGHT_REGULAR, 0.02f},
 };
 
 constexpr int kOversampling = 2;
@@ -155,17 +163,25 @@ bool Fonts::Has(int font, char32_t character) {
     return hb_font_get_nominal_glyph(Library::Get(font).shaper, character, &glyph);
 }
 
+bool Fonts::CanDraw(char32_t character) {
+    if (u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return true;
+    for (int font = 0; font < kFontCount; ++font)
+        if (Has(font, character)) return true;
+    return false;
+}
+
 int Fonts::For(char32_t character, FontWeight weight) {
-    for (int font : {Primary(weight), int{kDevanagari}, int{kWorld}, int{kChinese}, int{kSymbols}})
+    for (int font : {Primary(weight), int{kDevanagari}, int{kWorld}, int{kThai}, int{kArabic}, int{kHebrew},
+                     int{kChinese}, int{kSymbols}, int{kEmoji}})
         if (Has(font, character)) return font;
     return Primary(weight);
 }
 
-std::vector<ShapedGlyph> Fonts::Shape(int fontId, std::u32string_view run) {
+std::vector<ShapedGlyph> Fonts::Shape(int fontId, std::u32string_view run, bool rightToLeft) {
     const Font& font = Library::Get(fontId);
     hb_buffer_t* buffer = hb_buffer_create();
     hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(run.data()), static_cast<int>(run.size()), 0, -1);
-    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_guess_segment_properties(buffer);
     hb_shape(font.shaper, buffer, nullptr, 0);
 
@@ -178,6 +194,7 @@ std::vector<ShapedGlyph> Fonts::Shape(int fontId, std::u32string_view run) {
                           Vec2(places[i].x_offset, places[i].y_offset) / font.em,
                           static_cast<float>(places[i].x_advance) / font.em});
     hb_buffer_destroy(buffer);
+    if (rightToLeft) std::ranges::reverse(shaped);
     return shaped;
 }
 

@@ -38,8 +38,11 @@ int Devanagari();
 // Opens the font now, and not at its first use. Gives its family.
 std::string_view Load(int font);
 bool Has(int font, char32_t character);
+// Also true of a character that is drawn as nothing, such as a joiner.
+bool CanDraw(char32_t character);
 // The first that has it, or else the primary one.
 int For(char32_t character, FontWeight weight);
-std::vector<ShapedGlyph> Shape(int font, std::u32string_view run);
+// In the run's order also when it is set from right to left: reversed, such a run reads from left to right.
+std::vector<ShapedGlyph> Shape(int font, std::u32string_view run, bool rightToLeft = false);
 GlyphField Field(int font, uint32_t index, int level);
 }  // namespace Fonts

@@ -1,6 +1,12 @@
 #include "engine/render/TextLayout.h"
 
+#include <unicode/ubidi.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
 #include <algorithm>
+#include <memory>
+#include <numeric>
 #include <utility>
 
 #include "engine/render/Fonts.h"
@@ -31,6 +37,8 @@ struct Item {
     TextLayout::Glyph glyph;
     char32_t code = 0;
     bool startsCluster = true;
+    // Odd from right to left.
+    UBiDiLevel level = 0;
 };
 
 struct Line {
@@ -47,8 +55,37 @@ bool IsHan(char32_t code) {
 bool IsEastAsian(char32_t code) {
     return (code >= 0x2e80 && code <= 0x9fff) || (code >= 0xff00 && code <= 0xffef);
 }
+// Drawn by the font of the character before it: joiners and the selectors of an emoji's or a letter's form.
 bool IsJoiner(char32_t code) {
-    return code == 0x200c || code == 0x200d;
+    return code == 0x200c || code == 0x200d || (code >= 0xfe00 && code <= 0xfe0f) ||
+           (code >= 0xe0100 && code <= 0xe01ef);
+}
+
+bool IsRightToLeft(char32_t code) {
+    const UCharDirection direction = u_charDirection(static_cast<UChar32>(code));
+    return direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC ||
+           direction == U_RIGHT_TO_LEFT_EMBEDDING || direction == U_RIGHT_TO_LEFT_OVERRIDE ||
+           direction == U_RIGHT_TO_LEFT_ISOLATE;
+}
+
+// The embedding level of each character; all zero for text with nothing written from right to left. The first strong
+// character sets the direction of a paragraph.
+std::vector<UBiDiLevel> DirectionLevels(const std::vector<StyledCharacter>& text) {
+    std::vector<UBiDiLevel> levels(text.size(), 0);
+    if (std::ranges::none_of(text, [](const auto& character) { return IsRightToLeft(character.code); })) return levels;
+    icu::UnicodeString units;
+    std::vector<int32_t> starts;
+    for (const StyledCharacter& character : text) {
+        starts.push_back(units.length());
+        // A sprite stands in the line like a neutral sign.
+        units.append(static_cast<UChar32>(character.sprite ? U'\uFFFC' : character.code));
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UBiDi, decltype(&ubidi_close)> bidi(ubidi_open(), &ubidi_close);
+    ubidi_setPara(bidi.get(), units.getBuffer(), units.length(), UBIDI_DEFAULT_LTR, nullptr, &status);
+    if (U_FAILURE(status)) return levels;
+    for (size_t i = 0; i < text.size(); ++i) levels[i] = ubidi_getLevelAt(bidi.get(), starts[i]);
+    return levels;
 }
 
 std::vector<int> ChooseFonts(const std::vector<StyledCharacter>& text, FontWeight weight) {
@@ -79,29 +116,49 @@ Item UnshapedItem(const StyledCharacter& character, float size) {
     return item;
 }
 
+// In the text's order: a line is put in reading order when it is placed.
 std::vector<Item> Shape(const std::vector<StyledCharacter>& text, const TextFormat& format) {
     const std::vector<int> fonts = ChooseFonts(text, format.weight);
+    const std::vector<UBiDiLevel> levels = DirectionLevels(text);
     std::vector<Item> items;
     for (size_t begin = 0; begin < text.size();) {
         const int font = fonts[begin];
+        const UBiDiLevel level = levels[begin];
         if (font < 0) {
-            items.push_back(UnshapedItem(text[begin++], format.size));
+            items.push_back(UnshapedItem(text[begin], format.size));
+            items.back().level = levels[begin++];
             continue;
         }
         std::u32string run;
-        for (size_t i = begin; i < text.size() && fonts[i] == font; ++i) run += text[i].code;
+        for (size_t i = begin; i < text.size() && fonts[i] == font && levels[i] == level; ++i) run += text[i].code;
         size_t cluster = SIZE_MAX;
-        for (const ShapedGlyph& shaped : Fonts::Shape(font, run)) {
+        for (const ShapedGlyph& shaped : Fonts::Shape(font, run, level % 2 == 1)) {
             const StyledCharacter& character = text[begin + shaped.cluster];
             const float size = format.size * character.scale;
             items.push_back({{font, shaped.index, shaped.offset * size, size, shaped.advance * size, character.colour,
                               character.struck},
                              character.code,
-                             std::exchange(cluster, shaped.cluster) != shaped.cluster});
+                             std::exchange(cluster, shaped.cluster) != shaped.cluster,
+                             level});
         }
         begin += run.size();
     }
     return items;
+}
+
+// The line's items from left to right.
+std::vector<size_t> VisualOrder(const std::vector<Item>& items, const Line& line) {
+    std::vector<size_t> order(line.end - line.begin);
+    std::vector<UBiDiLevel> levels;
+    for (size_t i = line.begin; i < line.end; ++i) levels.push_back(items[i].level);
+    if (std::ranges::all_of(levels, [](UBiDiLevel level) { return level == 0; })) {
+        std::iota(order.begin(), order.end(), line.begin);
+        return order;
+    }
+    std::vector<int32_t> map(order.size());
+    ubidi_reorderVisual(levels.data(), static_cast<int32_t>(levels.size()), map.data());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = line.begin + static_cast<size_t>(map[i]);
+    return order;
 }
 
 bool MayBreakBetween(const Item& before, const Item& after) {
@@ -264,7 +321,7 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format, Vec2 box
         const Line& line = lines[n];
         if (n > 0) middle -= Pitch(lines[n - 1], line, format) * shrink_;
         Vec2 pen((room.x - line.width * shrink_) * share.x, middle - line.size * shrink_ * kHalfCapHeight);
-        for (size_t i = line.begin; i < line.end; ++i) {
+        for (const size_t i : VisualOrder(items, line)) {
             Glyph glyph = items[i].glyph;
             glyph.origin = pen + glyph.origin * shrink_;
             glyph.size *= shrink_;

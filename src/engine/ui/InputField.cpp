@@ -4,6 +4,8 @@
 #include <cctype>
 #include <utility>
 
+#include "engine/render/Fonts.h"
+#include "engine/render/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -74,8 +76,12 @@ void InputField::Update() {
 
 void InputField::Type(const std::string& text) {
     if (!focused_) return;
-    std::string accepted = text;
-    std::erase_if(accepted, [this](unsigned char c) { return digitsOnly_ ? !std::isdigit(c) : c < ' ' || c == 0x7f; });
+    std::string typed = text;
+    std::erase_if(typed, [this](unsigned char c) { return digitsOnly_ ? !std::isdigit(c) : c < ' ' || c == 0x7f; });
+    // What no font can draw would show as an empty box.
+    std::string accepted;
+    for (const StyledCharacter& character : ReadStyledText(typed, 1, false))
+        if (Fonts::CanDraw(character.code)) accepted += character.source;
     if (accepted.empty()) return;
     SetValue(std::exchange(selected_, false) ? accepted : value_ + accepted);
 }

@@ -21,12 +21,16 @@ constexpr char kBoardsWonKey[] = "ChainSortBoardsWon";
 constexpr int kMostBoardsWon = 99999;
 constexpr float kWinScreenDelay = 0.9f;
 
-constexpr float kCanvasUnitsPerWorldUnit = 200;
-constexpr float kRailWidth = 4.5f;
-constexpr float kRailHeight = 2.85f;
+// The most: a board with room to spare is drawn at this size, and a board with more links smaller.
+constexpr float kLargestCanvasUnitsPerWorldUnit = 200;
+// In canvas units: how far the chains spread, and where their anchors hang.
+constexpr float kRailWidth = 900;
+constexpr float kRailHeight = 570;
 // From one hinge to the next.
 constexpr float kPitch = 0.5f;
 constexpr float kLinkRadius = 0.2f;
+// Half of a link's picture, below its middle.
+constexpr float kLinkHalfHeight = 0.3f;
 constexpr float kLinearDamping = 1.6f;
 constexpr float kAngularDamping = 5;
 
@@ -38,7 +42,7 @@ std::string KindOf(char letter, const Json& where) {
 }
 
 void AddPicture(Node& node, const std::string& key, int order) {
-    node.Add<SpriteRenderer>(Sprite(key), Vec2(0), order).pixelsPerUnit = kCanvasUnitsPerWorldUnit;
+    node.Add<SpriteRenderer>(Sprite(key), Vec2(0), order).pixelsPerUnit = kLargestCanvasUnitsPerWorldUnit;
 }
 
 void MakeAnchor(Node& node) {
@@ -56,14 +60,14 @@ void MakeLink(Node& node, const Node& above) {
     AddPicture(clasp, "chain_sort/clasp", 2);
 }
 
-// A chain is a letter for the anchor, and then one for each link.
-Deck BuildDeck(Node& parent, const Json& chain, float x) {
+// A chain is a letter for the anchor, and then one for each link. `x` and `top` are in world units.
+Deck BuildDeck(Node& parent, const Json& chain, float x, float top) {
     Deck deck;
     for (const char letter : chain.AsString()) {
         Node& node = parent.AddChild(deck.Nodes.empty() ? "Anchor" : "Link");
         node.SetTag(KindOf(letter, chain));
         node.SetLayer(static_cast<int>(LinkLayer::Link));
-        node.SetPosition({x, kRailHeight - kPitch * static_cast<float>(deck.Nodes.size()), 0});
+        node.SetPosition({x, top - kPitch * static_cast<float>(deck.Nodes.size()), 0});
         deck.Nodes.empty() ? MakeAnchor(node) : MakeLink(node, *deck.Nodes.back());
         deck.Nodes.emplace_back(node);
     }
@@ -84,9 +88,17 @@ void ChainSortLevel::BuildChains() {
     const Json board = boards[boardsWon_ % boards.Size()];
     Node& chains = GetNode().AddChild("Chains");
     ChainSortController& controller = chains.Add<ChainSortController>();
+    // Any chain may come to hold every link of the board, and must still hang clear of the hint.
+    int links = 0;
+    for (const Json& chain : board.Items()) links += static_cast<int>(chain.AsString().size()) - 1;
+    const float longest = kPitch * static_cast<float>(std::max(links, 0)) + kLinkHalfHeight;
+    canvasUnitsPerWorldUnit_ = std::min(kLargestCanvasUnitsPerWorldUnit, (kRailHeight - kLowestLink) / longest);
     const float gap = kRailWidth / static_cast<float>(board.Size());
-    for (int i = 0; i < board.Size(); ++i)
-        controller.Decks.push_back(BuildDeck(chains, board[i], gap * (static_cast<float>(i) + 0.5f) - kRailWidth / 2));
+    for (int i = 0; i < board.Size(); ++i) {
+        const float x = gap * (static_cast<float>(i) + 0.5f) - kRailWidth / 2;
+        controller.Decks.push_back(
+            BuildDeck(chains, board[i], x / canvasUnitsPerWorldUnit_, kRailHeight / canvasUnitsPerWorldUnit_));
+    }
 }
 
 void ChainSortLevel::Start() {
@@ -98,7 +110,7 @@ void ChainSortLevel::Start() {
 
 // Keeps the chains on the rail, which is drawn on a canvas.
 void ChainSortLevel::LateUpdate() {
-    Camera::Main()->orthographicSize = Canvas::Size().y / 2 / kCanvasUnitsPerWorldUnit;
+    Camera::Main()->orthographicSize = Canvas::Size().y / 2 / canvasUnitsPerWorldUnit_;
 }
 
 void ChainSortLevel::EndGame(LevelResult) {

@@ -4,13 +4,24 @@
 #include "ui/kit/Kit.h"
 #include "ui/localization/LocalizationHelper.h"
 
+namespace {
+
+constexpr float kRackY = -50;
+// Between the lowest that a link may hang and the hint.
+constexpr float kHintGap = 16;
+
+}  // namespace
+
 void ChainSortLevel::BuildScreens() {
     Node& behind = GetNode().AddChild("Backdrop");
     behind.Add<Canvas>().SetBackground(true);
     const kit::Box wall(*this, behind);
     wall.Image(kit::Piece("backdrop", kit::Teal)).Fill();
-    auto rack = wall.Image("chain_sort/rack").At(0, -50).Surface(kit::Cream);
-    rack.Label("ChainSort/Hint", {.size = 40, .width = 840, .lines = 3}).Bottom(190);
+    const Sprite rackPicture("chain_sort/rack");
+    auto rack = wall.Image(rackPicture).At(0, kRackY).Named("Rack").Surface(kit::Cream);
+    const float rackTop = kRackY + rackPicture.Size().y / 2;
+    auto hint = rack.Label("ChainSort/Hint", {.size = 40, .width = 840, .lines = 3}).Named("Hint");
+    hint.Top(rackTop - kLowestLink + kHintGap + hint.GetNode().Size().y / 2);
 
     // Under the master scene's canvas, and so under its curtain.
     Node& front = GetNode().AddChild("Screens");

@@ -1,13 +1,15 @@
 #include "minigames/records/PlayerName.h"
 
 #include "platform/Prefs.h"
+#include "platform/Strings.h"
 #include "progress/profile/ProfileHelper.h"
 #include "ui/localization/LocalizationHelper.h"
 
 namespace NameUtil {
 
 std::string GetPlayerName() {
-    return Prefs::GetString("_PlayerName", LocalizationHelper::LocalizedString("Character/You"));
+    const std::string name = Prefs::GetString("_PlayerName");
+    return Strings::IsBlank(name) ? LocalizationHelper::LocalizedString("Character/You") : name;
 }
 
 void SetPlayerName(const std::string& name) {

@@ -14,7 +14,7 @@
 namespace Nimbrel::ShopIAP::FlashSale {
 
 DateTime DataFlashSale::GetTimeNextRefresh() const {
-    return DateTime::Parse(TimeNextRefresh).value_or(DateTime());
+    return DateTime::ParseInstant(TimeNextRefresh).value_or(DateTime());
 }
 
 void DataFlashSale::Fields(JsonFields& f) {
@@ -76,7 +76,7 @@ int GetValueSave(const std::string& key, int fallback, int least = 0) {
 }
 
 std::string NextRefreshText() {
-    return DateTime::Now().AddHours(timeRefreshShop()).ToString();
+    return DateTime::UtcNow().AddHours(timeRefreshShop()).ToLocalIsoWithOffset();
 }
 
 Kinds Shuffled(Kinds kinds) {
@@ -100,7 +100,7 @@ std::map<TypeGift, int> GetBaseDictionary() {
 
 DataFlashSale DataNormalization(DataFlashSale data) {
     const auto isOffered = [](TypeGift kind) { return std::ranges::count(listGiftBase, kind) > 0; };
-    const bool lacksTime = !DateTime::Parse(data.TimeNextRefresh);
+    const bool lacksTime = !DateTime::ParseInstant(data.TimeNextRefresh);
     const bool lacksCounts = data.AvailableSale.size() < std::size(listGiftBase);
     const bool lacksOffers = data.ListGiftToday.size() < kOffers || !std::ranges::all_of(data.ListGiftToday, isOffered);
     if (lacksTime) data.TimeNextRefresh = NextRefreshText();
@@ -151,9 +151,9 @@ DateTime TimeNextRefresh() {
     return GetFlashSaleData().GetTimeNextRefresh();
 }
 
-void SetTimeNextRefresh(DateTime time) {
+void SetTimeNextRefresh(DateTime utc) {
     DataFlashSale data = GetFlashSaleData();
-    data.TimeNextRefresh = time.ToString();
+    data.TimeNextRefresh = utc.ToLocalIsoWithOffset();
     SetFlashSaleData(data);
 }
 

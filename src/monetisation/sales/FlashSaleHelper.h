@@ -12,13 +12,15 @@ class JsonFields;
 namespace Nimbrel::ShopIAP::FlashSale {
 
 struct DataFlashSale {
-    // Local time.
+    // A moment with the zone's offset, as DateTime::ToLocalIsoWithOffset writes it; one of earlier versions, without an
+    // offset, is local time.
     std::string TimeNextRefresh;
     // In the panel's order; the first is the main offer.
     std::vector<TypeGift> ListGiftToday;
     // How often each kind may still be taken.
     std::map<TypeGift, int> AvailableSale;
 
+    // In UTC.
     DateTime GetTimeNextRefresh() const;
     void Fields(JsonFields& f);
 };
@@ -40,8 +42,9 @@ int MAX_EACH_SESSION();
 DataFlashSale GetFlashSaleData();
 void SetFlashSaleData(const DataFlashSale& data);
 std::vector<TypeGift> ListGiftToday();
+// In UTC: the offers last so many hours, whatever the zone or its summer time.
 DateTime TimeNextRefresh();
-void SetTimeNextRefresh(DateTime time);
+void SetTimeNextRefresh(DateTime utc);
 int GetValueAvailable(TypeGift type);
 void SetValueAvailable(TypeGift type, int value);
 // By the clock everything is renewed; by the button, neither the main offer nor the time.

@@ -139,8 +139,9 @@ void FlashSalePack::Update() {
 }
 
 void FlashSalePack::ShowTime() {
-    if (FlashSaleHelper::TimeNextRefresh() <= DateTime::Now()) FlashSaleHelper::RefreshOfferFlashSale(true);
-    txtTimeSale->SetText(Helper::GetTimeStringFull(SaleClock::Until(FlashSaleHelper::TimeNextRefresh())));
+    const DateTime now = DateTime::UtcNow();
+    if (FlashSaleHelper::TimeNextRefresh() <= now) FlashSaleHelper::RefreshOfferFlashSale(true);
+    txtTimeSale->SetText(Helper::GetTimeStringFull(SaleClock::Until(FlashSaleHelper::TimeNextRefresh(), now)));
 }
 
 void FlashSalePack::OnClickBtnRefresh() {

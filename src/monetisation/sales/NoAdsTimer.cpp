@@ -14,7 +14,8 @@ void NoAdsTimer::Start() {
 
 void NoAdsTimer::Init() {
     const PlayerDataManager& save = *PlayerDataManager::Instance();
-    timeEndNoAds = pack == IdPack::NO_ADS_DAY ? save.GetExpireNoAdsDate() : save.GetExpireVipPackDate(pack);
+    timeEndNoAds =
+        pack == IdPack::NO_ADS_DAY ? save.GetExpireNoAdsDate() : save.GetExpireVipPackDate(pack).ToUniversalTime();
     SetTextTime();
 }
 
@@ -24,7 +25,7 @@ void NoAdsTimer::Update() {
 }
 
 void NoAdsTimer::SetTextTime() {
-    const TimeSpan left = SaleClock::Until(timeEndNoAds);
+    const TimeSpan left = SaleClock::Until(timeEndNoAds, DateTime::UtcNow());
     isCounting = left.WholeSeconds() > 0;
     std::string text =
         left.Days() > 0 ? fmt::format("{0}d {1}h", left.Days(), left.Hours()) : Helper::GetTimeString(left);
@@ -36,7 +37,8 @@ void NoAdsTimer::SetTextTime() {
 std::string TxtNoAdsTimeLeft::TimeLeft() {
     const PlayerDataManager& save = *PlayerDataManager::Instance();
     if (!save.IsNoAds()) return {};
-    return LocalizationHelper::Format("NoAds/Left", Helper::GetTimeString(SaleClock::Until(save.GetExpireNoAdsDate())));
+    return LocalizationHelper::Format(
+        "NoAds/Left", Helper::GetTimeString(SaleClock::Until(save.GetExpireNoAdsDate(), DateTime::UtcNow())));
 }
 
 void TxtNoAdsTimeLeft::Init() {

@@ -21,6 +21,7 @@ private:
 
     Ref<Text> txtTime;
     IdPack pack;
+    // In UTC.
     DateTime timeEndNoAds;
     bool isCounting = false;
 };

@@ -25,15 +25,15 @@ DateTime NextGift() {
 }  // namespace
 
 bool FreeVideoDaily::IsAvailable() {
-    return NextGift() <= DateTime::Now();
+    return NextGift() <= DateTime::UtcNow();
 }
 
 DateTime FreeVideoDaily::GetTimeClaim() {
-    return Prefs::GetDate(kClaimKey, DateTime::Now().AddDays(-1));
+    return Prefs::GetMoment(kClaimKey, DateTime::UtcNow().AddDays(-1));
 }
 
 void FreeVideoDaily::SetTimeClaim() {
-    Prefs::SetDate(kClaimKey, DateTime::Now());
+    Prefs::SetMoment(kClaimKey, DateTime::UtcNow());
 }
 
 void FreeVideoDaily::Build() {
@@ -72,8 +72,8 @@ void FreeVideoDaily::Update() {
 }
 
 void FreeVideoDaily::ShowTime() {
-    txtTime->SetText(LocalizationHelper::Format("ShopIAP/FreeIn",
-                                                Helper::GetTimeString(SaleClock::Until(NextGift()).WholeSeconds())));
+    txtTime->SetText(LocalizationHelper::Format(
+        "ShopIAP/FreeIn", Helper::GetTimeString(SaleClock::Until(NextGift(), DateTime::UtcNow()).WholeSeconds())));
 }
 
 void FreeVideoDaily::OnClickBtnReward() {

@@ -9,6 +9,7 @@ class Button;
 class FreeVideoDaily : public Component {
 public:
     static bool IsAvailable();
+    // In UTC: the gifts are hours apart, whatever the zone or its summer time.
     static DateTime GetTimeClaim();
     static void SetTimeClaim();
 

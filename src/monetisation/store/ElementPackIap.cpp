@@ -7,6 +7,7 @@
 #include "monetisation/analytics/Analytics.h"
 #include "monetisation/sales/BlackFridayHelper.h"
 #include "monetisation/sales/FlashSaleHelper.h"
+#include "monetisation/sales/SaleClock.h"
 #include "monetisation/shop/ShopIAP.h"
 #include "monetisation/store/IapController.h"
 #include "monetisation/store/LatePurchase.h"
@@ -45,9 +46,18 @@ void ElementPackIap::Init() {
     const auto& gifts = store.BundleOf(id).listRewardPack;
     if (EnumUti::IsCurrencyPack(id) && txtAmount && !gifts.empty())
         txtAmount->SetText(fmt::format("+{0}", gifts.front().amount));
-    if (IsTimedNoAds(id) && DateTime::Now() < PlayerDataManager::Instance()->GetExpireVipPackDate(id))
-        SetInteractable(false);
+    if (IsTimedNoAds(id)) SetInteractable(!IsStillRunning());
     txtPrice->SetPlainText(store.PriceOf(id).localizedPrice());
+}
+
+// Its card's countdown says "Available" on the same frame.
+void ElementPackIap::Update() {
+    if (IsTimedNoAds(id) && SaleClock::IsCountdownFrame()) SetInteractable(!IsStillRunning());
+}
+
+// As long as the card's countdown shows a second.
+bool ElementPackIap::IsStillRunning() const {
+    return SaleClock::Until(PlayerDataManager::Instance()->GetExpireVipPackDate(id)).WholeSeconds() > 0;
 }
 
 void ElementPackIap::SetInteractable(bool isInteractable) {

@@ -38,16 +38,19 @@ public:
 
     IdPack Pack() const { return id; }
     void SetId(IdPack pack) { id = pack; }
-    // Disables the button of a no-ads pack that is still running, and never enables one.
+    // A timed no-ads pack can be bought only once it has run out, and from the moment it has.
     virtual void Init();
     void SetInteractable(bool isInteractable);
 
 protected:
     void Build() override;
     void Start() override;
+    void Update() override;
     virtual void OnClickBtnBuy();
 
 private:
+    // For a timed no-ads pack.
+    bool IsStillRunning() const;
     void OnPurchaseSucess(IdPack idpack, bool isSuccess);
     static void CaculatorIAP(IdPack pack);
     void FollowUp(IdPack pack);

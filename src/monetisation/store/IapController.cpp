@@ -48,12 +48,10 @@ bool OpensRewardPopup(IdPack pack) {
     return std::ranges::count(kQuiet, pack) == 0;
 }
 
-// The first day is paid with the purchase.
-DailyExtraData DailyExtraOf(const DataElementGift& gift) {
-    return {.amount = gift.amount,
-            .received = gift.amount,
-            .total = gift.amount * static_cast<int>(std::ceil(gift.duration)),
-            .time = DateTime::Today().AddDays(gift.duration).ToString()};
+// The first day is paid with the purchase; what an earlier one still owes stays owed.
+DailyExtraData AddedTo(DailyExtraData owed, const DataElementGift& gift) {
+    owed.Add(gift.amount, gift.duration);
+    return owed;
 }
 
 }  // namespace
@@ -182,11 +180,11 @@ void IapController::SetRewardPurchase(const DataElementGift& reward, const std::
     Profile& wallet = GameManager::Instance()->Profile();
     switch (reward.type) {
         case TypeGift::DAILY_EXTRA:
-            save.SetDailyExtraData(DailyExtraOf(reward));
+            save.SetDailyExtraData(AddedTo(save.GetDailyExtraData(), reward));
             wallet.AddToken(reward.amount, kDailyExtraPlacement);
             break;
         case TypeGift::DAILY_EXTRA_SEMI:
-            save.SetDailyExtraSemiData(DailyExtraOf(reward));
+            save.SetDailyExtraSemiData(AddedTo(save.GetDailyExtraSemiData(), reward));
             wallet.AddSemiToken(reward.amount, kDailyExtraPlacement);
             break;
         case TypeGift::PREMIUM_PATH:

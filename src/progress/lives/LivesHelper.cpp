@@ -75,7 +75,7 @@ struct StoredLives {
 
 int MaxLivesOf(const LivesData& data) {
     const Tunables& tunables = CurrentTunables();
-    return tunables.maxLives + (data.TimeEndPremium > DateTime::Now() ? tunables.premiumBonus : 0);
+    return tunables.maxLives + (data.TimeEndPremium > DateTime::UtcNow() ? tunables.premiumBonus : 0);
 }
 
 DateTime AfterCharging(const LivesData& data, double lives) {
@@ -85,7 +85,8 @@ DateTime AfterCharging(const LivesData& data, double lives) {
 }  // namespace
 
 std::string LivesData::ToString() const {
-    return Json::From(StoredLives{Lives, Timestamp.ToString(), TimeEndImmortal.ToString(), TimeEndPremium.ToString()})
+    return Json::From(StoredLives{Lives, Timestamp.ToLocalIsoWithOffset(), TimeEndImmortal.ToLocalIsoWithOffset(),
+                                  TimeEndPremium.ToLocalIsoWithOffset()})
         .Dump();
 }
 
@@ -106,7 +107,7 @@ float timeChargeHeart() {
 
 int Lives() {
     LivesData data = GetLivesData();
-    const double charged = std::trunc((DateTime::Now() - data.Timestamp).TotalMinutes() / timeChargeHeart());
+    const double charged = std::trunc((DateTime::UtcNow() - data.Timestamp).TotalMinutes() / timeChargeHeart());
     const int lives = static_cast<int>(std::clamp<double>(data.Lives + charged, 0, MaxLivesOf(data)));
     if (lives > data.Lives) {
         data.Timestamp = AfterCharging(data, charged);
@@ -121,18 +122,18 @@ void SetLives(int lives) {
     LivesData data = GetLivesData();
     const int most = MaxLivesOf(data);
     // Nothing charges while lives are full, so the first one lost starts a whole period.
-    if (lives >= most || data.Lives >= most) data.Timestamp = DateTime::Now();
+    if (lives >= most || data.Lives >= most) data.Timestamp = DateTime::UtcNow();
     data.Lives = std::clamp(lives, 0, most);
     SetLivesData(data);
 }
 
 TimeSpan GetTimeToNextLives() {
-    return AfterCharging(GetLivesData(), 1) - DateTime::Now();
+    return AfterCharging(GetLivesData(), 1) - DateTime::UtcNow();
 }
 
 TimeSpan GetTimeToFullLives() {
     const LivesData data = GetLivesData();
-    const TimeSpan left = AfterCharging(data, MaxLivesOf(data) - data.Lives) - DateTime::Now();
+    const TimeSpan left = AfterCharging(data, MaxLivesOf(data) - data.Lives) - DateTime::UtcNow();
     Log::Info("<color=red>LIVE: full after {0}:{1}:{2} </color>", left.Hours(), left.Minutes(), left.Seconds());
     return left;
 }
@@ -142,7 +143,7 @@ bool IsOutOfLives() {
 }
 
 bool IsImmortal() {
-    return TimeEndImmortal() > DateTime::Now();
+    return TimeEndImmortal() > DateTime::UtcNow();
 }
 DateTime TimeEndImmortal() {
     return GetLivesData().TimeEndImmortal;
@@ -157,7 +158,7 @@ void SetTimeEndImmortal(DateTime end) {
 }
 
 bool IsPremium() {
-    return TimeEndPremium() > DateTime::Now();
+    return TimeEndPremium() > DateTime::UtcNow();
 }
 DateTime TimeEndPremium() {
     return GetLivesData().TimeEndPremium;
@@ -167,7 +168,7 @@ void SetTimeEndPremium(DateTime end) {
     Log::Info("<color=red>Lives: value set premium {0} {1}</color>", end.ToString(), IsPremium());
     Lives();  // Banks what has charged, before the timestamp moves.
     LivesData data = GetLivesData();
-    if (!IsPremium()) data.Timestamp = DateTime::Now();
+    if (!IsPremium()) data.Timestamp = DateTime::UtcNow();
     data.TimeEndPremium = end;
     SetLivesData(data);
 }
@@ -186,7 +187,7 @@ void ChargePendingLife() {
 }
 
 LivesData GetLivesData() {
-    const DateTime now = DateTime::Now();
+    const DateTime now = DateTime::UtcNow();
     const DateTime yesterday = now.AddDays(-1);
     const auto stored = Prefs::GetRecord<StoredLives>(kDataKey);
     if (!stored) {
@@ -194,9 +195,10 @@ LivesData GetLivesData() {
         SetLivesData(first);
         return first;
     }
-    const auto timestamp = DateTime::Parse(stored->timestamp);
-    LivesData data{stored->lives, timestamp.value_or(now), DateTime::Parse(stored->endImmortal).value_or(yesterday),
-                   DateTime::Parse(stored->endPremium).value_or(yesterday)};
+    const auto timestamp = DateTime::ParseInstant(stored->timestamp);
+    LivesData data{stored->lives, timestamp.value_or(now),
+                   DateTime::ParseInstant(stored->endImmortal).value_or(yesterday),
+                   DateTime::ParseInstant(stored->endPremium).value_or(yesterday)};
     if (data.Lives < 0) data.Lives = MaxLivesOf(data);
     // A timestamp that read as "now" every time would never let a life charge.
     if (!timestamp) SetLivesData(data);

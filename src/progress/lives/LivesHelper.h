@@ -1,4 +1,4 @@
-// Lives: a campaign level that is started and not won costs one, and they come back by the local clock.
+// Lives: a campaign level that is started and not won costs one, and they come back as time passes.
 #pragma once
 
 #include <string>
@@ -7,6 +7,8 @@
 
 namespace Nimbrel::Lives {
 
+// Its moments are in UTC, and kept with the zone's offset, so that a change of zone or of summer time moves no
+// countdown. Texts of earlier versions, without an offset, read as local time.
 struct LivesData {
     // As of Timestamp, which is when the life now charging began.
     int Lives = 0;
@@ -38,7 +40,7 @@ TimeSpan GetTimeToFullLives();
 // Whether a level is refused for want of a life.
 bool IsOutOfLives();
 
-// While immortal no life is lost.
+// While immortal no life is lost. The periods end at moments in UTC.
 bool IsImmortal();
 DateTime TimeEndImmortal();
 void SetTimeEndImmortal(DateTime end);

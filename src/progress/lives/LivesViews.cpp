@@ -22,7 +22,7 @@ void LivesView::Init() {
     const int currentLives = LivesHelper::Lives();
     txtLives->SetText(std::to_string(currentLives));
     if (LivesHelper::IsImmortal()) {
-        txtTimes->SetText(Countdown(LivesHelper::TimeEndImmortal() - DateTime::Now()));
+        txtTimes->SetText(Countdown(LivesHelper::TimeEndImmortal() - DateTime::UtcNow()));
     } else if (currentLives >= LivesHelper::MAX_LIVES()) {
         txtTimes->SetText(LocalizationHelper::LocalizedString("Live/Full"));
     } else {

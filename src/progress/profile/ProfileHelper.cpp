@@ -108,10 +108,12 @@ void SetPlayerCountry(int country) {
 std::string GetPlayerName() {
     if (!Prefs::HasKey(kName))
         SetPlayerName(NameGenerator::GetNameRace((DateTime::UtcNow() - DateTime(2024, 1, 22)).WholeSeconds()));
-    return Prefs::GetString(kName, "YOU");
+    // An older version stored names that show nothing.
+    const std::string name = Prefs::GetString(kName);
+    return Strings::IsBlank(name) ? "YOU" : name;
 }
 void SetPlayerName(const std::string& name) {
-    Prefs::SetString(kName, name);
+    if (const std::string trimmed = Strings::Trim(name); !Strings::IsBlank(trimmed)) Prefs::SetString(kName, trimmed);
 }
 
 int GetPlayerAvatarFrame() {
@@ -171,8 +173,9 @@ int GetLevelTime(int level) {
     }
     return time;
 }
+// Saved at once, as the stars of the same win are: a kill must not keep one without the other.
 void SetLevelTime(int level, int time) {
-    PrefsManager::SetIntPrefs(time, TimeKey(level), true);
+    PrefsManager::SetIntPrefs(time, TimeKey(level));
 }
 
 int GetPlayerWinInFirstTry() {

@@ -13,6 +13,7 @@ int GetPlayerCountry();
 void SetPlayerCountry(int country);
 // Makes one up, and keeps it, when none is stored.
 std::string GetPlayerName();
+// Without the spaces at its ends. A name that shows nothing is refused as an empty one is, and the name stays.
 void SetPlayerName(const std::string& name);
 int GetPlayerAvatarFrame();
 void SetPlayerAvatarFrame(int frame);

@@ -2,30 +2,13 @@
 
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
-#include "platform/Strings.h"
+#include "engine/ui/Text.h"
 #include "progress/catalog/FlagData.h"
 #include "progress/profile/AvatarView.h"
 #include "progress/profile/ProfileHelper.h"
+#include "ui/kit/Fitting.h"
 #include "ui/kit/Kit.h"
 #include "ui/shell/UiController.h"
-
-namespace {
-
-constexpr int kLongestOnOneLine = 14;
-
-// A long name such as CheerfulGuardian512 gets a line for each of its words.
-std::string BrokenIntoLines(const std::string& name) {
-    if (Strings::Length(name) <= kLongestOnOneLine) return name;
-    std::string lines;
-    for (const char letter : name) {
-        const bool afterLower = !lines.empty() && lines.back() >= 'a' && lines.back() <= 'z';
-        if (afterLower && letter >= 'A' && letter <= 'Z') lines += '\n';
-        lines += letter;
-    }
-    return lines;
-}
-
-}  // namespace
 
 void ProfileLobby::Build() {
     auto button = kit::Box(*this).BareButton("m_button");
@@ -42,7 +25,7 @@ void ProfileLobby::Start() {
 }
 
 void ProfileLobby::UpdateProfile() {
-    txtPlayerName->SetPlainText(BrokenIntoLines(ProfileHelper::GetPlayerName()));
+    kit::ShowName(*txtPlayerName, ProfileHelper::GetPlayerName(), true);
     playerAvatar->ShowPlayer();
     playerFlag->SetSprite(FlagData::Get().flags[ProfileHelper::GetPlayerCountry()]);
 }

@@ -50,6 +50,7 @@ void UiProfile::OnClickBtnEditName() {
 
 void UiProfile::OnSubmitName() {
     ProfileHelper::SetPlayerName(txtName->Value());
+    txtName->SetValue(ProfileHelper::GetPlayerName());
     profileBtnLobby->UpdateProfile();
     // The lobby has a name field of its own.
     GameManager::Instance()->UiController()->UiMainLobby->Init();

@@ -5,6 +5,7 @@
 #include "progress/catalog/FlagData.h"
 #include "progress/profile/AvatarView.h"
 #include "progress/profile/ProfileHelper.h"
+#include "ui/kit/Fitting.h"
 #include "ui/kit/Kit.h"
 
 namespace {
@@ -19,7 +20,7 @@ int FrameOf(const RankEntry& entry) {
 
 void ItemTopChart::Init(const RankEntry& entry) {
     rankText->SetText(std::to_string(entry.rank));
-    nameRankText->SetPlainText(entry.name);
+    kit::ShowName(*nameRankText, entry.name);
     scoreText->SetText(Strings::GroupThousands(entry.score));
     flag->SetSprite(FlagData::Get().flags.at(entry.country));
     if (form_ == Form::Podium) return;

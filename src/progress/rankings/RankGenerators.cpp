@@ -50,13 +50,13 @@ public:
 
     int ScoreAt(int rank) const { return std::max(0, RoundToInt(top_ - Log10(rank) * dropPerDecade_)); }
 
-    // The best rank with exactly that score, or else the nearest.
+    // The best rank with exactly that score, or else the nearest. A score above the leader's leads.
     int RankOf(int playerScore) const {
         const int64_t score = std::max(0, playerScore);
         const int last = InverseAt(score);
         for (int rank = InverseAt(score + 1) + 1; rank <= last; ++rank)
             if (ScoreAt(rank) == score) return rank;
-        return last;
+        return std::max(last, 1);
     }
 
     const int seed;

@@ -9,7 +9,7 @@
 namespace ContentGlobalHelper {
 int Seed();
 int UserCount();
-// Below 1 for a score above the leader's.
+// 1 also for a score above the leader's.
 int CalculatePlayerRank(int playerScore);
 int CalculateRankScore(int rank);
 int CalculateRankName(int rank);

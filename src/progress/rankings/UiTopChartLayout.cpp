@@ -10,6 +10,8 @@ namespace {
 constexpr float kTabsHeight = 140;
 constexpr float kPodiumHeight = 500;
 constexpr Vec2 kRowSize{1020, 132};
+// 13 pixels on a phone 540 wide.
+constexpr float kSmallestName = 26;
 
 struct PodiumStep {
     const char* metal;
@@ -63,7 +65,11 @@ void ItemTopChart::BuildRow() {
     rankText = card.Text({}, {.size = 40, .width = 130}).Left(90, 4);
     avatar = card.Add<AvatarView>("Avatar", {116, 116}).Left(226, 4);
     flag = card.Icon({}, 84).Left(328, 4);
-    nameRankText = card.Text({}, {.size = 40, .width = 340, .align = HAlign::Left}).Left(550, 4);
+    nameRankText = card.Text({}, {.size = 40, .width = 340, .lines = 2, .align = HAlign::Left}).Left(550, 4);
+    // A long name takes a second line rather than shrink past reading.
+    TextFormat name = nameRankText->Format();
+    name.minSize = kSmallestName;
+    nameRankText->SetFormat(name);
     scoreText = card.Text({}, {.size = 38, .width = 210, .align = HAlign::Right}).Right(190, 4);
     card.Icon("icons/star", 60).Right(50, 4);
 }

@@ -34,9 +34,9 @@ void PlayRewardSound() {
     SoundManager::Instance()->PlaySoundReward();
 }
 
-// A period that has run out starts again now.
+// A period that has run out starts again now. Its end is a moment in UTC.
 DateTime Extended(DateTime end, const DataElementGift& gift) {
-    return std::max(end, DateTime::Now()) + gift.Period();
+    return std::max(end, DateTime::UtcNow()) + gift.Period();
 }
 
 void GrantSkin(TypeEquipment kind, int amount, const std::string& placement) {

@@ -1,6 +1,8 @@
 // The kit's own helpers for making text and rows suit their place.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 #include "ui/kit/Palette.h"
 
@@ -22,5 +24,9 @@ private:
 
 // The heavy edge and lip of the game's type, in the dark of a hue.
 void Outline(Text& text, Hue hue);
+
+// A player's name on at most two lines of the label's box, at no less than the label's smallest size, and cut short
+// where two lines cannot hold it. `breakBeforeWords` puts a long composed name on a line for each half of its words.
+void ShowName(Text& label, const std::string& name, bool breakBeforeWords = false);
 
 }  // namespace kit

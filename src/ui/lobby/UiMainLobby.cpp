@@ -159,7 +159,7 @@ void UiMainLobby::OnClickBtnEditName() {
 }
 
 void UiMainLobby::OnSubmitName() {
-    if (const std::string name = Strings::Trim(txtName->Value()); !name.empty()) NameUtil::SetPlayerName(name);
+    NameUtil::SetPlayerName(txtName->Value());
     txtName->SetValue(ProfileHelper::GetPlayerName());
     profile_->UpdateProfile();
     ShowNameField(false);

@@ -5,6 +5,7 @@
 #include "liveops/events/race/BtnRace.h"
 #include "liveops/events/streak_challenge/BtnChallenge.h"
 #include "liveops/rewards/battle_pass/ButtonBattlePass.h"
+#include "liveops/rewards/daily_quest/QuestNotification.h"
 #include "liveops/rewards/daily_quest/UIButtonDailyMission.h"
 #include "liveops/rewards/daily_reward/UIDailyReward.h"
 #include "liveops/rewards/endless_offers/UIEndlessOffers.h"
@@ -31,6 +32,8 @@ constexpr float kColumnWidth = 200;
 constexpr float kColumnTop = 320;
 constexpr float kColumnBottom = 20;
 constexpr float kPlayHeight = 165;
+// The least size of a name on the plate: 11 pixels on a phone 540 wide.
+constexpr float kSmallestName = 22;
 constexpr float kEventBarTop = kColumnTop + 60;
 constexpr Vec2 kEventBarSize{620, 130};
 // With the timer that hangs from its lower edge.
@@ -60,7 +63,12 @@ void UiMainLobby::Build() {
     eventBarBottom_ = kEventBarBottom;
     BuildPlayButton(stage);
     BuildNameplate(screen);
-    screen.Add<Nimbrel::Lives::LivesBadge>("Lives", {270, 72}).TopRight(176, 238);
+    const auto lives = screen.Add<Nimbrel::Lives::LivesBadge>("Lives", {270, 72}).TopRight(176, 238);
+    // Between the nameplate, the settings and the feature columns: a quest's banner rests here, and the lives badge
+    // gives way to it.
+    screen.Add<Nimbrel::Reward::DailyQuest::QuestBannerPlace>("QuestBanner", {590, 140})
+        .TopRight(310, 242)
+        ->GivenWayBy(lives->GetNode());
     btnSetting = screen.IconButton("btnSetting", "icons/gear", kit::Blue, 120).TopRight(104, 108);
 }
 
@@ -116,6 +124,10 @@ void UiMainLobby::BuildNameplate(const kit::Box& screen) {
     name->SetInteractable(false);
     txtName = name;
     nameLines_ = plate.Text({}, nameStyle).Size(196, 66).Left(192, 20);
+    // A name that would be smaller on its two lines is cut short.
+    TextFormat lines = nameLines_->Format();
+    lines.minSize = kSmallestName;
+    nameLines_->SetFormat(lines);
     txtCurrentLevel =
         plate.Text({}, {.size = 28, .width = 196, .align = HAlign::Left, .colour = kit::kGoldInk, .plain = true})
             .Left(192, -36);

@@ -82,15 +82,6 @@ void StampSaleClock(GameManager& game) {
     if (game.CurrentGameState() != GameState::END_GAME) game.cappedTimeSale = now;
 }
 
-// What has accrued and is not paid yet. Missed days are caught up, also after the period's end.
-int DueExtra(const DailyExtraData& extra) {
-    const auto end = DateTime::Parse(extra.time);
-    if (!end) return 0;
-    const int64_t daysLeft = (*end - DateTime::Today()).Days() - 1;
-    const int64_t accrued = std::min<int64_t>(extra.total - daysLeft * extra.amount, extra.total);
-    return static_cast<int>(std::max<int64_t>(0, accrued - extra.received));
-}
-
 }  // namespace
 
 void PlayerNavigation::Start() {
@@ -239,14 +230,14 @@ bool PlayerNavigation::OpenShopDailyExtraPopup() {
     const auto game = GameManager::Instance();
     InfoPackage paid;
     DailyExtraData tokens = saved->GetDailyExtraData();
-    if (const int bonus = DueExtra(tokens)) {
+    if (const int bonus = tokens.Due()) {
         tokens.received += bonus;
         saved->SetDailyExtraData(tokens);
         game->Profile().AddToken(bonus, "daily_extra");
         paid.listRewardPack.push_back({TypeGift::TOKEN, bonus});
     }
     DailyExtraData semiTokens = saved->GetDailyExtraSemiData();
-    if (const int bonus = DueExtra(semiTokens)) {
+    if (const int bonus = semiTokens.Due()) {
         semiTokens.received += bonus;
         saved->SetDailyExtraSemiData(semiTokens);
         game->Profile().AddSemiToken(bonus, "daily_extra");

@@ -35,7 +35,6 @@ constexpr float kRevealDelay = 0.5f;
 constexpr float kRatingDelay = 0.5f;
 constexpr float kReplayDelay = 0.5f;
 constexpr float kCountUpSeconds = 0.3f;
-constexpr Vec2 kButtonsUnderTopList{0, -500};
 constexpr Vec2 kButtonArea{0, -170};
 constexpr Vec2 kButtonAreaUnderRace{0, -250};
 constexpr int kVibrationMs = 40;
@@ -102,8 +101,10 @@ void UiWin::ActiveIconRace() {
     if (isRacing) iconRaceEndGame->InitBoard();
 }
 
+// With no gold there is nothing to multiply, and so no offer to decline.
 void UiWin::ResetButtons() {
-    kit::SetLabel(*btnCollectGold->label, "Common/NoThanks");
+    kit::SetLabel(*btnCollectGold->label, _gold > 0 ? "Common/NoThanks" : "Common/Continue");
+    buttonRect->SetAnchoredPosition(kButtonsUnderBar);
     btnCollectGold->SetInteractable(true);
     btnReplay->SetInteractable(true);
     btnReplay->SetActive(false);
@@ -113,7 +114,8 @@ void UiWin::ResetButtons() {
 Routine UiWin::Reveal() {
     co_await Seconds(kRevealDelay);
     winFX->Play();
-    if (Constants::ENABLE_TOP_CHART_ENDGAME()) {
+    // With no gold to multiply, the fastest players take the bar's place.
+    if (Constants::ENABLE_TOP_CHART_ENDGAME() || _gold <= 0) {
         sectionCoin->SetActive(false);
         endgameTopList->SetActive(true);
         endgameTopList->Init();

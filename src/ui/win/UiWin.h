@@ -21,6 +21,10 @@ public:
     void Init(int gold);
 
 private:
+    // Where the buttons stand, in the frame's lower part, under the multiplier bar or the fastest players.
+    static constexpr Vec2 kButtonsUnderBar{0, -490};
+    static constexpr Vec2 kButtonsUnderTopList{0, -500};
+
     void Build() override;
     void Start() override;
     void Update() override;

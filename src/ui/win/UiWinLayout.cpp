@@ -46,7 +46,7 @@ void UiWin::Build() {
     objAvaScrew = avatar;
     mascot = avatar;
     iconRaceEndGame = stage.Add<IconRaceEndGame>("Race", {960, 190}).At(0, -585);
-    auto buttons = stage.Group("ButtonArea", {1080, 1}).At(0, -170).Row(30).At(0, -490);
+    auto buttons = stage.Group("ButtonArea", {1080, 1}).At(0, -170).Row(30).At(kButtonsUnderBar.x, kButtonsUnderBar.y);
     buttonRect = buttons;
     btnHome = buttons.IconButton("btnHome", "icons/home");
     btnCollectGold = buttons.TextButton("btnCollectGold", "Common/NoThanks", {400, 130});

@@ -64,11 +64,34 @@ TEST_F(TextLayoutTest, AtTheLeastSizeATextWrapsWhereItHasTheHeightAndIsElseShort
 }
 
 TEST_F(TextLayoutTest, EveryScriptHasGlyphsAndConjunctsAreJoined) {
-    for (const char* text : {"ação ñ", "हिन्दी", "ひらがな", "继续游戏", "×★✓∞…"}) {
+    for (const char* text : {"ação ñ", "हिन्दी", "ひらがな", "继续游戏", "×★✓∞…", "สวัสดีครับ", "مرحبا بك", "שָׁלוֹם",
+                             "😀🎉👍🏽❤️", "👨‍👩‍👧"}) {
         const TextLayout layout(text, {}, {});
         for (const TextLayout::Glyph& glyph : layout.Glyphs()) EXPECT_NE(glyph.index, 0u) << text;
     }
     EXPECT_EQ(TextLayout("क्ष", {}, {}).Glyphs().size(), 1u);
+}
+
+TEST_F(TextLayoutTest, RightToLeftTextReadsFromTheRightAndArabicLettersJoin) {
+    const auto index = [](const char* letter) { return TextLayout(letter, {}, {}).Glyphs().at(0).index; };
+    const auto x = [](const TextLayout& layout, uint32_t glyph) {
+        const auto found = std::ranges::find(layout.Glyphs(), glyph, &TextLayout::Glyph::index);
+        return found == layout.Glyphs().end() ? NAN : found->origin.x;
+    };
+    const struct {
+        const char* text;
+        const char* left;
+        const char* right;
+    } cases[] = {
+        {"אב", "ב", "א"}, {"Ann אב", "A", "א"}, {"אב Ann", "A", "א"}, {"אב 12", "1", "א"}, {"Ann אב 12", "1", "ב"}};
+    for (const auto& [text, left, right] : cases) {
+        const TextLayout layout(text, {}, {});
+        EXPECT_LT(x(layout, index(left)), x(layout, index(right))) << text;
+    }
+    // Joined, each letter takes another form than it has alone.
+    const TextLayout word("ببب", {}, {});
+    ASSERT_EQ(word.Glyphs().size(), 3u);
+    for (const TextLayout::Glyph& glyph : word.Glyphs()) EXPECT_NE(glyph.index, index("ب"));
 }
 
 TEST_F(TextLayoutTest, OnlySoundTagsAreMarkup) {

@@ -208,6 +208,13 @@ TEST_F(UiTest, AFieldEditsWholeCharactersUpToItsLimit) {
     Frames(1);
     EXPECT_EQ(submitted, "é木");
     EXPECT_EQ(field.Value(), "é木");
+
+    // Unassigned and private: no font draws them. A joiner is drawn as nothing.
+    field.SetCharacterLimit(22);
+    Tap({0, 0});
+    Input::FeedText("A\u0378\U000F0000B😀\u200d😀");
+    Frames(1);
+    EXPECT_EQ(field.Value(), "AB😀\u200d😀");
 }
 
 }  // namespace

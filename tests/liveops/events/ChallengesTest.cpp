@@ -12,6 +12,7 @@
 #include "monetisation/ReportedEvents.h"
 #include "platform/services/local/StandIns.h"
 #include "playtest/Player.h"
+#include "support/TimeZone.h"
 #include "ui/shell/UiController.h"
 
 namespace {
@@ -20,6 +21,12 @@ namespace Days = Nimbrel::Challenge::Monthly::DailyChallengeHelper;
 using namespace Nimbrel::Challenge::Streak;
 using testing::Contains;
 using testing::Field;
+
+// The calendar's days are local days, and these clocks are set at noon UTC to fall on the same date.
+class DailyChallenge : public testing::Test {
+protected:
+    const TimeZone zone{"UTC0"};
+};
 
 void LaunchIntoLobby(Player& player, int stage = 5) {
     player.SetPref("DisplayStage", stage);
@@ -44,7 +51,7 @@ void WinDay(Player& player) {
     player.Run(1.5f);
 }
 
-TEST(DailyChallenge, TodayIsFreeMissedDaysArePaidAndTheTrackPaysOnce) {
+TEST_F(DailyChallenge, TodayIsFreeMissedDaysArePaidAndTheTrackPaysOnce) {
     Player player({.utcNow = {2027, 3, 4, 12}});
     player.SetPref("GOLD", 260);
     player.SetPref("TOKEN", 1);
@@ -86,7 +93,7 @@ TEST(DailyChallenge, TodayIsFreeMissedDaysArePaidAndTheTrackPaysOnce) {
     EXPECT_FALSE(player.CanTap("UIDailyChallenge.btnPlayToken"));
 }
 
-TEST(DailyChallenge, AFullMonthGrantsTheWholeTrackAndLastYearsGrantsNothing) {
+TEST_F(DailyChallenge, AFullMonthGrantsTheWholeTrackAndLastYearsGrantsNothing) {
     for (const int year : {2026, 2025}) {
         Player player({.utcNow = {2026, 12, 31, 12}});
         StoreDays(player, 0x7fffffff, {year, 12, 31});
@@ -99,25 +106,44 @@ TEST(DailyChallenge, AFullMonthGrantsTheWholeTrackAndLastYearsGrantsNothing) {
     }
 }
 
-TEST(DailyChallenge, NothingCrossesTheEndOfTheMonth) {
-    Player player({.utcNow = {2027, 1, 31, 12}});
-    StoreDays(player, 0b11, {2027, 1, 2});
-    OpenCalendar(player);
-    player.WaitAndTap("DayButton.m_button#2");
-    player.WaitAndTap("UIDailyChallenge.btnPlayVideo");
-    player.WaitAndTap("Ad.close");
-    player.Until("IN_GAME");
-    player.SkipDays(4);
-    WinDay(player);
-    EXPECT_TRUE(player.Sees("2027 February"));
-    EXPECT_EQ(Days::GetCompleteDays(), 0);
+TEST_F(DailyChallenge, ADayWonAfterItsMonthEndedCountsForThatMonthAndPaysItsTrack) {
+    for (const bool januaryBegun : {false, true}) {
+        SCOPED_TRACE(januaryBegun ? "January has a record" : "the usual case");
+        Player player({.utcNow = {2026, 12, 31, 23, 59, 30}});
+        player.SetPref("GOLD", 0);
+        StoreDays(player, 0b11, {2026, 12, 2});
+        OpenCalendar(player);
+        player.WaitAndTap("UIDailyChallenge.btnPlayToday");
+        player.Until("IN_GAME");
+        player.Skip(60);
+        // A clock set back and forth again.
+        if (januaryBegun) StoreDays(player, 0b1, {2027, 1, 1});
+        player.Solve();
+        player.Until("UIWinDailyChallenge.btnClaim");
+        EXPECT_TRUE(player.Sees(januaryBegun ? "Its month is over: not counted" : "Counted for 2026 December"));
+        const Json stored = Json::Parse(player.Pref<std::string>("dailyChallenge"));
+        EXPECT_EQ(stored.Get<int64_t>("completeInMonth", 0), januaryBegun ? 0b1 : 0b11 | int64_t{1} << 30);
+        EXPECT_EQ(DateTime::Parse(stored.Get<std::string>("timeStamp", ""))->Month(), januaryBegun ? 1 : 12);
+        EXPECT_EQ(Days::GetCompleteDays(), januaryBegun ? 0b1 : 0);
+        player.WaitAndTap("UIWinDailyChallenge.btnClaim");
+        player.Until("UIDailyChallenge");
+        player.Run(1.5f);
+        EXPECT_TRUE(player.Sees("2027 January"));
+        // Three days reach the track's first entry.
+        if (!januaryBegun) player.WaitAndTap("PopupRewardEndGame.btnClaim");
+        EXPECT_EQ(player.Pref<int>("GOLD"), januaryBegun ? 0 : 300);
 
-    player.SkipDays(28);
-    player.Run(0.1f);
-    EXPECT_TRUE(player.Sees("2027 March"));
+        player.Relaunch();
+        player.WaitAndTap("ButtonDailyChallenge.m_button");
+        player.Run(0.5f);
+        EXPECT_EQ(player.Pref<int>("GOLD"), januaryBegun ? 0 : 300);
+        player.SkipDays(31);
+        player.Run(0.1f);
+        EXPECT_TRUE(player.Sees("2027 February"));
+    }
 }
 
-TEST(DailyChallenge, ADayThatIsGivenUpStaysOpen) {
+TEST_F(DailyChallenge, ADayThatIsGivenUpStaysOpen) {
     Player player;
     OpenCalendar(player);
     player.WaitAndTap("UIDailyChallenge.btnPlayToday");
@@ -205,6 +231,35 @@ TEST(StreakChallenge, ThreeWinsPayThreePrizesAndCloseItUntilUtcMidnight) {
     player.Until("BtnChallenge.m_button", 1);
 }
 
+TEST(StreakChallenge, ATryWonAfterUtcMidnightPaysWhatItPromisedAndCountsForTheDayItBegan) {
+    // Thirteen hours ahead, so that the local date is already the next one.
+    const TimeZone zone("AHEAD-13");
+    Player player({.utcNow = {2026, 12, 26, 23, 58, 30}});
+    player.SetPref("GOLD", 0);
+    player.SetPref("Challenge100progress", R"({"index": 2, "timestamp": "12/26/2026 00:00:00"})");
+    LaunchIntoLobby(player);
+    player.WaitAndTap("BtnChallenge.m_button");
+    EXPECT_TRUE(player.Sees("+600"));
+    player.WaitAndTap("UILiveopsChallenge.btnPlay");
+    for (size_t level = 0; level < LiveopsChallengeData::Get().Stages[2].Levels.size(); ++level) {
+        player.Until("IN_GAME");
+        if (level == 0) player.Skip(120);
+        player.Solve();
+    }
+    player.Until("UIWinChallenge.btnClaim");
+    EXPECT_TRUE(player.Sees("+600"));
+    EXPECT_FALSE(player.Sees("+300"));
+    EXPECT_EQ(player.Pref<std::string>("Challenge100progress"), R"({"index":3,"timestamp":"12/26/2026 00:00:00"})");
+    player.WaitAndTap("UIWinChallenge.btnClaim");
+    player.Until("LOBBY");
+    EXPECT_EQ(player.Pref<int>("GOLD"), 600);
+
+    player.Relaunch();
+    EXPECT_EQ(LiveopsChallengeHelper::GetChallengeProgressIndex(), 0);
+    player.WaitAndTap("BtnChallenge.m_button");
+    EXPECT_TRUE(player.Sees("+300"));
+}
+
 TEST(StreakChallenge, TheScheduleWalksThreeStagesADayWhicheverWayTheClockMoves) {
     struct Case {
         double daysSinceFirstStart;
@@ -213,7 +268,7 @@ TEST(StreakChallenge, TheScheduleWalksThreeStagesADayWhicheverWayTheClockMoves) 
     for (const auto& [days, stage] : {Case{1, 0}, {2, 3}, {-1, 6}, {-400, 6}}) {
         Player player;
         player.SetPref("Challenge100", 1);
-        player.SetPref("Challenge100FirstDay", PlayerOptions().utcNow.AddDays(-days).ToString());
+        player.SetPref("Challenge100FirstDay", PlayerOptions().utcNow.ToLocalTime().AddDays(-days).ToString());
         LaunchIntoLobby(player);
         StartTry(player);
         EXPECT_EQ(GameManager::Instance()->CurrentStage.Levels, LiveopsChallengeData::Get().Stages[stage].Levels);

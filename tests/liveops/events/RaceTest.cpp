@@ -4,6 +4,8 @@
 #include "liveops/events/race/RaceHelper.h"
 #include "liveops/events/solo/thanksgiving/ThanksGivingHelper.h"
 #include "monetisation/ReportedEvents.h"
+#include "platform/Prefs.h"
+#include "support/TimeZone.h"
 
 namespace RaceHelper = Nimbrel::Challenge::Race::RaceHelper;
 
@@ -68,6 +70,66 @@ TEST(Race, RunsOutAcrossARestartAndPaysNothingToTheLast) {
     EXPECT_EQ(player.Pref<int>("GOLD"), gold);
     EXPECT_EQ(player.Pref<int>("InRace"), 0);
     EXPECT_TRUE(player.Sees("12h 0m 0s"));
+}
+
+TEST(Race, TheHourAndTheWaitAreElapsedTimeAcrossSummerTimeAndAChangeOfZone) {
+    constexpr char kBerlin[] = "CET-1CEST,M3.5.0,M10.5.0/3";
+    constexpr int kHour = 3600;
+    struct Case {
+        // The race is joined, and its wait ends, in the first; it is played and ended in the second.
+        const char* joinZone;
+        const char* raceZone;
+        DateTime utcJoin;
+    };
+    const Case cases[] = {
+        // Berlin's summer time begins at 01:00 UTC on 29 March and ends at 01:00 UTC on 25 October: first the hour
+        // runs across the change, then the wait.
+        {kBerlin, kBerlin, {2026, 3, 29, 0, 30}},
+        {kBerlin, kBerlin, {2026, 10, 25, 0, 30}},
+        {kBerlin, kBerlin, {2026, 3, 28, 20, 30}},
+        {kBerlin, kBerlin, {2026, 10, 24, 20, 30}},
+        {"JST-9", "PST8PDT,M3.2.0,M11.1.0", {2026, 12, 26, 12}},
+        {"PST8PDT,M3.2.0,M11.1.0", "<+14>-14", {2026, 12, 26, 12}},
+    };
+    for (const auto& [joinZone, raceZone, utcJoin] : cases) {
+        SCOPED_TRACE(testing::Message() << joinZone << " then " << raceZone << " from " << utcJoin.ToIso());
+        Player player({.utcNow = utcJoin});
+        {
+            const TimeZone zone(joinZone);
+            JoinAt(player, 12);
+        }
+        {
+            const TimeZone zone(raceZone);
+            player.Skip(35 * 60);
+            OpenQuietLobby(player);
+            EXPECT_NEAR(RaceHelper::SecondsSinceStart(), 35 * 60, 5);
+            EXPECT_FALSE(RaceHelper::CheckEndRace());
+            EXPECT_FALSE(player.Shows("UIRace"));
+            player.Skip(25 * 60 - 10);
+            EXPECT_FALSE(RaceHelper::CheckEndRace());
+            player.Skip(15);
+            EXPECT_TRUE(RaceHelper::CheckEndRace());
+            OpenQuietLobby(player);
+            player.WaitAndTap("PanelFinish.BtnEnd");
+            player.Run(0.1f);
+        }
+        const TimeZone zone(joinZone);
+        OpenQuietLobby(player);
+        EXPECT_NEAR(RaceHelper::SecondsToWait(), 12 * kHour, 5);
+        player.Skip(12 * kHour - 10);
+        EXPECT_GT(RaceHelper::SecondsToWait(), 0);
+        player.Skip(15);
+        EXPECT_EQ(RaceHelper::SecondsToWait(), 0);
+    }
+
+    // As earlier versions wrote them: local time, without an offset. Berlin is an hour ahead of UTC until 01:00.
+    const TimeZone berlin(kBerlin);
+    Player player({.utcNow = {2026, 3, 29, 0, 40}});
+    player.Launch();
+    Prefs::SetString("StartRaceTime", "03/29/2026 01:30:00");
+    Prefs::SetString("FinishRaceTime", "03/28/2026 21:40:00");
+    EXPECT_NEAR(RaceHelper::SecondsSinceStart(), 600, 5);
+    EXPECT_NEAR(RaceHelper::SecondsToWait(), 8 * kHour, 5);
 }
 
 TEST(Race, TheTargetFollowsTheRemoteTableOrTheDefaults) {

@@ -11,6 +11,7 @@
 #include "liveops/rewards/lucky_wheel/LuckyWheelHelper.h"
 #include "monetisation/ReportedEvents.h"
 #include "platform/Prefs.h"
+#include "support/TimeZone.h"
 
 using Nimbrel::Event::Solo::EventSoloData;
 using Nimbrel::Event::Solo::ThanksGivingInformation;
@@ -21,6 +22,13 @@ namespace {
 constexpr char kHalloweenButton[] = "ButtonEventHalloween.m_button";
 constexpr char kPinataButton[] = "ButtonPinataParty.m_button";
 constexpr char kQuestButton[] = "ThanksGivingButton.m_button";
+
+// Runs and quest stages begin at local midnight. These tests count the days of the UTC clock.
+class SoloEvent : public testing::Test {
+protected:
+    const TimeZone zone{"UTC0"};
+};
+using QuestEvent = SoloEvent;
 
 // The clock starts on Saturday 26 December at noon: Halloween's second day.
 void StartAt(Player& player, int stage) {
@@ -56,7 +64,7 @@ bool TapAny(Player& player, const std::string& id) {
 
 }  // namespace
 
-TEST(SoloEvent, HalloweenAndThePinataShareEveryWeekFromStage30) {
+TEST_F(SoloEvent, HalloweenAndThePinataShareEveryWeekFromStage30) {
     Player player;
     StartAt(player, 29);
     EXPECT_FALSE(player.CanTap(kHalloweenButton));
@@ -75,7 +83,7 @@ TEST(SoloEvent, HalloweenAndThePinataShareEveryWeekFromStage30) {
     EXPECT_EQ(week, "HHHPPPHH");
 }
 
-TEST(SoloEvent, ARunThatEndsMidDayKeepsItsProfileAndTheNextRunCountsAgain) {
+TEST_F(SoloEvent, ARunThatEndsMidDayKeepsItsProfileAndTheNextRunCountsAgain) {
     Player player;
     player.SetRemote("halloween_duration", 1.75);
     StartAt(player, 31);
@@ -103,7 +111,7 @@ TEST(SoloEvent, ARunThatEndsMidDayKeepsItsProfileAndTheNextRunCountsAgain) {
     EXPECT_EQ(event.GetTotalMilestoneProgress(), 2);
 }
 
-TEST(SoloEvent, AGainPassesSeveralMilestonesAndADamagedProfileDoesNoHarm) {
+TEST_F(SoloEvent, AGainPassesSeveralMilestonesAndADamagedProfileDoesNoHarm) {
     Player player;
     player.SetPref("halloween_data", R"({"CurrentMilestone":-5,"StartEventTime":"2026-12-25T00:00:00"})");
     player.SetPref("CHRISTMAS_DATA", "{broken");
@@ -199,7 +207,7 @@ TEST(PinataParty, EachFullPinataIsBrokenInTurnAndTheNextRunStartsEmpty) {
     EXPECT_TRUE(player.Sees("0/2"));
 }
 
-TEST(QuestEvent, AWinCountsInEveryStageThatListensAndALockedStageTellsWhenItOpens) {
+TEST_F(QuestEvent, AWinCountsInEveryStageThatListensAndALockedStageTellsWhenItOpens) {
     Player player;
     StartAt(player, 31);
     player.Tap(kQuestButton);
@@ -214,7 +222,7 @@ TEST(QuestEvent, AWinCountsInEveryStageThatListensAndALockedStageTellsWhenItOpen
     EXPECT_GT(Quests::GetQuestProgress(3, 1), 0) << "counts from the event's start";
 }
 
-TEST(QuestEvent, GoLeadsToEachPlaceOrSaysWhyNot) {
+TEST_F(QuestEvent, GoLeadsToEachPlaceOrSaysWhyNot) {
     struct Case {
         int stage, quest;
         std::string screen;
@@ -243,7 +251,7 @@ TEST(QuestEvent, GoLeadsToEachPlaceOrSaysWhyNot) {
     EXPECT_TRUE(player.Sees("The next race starts in 10h 30m"));
 }
 
-TEST(QuestEvent, ItsQuestsOpenEveryChestOnceAndItNeverReturns) {
+TEST_F(QuestEvent, ItsQuestsOpenEveryChestOnceAndItNeverReturns) {
     Player player({.utcNow = {2027, 1, 5, 12, 0, 0}});
     StartAt(player, 31);
     for (const auto& [stage, quests] : ThanksGivingInformation::Get().thanksgivingStageInfo)
@@ -300,7 +308,7 @@ TEST(PinataParty, UnevenMarkersBendTheBar) {
     }
 }
 
-TEST(QuestEvent, ItsOwnLinkOpensItAndAChestOpensWhenTheHatsReachIt) {
+TEST_F(QuestEvent, ItsOwnLinkOpensItAndAChestOpensWhenTheHatsReachIt) {
     Player player;
     player.SetPref("DisplayStage", 31);
     player.Launch("timberfall://open?event_solo_thanksgiving");

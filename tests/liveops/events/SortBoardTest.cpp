@@ -199,7 +199,7 @@ TEST_F(SortBoard, TapsDuringASwapLeaveItsScrewsAlone) {
 
 TEST_F(SortBoard, ATimeBonusAddsATenthWhetherHeldOrBoughtMidway) {
     player.Launch();
-    PlayerDataManager::Instance()->SetExpireTimeBonusDate(DateTime::Now().AddDays(1), 50);
+    PlayerDataManager::Instance()->SetExpireTimeBonusDate(DateTime::UtcNow().AddDays(1), 50);
     player.StartOnBoard(SortBoardData::DailyStages().Stages.front().Levels.front());
     float left = 0;
     EventBroker& broker = *EventBroker::Instance();

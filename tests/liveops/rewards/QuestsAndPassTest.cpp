@@ -9,10 +9,15 @@
 #include "core/flow/LevelManager.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiWalk.h"
 #include "liveops/rewards/battle_pass/BattlePassData.h"
 #include "liveops/rewards/battle_pass/UIInforComboBox.h"
+#include "liveops/rewards/daily_quest/DailyQuestChestItem.h"
+#include "liveops/rewards/daily_quest/DailyQuestData.h"
 #include "liveops/rewards/daily_quest/DailyQuestHelper.h"
 #include "liveops/rewards/daily_quest/QuestEventController.h"
 #include "liveops/rewards/daily_quest/QuestNotification.h"
@@ -25,8 +30,10 @@
 namespace {
 
 using Nimbrel::Reward::BattlePass::BattlePassData;
+using Nimbrel::Reward::DailyQuest::DailyQuestChestItem;
 using Nimbrel::Reward::DailyQuest::DailyQuestInfo;
 using Nimbrel::Reward::DailyQuest::DailyQuestTables;
+using Nimbrel::Reward::DailyQuest::kFullPoints;
 using Nimbrel::Reward::DailyQuest::QuestNotification;
 
 constexpr char kPassButton[] = "ButtonBattlePass.btnBattlePass";
@@ -122,17 +129,61 @@ Wallet WithMilestones(Wallet wallet, int first, int last, bool withPremium) {
     return wallet;
 }
 
-// Whether a part of a quest banner is drawn over one of the currency counters.
-bool ABannerCoversTheCurrencyBar() {
-    const UiController& ui = *GameManager::Instance()->UiController();
-    for (const auto& [element, state] : CollectUi(UiScope::Culled)) {
-        if (!element->GetNode().GetInParent<QuestNotification>()) continue;
-        const Rect box = CanvasRect(element->GetNode()), visible = VisibleArea(state);
-        const Rect drawn{glm::max(box.min, visible.min), glm::min(box.max, visible.max)};
-        for (const Ref<Node>& counter : {ui.UICoin, ui.UIToken, ui.UISemiToken})
-            if (counter->ActiveInHierarchy() && Overlap(drawn, CanvasRect(*counter))) return true;
+// The part of an item that its clip lets show.
+Rect Drawn(const UiItem& item) {
+    const Rect box = CanvasRect(item.element->GetNode()), visible = VisibleArea(item.state);
+    return {glm::max(box.min, visible.min), glm::min(box.max, visible.max)};
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return glm::all(glm::greaterThanEqual(inner.min, outer.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
+}
+
+// What a quest banner does wrong in this frame: a part of it cut off, or drawn over a text or a control that the
+// player can see (not one that a picture drawn later hides, as the map's haze hides the levels far ahead).
+std::string WhatABannerDoesWrong() {
+    const std::vector<UiItem> shown = CollectUi(UiScope::Culled);
+    const auto inBanner = [](const UiItem& item) { return item.element->GetNode().GetInParent<QuestNotification>(); };
+    const auto hidden = [&](size_t index) {
+        const Rect drawn = Drawn(shown[index]);
+        return std::any_of(
+            shown.begin() + static_cast<std::ptrdiff_t>(index) + 1, shown.end(), [&](const UiItem& over) {
+                return !inBanner(over) && dynamic_cast<const Image*>(over.element) && Inside(drawn, Drawn(over));
+            });
+    };
+    for (const UiItem& part : shown) {
+        if (!inBanner(part) || part.state.alpha <= 0) continue;
+        const Rect box = CanvasRect(part.element->GetNode());
+        if (!Inside(box, VisibleArea(part.state)))
+            return "a part of the banner is cut off: " + part.element->GetNode().Name();
+        for (size_t index = 0; index < shown.size(); ++index) {
+            const UiItem& other = shown[index];
+            const auto* text = dynamic_cast<const Text*>(other.element);
+            const bool read = (text && !text->Value().empty()) || other.element->GetNode().Get<Button>();
+            if (read && !inBanner(other) && other.state.alpha > 0 && Overlap(box, Drawn(other)) && !hidden(index))
+                return "the banner covers " + (text ? text->PlainValue() : other.element->GetNode().Name());
+        }
     }
+    return {};
+}
+
+bool InAChestsPreview(const Node& node) {
+    for (const Node* at = &node; at; at = at->Parent())
+        if (at->Name() == "Preview") return at->GetInParent<DailyQuestChestItem>() != nullptr;
     return false;
+}
+
+// Whether a part of a chest's preview bubble is drawn over the heading above the bar of points.
+bool APreviewCoversTheHeading() {
+    const std::vector<UiItem> shown = CollectUi(UiScope::Culled);
+    const auto heading =
+        std::ranges::find_if(shown, [](const UiItem& item) { return item.element->GetNode().Name() == "Heading"; });
+    if (heading == shown.end()) throw std::logic_error("the daily quests' heading is not shown");
+    const Rect words = CanvasRect(heading->element->GetNode());
+    return std::ranges::any_of(shown, [&](const UiItem& item) {
+        const Node& node = item.element->GetNode();
+        return InAChestsPreview(node) && Overlap(CanvasRect(node), words);
+    });
 }
 
 std::vector<int> TodaysQuests() {
@@ -228,17 +279,61 @@ TEST(DailyQuests, ABannerWaitsUntilNoPopupIsOpenAndThenSlidesIn) {
     EXPECT_EQ(DailyQuestHelper::GetQuestProgress(kOneBooster), 1);
 }
 
-TEST(DailyQuests, TheBannerComesOutFromUnderTheCurrencyBarAndNeverCoversIt) {
+TEST(DailyQuests, TheBannerGoesAndWaitsInTheShopAndRestsWholeOverNothingThatThePlayerReads) {
+    // With lives in use, their badge lies where the banner rests, and gives way to it.
+    for (const bool lives : {false, true}) {
+        SCOPED_TRACE(lives ? "with lives" : "without lives");
+        Player player;
+        Prepare(player);
+        if (lives) player.SetRemote("live_dictionary", R"({"level_active_live": 1})");
+        EnterLobby(player);
+        player.Until([&] { return player.Sees("Open the game"); }, "the login banner");
+        player.Tap("LobbyTaskbar.btnTasks#1");
+        ASSERT_TRUE(player.Shows("ShopIAP"));
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            player.Run(1 / 60.f);
+            ASSERT_FALSE(player.Sees("Open the game")) << "in the shop, frame " << frame;
+        }
+        player.Tap("LobbyTaskbar.btnTasks#2");
+        int framesSeen = 0;
+        for (int frame = 0; frame < 10 * 60 && (framesSeen == 0 || player.Sees("Open the game")); ++frame) {
+            player.Run(1 / 60.f);
+            framesSeen += player.Sees("Open the game");
+            ASSERT_EQ(WhatABannerDoesWrong(), "") << "in the lobby, frame " << frame;
+        }
+        EXPECT_GT(framesSeen, 2 * 60) << "the login banner, shown afresh";
+        player.Run(0.5f);
+        EXPECT_EQ(player.Sees("Full"), lives) << "the lives badge, back after the banner";
+    }
+}
+
+TEST(DailyQuests, AChestsPreviewLeavesTheHeadingReadableAtEveryScore) {
     Player player;
     Prepare(player);
     EnterLobby(player);
-    int framesSeen = 0;
-    for (int frame = 0; frame < 10 * 60 && (framesSeen == 0 || player.Sees("Open the game")); ++frame) {
-        player.Run(1 / 60.f);
-        framesSeen += player.Sees("Open the game");
-        ASSERT_FALSE(ABannerCoversTheCurrencyBar()) << "frame " << frame;
+    const auto& chests = DailyQuestTables::Get().dailyQuestRewardData.QuestRewardsData;
+    int previewsSeen = 0;
+    for (int points = 0; points <= kFullPoints; points += 5) {
+        DailyQuestHelper::DailyQuestStatus status = DailyQuestHelper::GetDailyQuestStatus();
+        status.dailyPoint = points;
+        status.chestClaimed = 0;
+        for (size_t chest = 0; chest < chests.size(); ++chest)
+            if (chests[chest].duration <= static_cast<float>(points)) status.chestClaimed |= 1 << chest;
+        DailyQuestHelper::SetDailyQuestStatus(status);
+        player.WaitAndTap("UIButtonDailyMission.mainButton");
+        player.Run(0.7f);
+        EXPECT_FALSE(APreviewCoversTheHeading()) << points << " points";
+        for (size_t chest = 0; chest < chests.size(); ++chest) {
+            player.Tap(fmt::format("DailyQuestChestItem.btnPreview#{}", chest));
+            player.Run(0.5f);
+            previewsSeen += std::ranges::any_of(CollectUi(UiScope::Culled), [](const UiItem& item) {
+                return InAChestsPreview(item.element->GetNode());
+            });
+            EXPECT_FALSE(APreviewCoversTheHeading()) << points << " points, chest " << chest << " tapped";
+        }
+        player.Tap("UIDailyQuest.btnBack");
     }
-    EXPECT_GT(framesSeen, 60) << "the login banner";
+    EXPECT_GT(previewsSeen, 0);
 }
 
 TEST(DailyQuests, AWinJustAfterMidnightCountsForTheNewDay) {

@@ -33,6 +33,11 @@ float ColumnX(int cell) {
 
 }  // namespace
 
+std::string MonthTitle(DateTime date) {
+    const std::string month = LocalizationHelper::LocalizedString(std::string("Daily/") + kMonths[date.Month() - 1]);
+    return LocalizationHelper::Format("Daily/Month", date.Year(), month);
+}
+
 void DayButton::Build() {
     const auto button = kit::Box(*this, kit::Cream).BareButton("m_button");
     m_button = button;
@@ -78,8 +83,7 @@ void Calendar::Build() {
 
 void Calendar::Init() {
     const DateTime now = DateTime::Now();
-    const std::string month = LocalizationHelper::LocalizedString(std::string("Daily/") + kMonths[now.Month() - 1]);
-    textMonth->SetText(LocalizationHelper::Format("Daily/Month", now.Year(), month));
+    textMonth->SetText(MonthTitle(now));
     const int first = static_cast<int>(DateTime(now.Year(), now.Month(), 1).DayOfWeek());
     const int dayCount = DateTime::DaysInMonth(now.Year(), now.Month());
     const int weeks = (first + dayCount + kWeek - 1) / kWeek;

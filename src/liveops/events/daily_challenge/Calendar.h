@@ -2,9 +2,11 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "platform/DateTime.h"
 
 class Button;
 class Image;
@@ -13,6 +15,9 @@ class Text;
 namespace Nimbrel::Challenge::Monthly {
 
 enum class DayState { Past = -1, Today, Future };
+
+// The year and the month's name, in the player's language.
+std::string MonthTitle(DateTime date);
 
 class DayButton : public Component {
 public:

@@ -32,9 +32,22 @@ struct DailyChallengeRewardData {
 };
 
 template <class Record>
-Record OfThisMonth(const char* key) {
+Record OfMonth(const char* key, int month) {
     const auto record = Prefs::GetRecord<Record>(key);
-    return record && MonthNumber(record->timeStamp) == MonthNumber(DateTime::Now()) ? *record : Record{};
+    return record && MonthNumber(record->timeStamp) == month ? *record : Record{};
+}
+
+// Sets a bit in the record of a month, stamped now in this month and with the month's first day in another.
+template <class Record, class Bits>
+bool AddBit(const char* key, int month, Bits Record::*bits, Bits bit) {
+    const auto stored = Prefs::GetRecord<Record>(key);
+    const int storedMonth = stored ? MonthNumber(stored->timeStamp) : 0;
+    if (month < ThisMonth() && storedMonth > month) return false;
+    Record record = storedMonth == month ? *stored : Record{};
+    record.*bits |= bit;
+    record.timeStamp = month == ThisMonth() ? DateTime::Now() : FirstOfMonth(month);
+    Prefs::SetRecord(key, record);
+    return true;
 }
 
 int64_t DayBit(int day) {
@@ -51,20 +64,28 @@ int MonthNumber(DateTime date) {
     return date.Year() * 12 + date.Month();
 }
 
-int64_t GetCompleteDays() {
-    return OfThisMonth<DailyChallengeDayData>(kDaysKey).completeInMonth;
+DateTime FirstOfMonth(int monthNumber) {
+    return {(monthNumber - 1) / 12, (monthNumber - 1) % 12 + 1, 1};
 }
 
-void SetCompleteDay(int day) {
-    Prefs::SetRecord(kDaysKey, DailyChallengeDayData{GetCompleteDays() | DayBit(day)});
+int ThisMonth() {
+    return MonthNumber(DateTime::Now());
+}
+
+int64_t GetCompleteDays(int month) {
+    return OfMonth<DailyChallengeDayData>(kDaysKey, month).completeInMonth;
+}
+
+bool SetCompleteDay(int day, int month) {
+    return AddBit(kDaysKey, month, &DailyChallengeDayData::completeInMonth, DayBit(day));
 }
 
 bool CheckCompleteDay(int day) {
     return GetCompleteDays() & DayBit(day);
 }
 
-int CountCompleteDay() {
-    return std::popcount(static_cast<uint64_t>(GetCompleteDays()));
+int CountCompleteDay(int month) {
+    return std::popcount(static_cast<uint64_t>(GetCompleteDays(month)));
 }
 
 int CountAvailableDays() {
@@ -72,16 +93,16 @@ int CountAvailableDays() {
     return std::popcount(static_cast<uint64_t>(untilToday & ~GetCompleteDays()));
 }
 
-int32_t GetReceiveRewards() {
-    return OfThisMonth<DailyChallengeRewardData>(kRewardsKey).rewardReceived;
+int32_t GetReceiveRewards(int month) {
+    return OfMonth<DailyChallengeRewardData>(kRewardsKey, month).rewardReceived;
 }
 
-bool CheckReceiveReward(int milestone) {
-    return GetReceiveRewards() & RewardBit(milestone);
+bool CheckReceiveReward(int milestone, int month) {
+    return GetReceiveRewards(month) & RewardBit(milestone);
 }
 
-void SetReceiveReward(int milestone) {
-    Prefs::SetRecord(kRewardsKey, DailyChallengeRewardData{GetReceiveRewards() | RewardBit(milestone)});
+bool SetReceiveReward(int milestone, int month) {
+    return AddBit(kRewardsKey, month, &DailyChallengeRewardData::rewardReceived, RewardBit(milestone));
 }
 
 DateTime GetPlayerEngagementTime() {

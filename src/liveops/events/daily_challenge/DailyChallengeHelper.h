@@ -13,19 +13,24 @@ inline constexpr char kPlayedMonth[] = "DailyChallengeMonth";
 
 // Different for every month of every year.
 int MonthNumber(DateTime date);
+DateTime FirstOfMonth(int monthNumber);
+int ThisMonth();
 
-// Days count from 1; bit d - 1 stands for day d.
-int64_t GetCompleteDays();
-void SetCompleteDay(int day);
+// Days count from 1; bit d - 1 stands for day d. Without a month, of this month.
+int64_t GetCompleteDays(int month = ThisMonth());
+// A day started before its month ended counts for that month. False, and nothing kept, when the month is over and a
+// later one has begun its own record.
+bool SetCompleteDay(int day, int month = ThisMonth());
 bool CheckCompleteDay(int day);
-int CountCompleteDay();
+int CountCompleteDay(int month = ThisMonth());
 // The days up to today that are still open.
 int CountAvailableDays();
 
 // Bit i stands for entry i of the reward track.
-int32_t GetReceiveRewards();
-bool CheckReceiveReward(int milestone);
-void SetReceiveReward(int milestone);
+int32_t GetReceiveRewards(int month = ThisMonth());
+bool CheckReceiveReward(int milestone, int month = ThisMonth());
+// False as SetCompleteDay is.
+bool SetReceiveReward(int milestone, int month = ThisMonth());
 
 // When a daily stage was last started.
 DateTime GetPlayerEngagementTime();

@@ -58,7 +58,11 @@ void UIDailyChallenge::Init() {
 }
 
 void UIDailyChallenge::InitRewards() {
-    const int completed = DailyChallengeHelper::CountCompleteDay();
+    const int month = DailyChallengeHelper::MonthNumber(shownDate_);
+    // A day won after its month ended may have reached a reward of that month.
+    GrantReachedRewards(month - 1);
+    GrantReachedRewards(month);
+    const int completed = DailyChallengeHelper::CountCompleteDay(month);
     txtCount_->SetText(std::to_string(completed));
     Tweens::Fill(*progressImg, completed / kTrackDays, kFillSeconds).Unscaled();
 
@@ -67,11 +71,17 @@ void UIDailyChallenge::InitRewards() {
         const DataRewardLuckyWheel& reward = DataRewards.ListDataRewrds[i];
         rewards[i]->Init(reward);
         rewards[i]->GetNode().SetAnchoredPosition({width * Clamp01(reward.IdType / kTrackDays), 0});
-        if (completed >= reward.IdType && !DailyChallengeHelper::CheckReceiveReward(i)) {
+        rewards[i]->ShowReceived(DailyChallengeHelper::CheckReceiveReward(i, month));
+    }
+}
+
+void UIDailyChallenge::GrantReachedRewards(int month) {
+    const int completed = DailyChallengeHelper::CountCompleteDay(month);
+    for (int i = 0; i < std::ssize(DataRewards.ListDataRewrds); ++i) {
+        const DataRewardLuckyWheel& reward = DataRewards.ListDataRewrds[i];
+        if (completed >= reward.IdType && !DailyChallengeHelper::CheckReceiveReward(i, month) &&
+            DailyChallengeHelper::SetReceiveReward(i, month))
             OnReceiveReward(reward);
-            DailyChallengeHelper::SetReceiveReward(i);
-        }
-        rewards[i]->ShowReceived(DailyChallengeHelper::CheckReceiveReward(i));
     }
 }
 

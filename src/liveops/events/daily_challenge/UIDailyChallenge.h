@@ -35,6 +35,8 @@ private:
     void Update() override;
 
     void InitRewards();
+    // Those of that month's track that its days have reached and that were not granted yet.
+    void GrantReachedRewards(int month);
     static void OnReceiveReward(const DataRewardLuckyWheel& reward) { reward.Grant(); }
     void OnSelectDay(int id, DayState state);
     void DoneAllDayOfMonth();

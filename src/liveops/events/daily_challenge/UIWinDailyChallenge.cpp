@@ -5,6 +5,7 @@
 #include "core/flow/Statistic.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
+#include "liveops/events/daily_challenge/Calendar.h"
 #include "liveops/events/daily_challenge/DailyChallengeHelper.h"
 #include "monetisation/analytics/Analytics.h"
 #include "ui/kit/Kit.h"
@@ -23,9 +24,10 @@ void UIWinDailyChallenge::Build() {
     const auto medal = stage.Image("challenge/medal").At(0, 400).PopIn().Bob();
     txtDay_ = medal.Text({}, {.size = 170, .width = 240, .outline = kit::Orange}).At(0, 56);
 
-    const auto frame = stage.Frame({880, 600}).At(0, -300).PopIn();
+    const auto frame = stage.Frame({880, 660}).At(0, -330).PopIn();
     frame.Ribbon("Daily/Won", 1020).Top(10);
     txtTime = frame.Well({660, 130}).Top(200).Text({}, {.size = 52, .width = 600});
+    txtMonth_ = frame.Text({}, {.size = 40, .width = 760}).Top(352);
     btnClaim = frame.Button("btnClaim", {.label = "Common/Claim"}).Bottom(180).Pulse(0.02f);
     winFX = stage.Confetti().At(0, 380);
 }
@@ -35,10 +37,15 @@ void UIWinDailyChallenge::Start() {
 }
 
 void UIWinDailyChallenge::Init() {
-    using namespace Nimbrel::Challenge::Monthly::DailyChallengeHelper;
+    using namespace Nimbrel::Challenge::Monthly;
+    using namespace DailyChallengeHelper;
     const int day = Statistic::GetField(Statistic::DailyChallengeDay) + 1;
-    // The month may have ended during the level.
-    if (Statistic::GetField(kPlayedMonth) == MonthNumber(DateTime::Now())) SetCompleteDay(day);
+    // The month may have ended during the level. A day not started from the calendar counts for this month.
+    const int month = Statistic::GetField(kPlayedMonth) != 0 ? Statistic::GetField(kPlayedMonth) : ThisMonth();
+    const bool kept = SetCompleteDay(day, month);
+    txtMonth_->SetActive(month != ThisMonth());
+    txtMonth_->SetText(kept ? LocalizationHelper::Format("Daily/KeptFor", MonthTitle(FirstOfMonth(month)))
+                            : LocalizationHelper::LocalizedString("Daily/MonthOver"));
     txtDay_->SetText(std::to_string(day));
     txtTime->SetText(LocalizationHelper::Format("UIWin/TimeTook", Statistic::GetField(Statistic::Time)));
     Tweens::DelayedCall(this, kConfettiDelay, [this] { winFX->Play(); });

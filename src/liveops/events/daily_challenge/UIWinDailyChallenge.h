@@ -1,4 +1,4 @@
-// Follows a won daily level: marks its day as done, and leads back to the calendar.
+// Follows a won daily level: marks its day as done in the month in which it began, and leads back to the calendar.
 #pragma once
 
 #include "ui/shell/UICanvas.h"
@@ -20,5 +20,7 @@ private:
     Ref<Button> btnClaim;
     Ref<Text> txtTime;
     Ref<Text> txtDay_;
+    // For a day whose month is over: whether it still counted.
+    Ref<Text> txtMonth_;
     Ref<ParticleSystem> winFX;
 };

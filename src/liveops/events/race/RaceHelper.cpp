@@ -144,27 +144,27 @@ void SetNumberWinRace(int wins) {
 }
 
 DateTime GetTimeStartRace() {
-    return Prefs::GetDate("StartRaceTime", DateTime::Now());
+    return Prefs::GetMoment("StartRaceTime", DateTime::UtcNow());
 }
 
-void SetTimeStartRace(DateTime time) {
-    Prefs::SetDate("StartRaceTime", time);
+void SetTimeStartRace(DateTime utc) {
+    Prefs::SetMoment("StartRaceTime", utc);
 }
 
 DateTime GetTimeFinishRace() {
-    return Prefs::GetDate("FinishRaceTime", DateTime::Now().AddDays(-1));
+    return Prefs::GetMoment("FinishRaceTime", DateTime::UtcNow().AddDays(-1));
 }
 
-void SetTimeFinishRace(DateTime time) {
-    Prefs::SetDate("FinishRaceTime", time);
+void SetTimeFinishRace(DateTime utc) {
+    Prefs::SetMoment("FinishRaceTime", utc);
 }
 
 int SecondsSinceStart() {
-    return (DateTime::Now() - GetTimeStartRace()).WholeSeconds();
+    return (DateTime::UtcNow() - GetTimeStartRace()).WholeSeconds();
 }
 
 int SecondsToWait() {
-    const int64_t waited = (DateTime::Now() - GetTimeFinishRace()).WholeSeconds();
+    const int64_t waited = (DateTime::UtcNow() - GetTimeFinishRace()).WholeSeconds();
     return static_cast<int>(std::clamp<int64_t>(kWaitSeconds - waited, 0, INT32_MAX));
 }
 

@@ -77,10 +77,11 @@ bool CheckEndRace();
 int GetNumberWinRace();
 void SetNumberWinRace(int wins);
 
+// In UTC: the hour and the wait are elapsed times, which neither a change of zone nor of summer time alters.
 DateTime GetTimeStartRace();
-void SetTimeStartRace(DateTime time);
+void SetTimeStartRace(DateTime utc);
 DateTime GetTimeFinishRace();
-void SetTimeFinishRace(DateTime time);
+void SetTimeFinishRace(DateTime utc);
 int SecondsSinceStart();
 // Until the next race can be joined; 0 when it can.
 int SecondsToWait();

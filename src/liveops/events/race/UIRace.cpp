@@ -40,7 +40,7 @@ void RefreshLobbyButton() {
 
 void LeaveRace() {
     RaceHelper::SetParticipateInRace(0);
-    RaceHelper::SetTimeFinishRace(DateTime::Now());
+    RaceHelper::SetTimeFinishRace(DateTime::UtcNow());
     RefreshLobbyButton();
 }
 
@@ -148,7 +148,7 @@ void UIRace::OpenPanelFinish() {
 void UIRace::OnClickBtnJoin() {
     RaceHelper::SetParticipateInRace(1);
     RaceHelper::SavePlayerStartLevel();
-    RaceHelper::SetTimeStartRace(DateTime::Now());
+    RaceHelper::SetTimeStartRace(DateTime::UtcNow());
     RaceHelper::InitOpponents();
     RaceHelper::ResetNamePlayersInRace();
     RefreshLobbyButton();

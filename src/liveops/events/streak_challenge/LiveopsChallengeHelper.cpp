@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/config/CorvaneRemoteConfig.h"
+#include "core/flow/Statistic.h"
 #include "engine/scene/PerRun.h"
 #include "liveops/UtcDay.h"
 #include "platform/Prefs.h"
@@ -14,6 +15,9 @@ constexpr char kProgressKey[] = "Challenge100progress";
 constexpr char kStartedKey[] = "Challenge100";
 constexpr char kFirstDayKey[] = "Challenge100FirstDay";
 constexpr char kEngagementKey[] = "streak_challenge_last_engage";
+// Of the stage being played: the try's UTC day, as days from 1970, and its wins before it.
+constexpr char kTryDay[] = "ChallengeTryDay";
+constexpr char kTryIndex[] = "ChallengeTryIndex";
 
 }  // namespace
 
@@ -59,6 +63,23 @@ int GetChallengeProgressIndex() {
 
 void SetChallengeProgressIndex(int index) {
     Prefs::SetRecord(kProgressKey, ChallengeProgress{index});
+}
+
+void BeginTry(int index) {
+    const auto day = static_cast<int>(UtcDay::Midnight(0).UnixSeconds() / UtcDay::kSeconds);
+    Statistic::SetField(kTryDay, day, Statistic::Mode::InStage);
+    Statistic::SetField(kTryIndex, index, Statistic::Mode::InStage);
+}
+
+Try CurrentTry() {
+    const int day = Statistic::GetField(kTryDay);
+    if (day == 0) return {UtcDay::Midnight(0), GetChallengeProgressIndex()};
+    return {DateTime::FromUnixSeconds(int64_t{day} * UtcDay::kSeconds), Statistic::GetField(kTryIndex)};
+}
+
+void CountWin(const Try& won) {
+    if (GetChallengeProgress().timestamp.Date() > won.day) return;
+    Prefs::SetRecord(kProgressKey, ChallengeProgress{won.index + 1, won.day});
 }
 
 bool IsOpen() {

@@ -45,6 +45,16 @@ ChallengeProgress GetChallengeProgress();
 // Today's wins, 0 to 3. It resets the record of another day.
 int GetChallengeProgressIndex();
 void SetChallengeProgressIndex(int index);
+// A try counts for the UTC day on which it began, with the wins that day had then, however late it is won.
+struct Try {
+    DateTime day;
+    int index = 0;
+};
+void BeginTry(int index);
+// The try under way; one of today's when none was begun.
+Try CurrentTry();
+// Unless the record already holds a later day.
+void CountWin(const Try& won);
 // Fewer than three wins today.
 bool IsOpen();
 

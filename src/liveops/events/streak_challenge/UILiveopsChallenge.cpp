@@ -75,6 +75,7 @@ void UILiveopsChallenge::OnReward() {
     game.SetIsAutoStart(true);
     game.LoadStage(LiveopsData.StageAt(progressIndex, GetDayOffset()));
     game.GameMode = GameMode::Challenge;
+    BeginTry(progressIndex);
     QuestEventController::Instance()->EmitCountingDailyQuest(QuestType::COMBODASH);
     Analytics::LogEventByName("challenge_join");
     EventBroker::Instance()->EmitDynamicEvent(kStartEvent);

@@ -44,14 +44,15 @@ void UIWinChallenge::Start() {
 
 void UIWinChallenge::Init() {
     txtTime->SetText(LocalizationHelper::Format("UIWin/TimeTook", Statistic::GetField(Statistic::Time)));
-    const int index = std::min(LiveopsChallengeHelper::GetChallengeProgressIndex(), kWinsPerDay - 1);
+    const LiveopsChallengeHelper::Try won = LiveopsChallengeHelper::CurrentTry();
+    const int index = std::min(won.index, kWinsPerDay - 1);
     prize = ChallengeData.Prizes[index];
     for (size_t i = 0; i < prizeItems.size(); ++i) {
         const bool hasGift = i < prize.listRewardPack.size();
         prizeItems[i]->SetActive(hasGift);
         if (hasGift) prizeItems[i]->Init(prize.listRewardPack[i]);
     }
-    LiveopsChallengeHelper::SetChallengeProgressIndex(index + 1);
+    LiveopsChallengeHelper::CountWin({won.day, index});
     OwedRewards::Owe(kPlacement, prize);
     progress_->Init(index + 1);
     ScaleClaim();

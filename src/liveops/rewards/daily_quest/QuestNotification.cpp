@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/UiElement.h"
 #include "engine/ui/UiTweens.h"
 #include "liveops/rewards/daily_quest/DailyQuestHelper.h"
 #include "liveops/rewards/daily_quest/QuestEventController.h"
@@ -14,30 +15,68 @@ namespace {
 
 constexpr float kMoveSeconds = 0.6666f;
 constexpr float kRestSeconds = 0.333f;
+// Of its size in the place: the banner grows from this as it comes, and shrinks to it as it goes.
+constexpr float kSmallest = 0.8f;
+constexpr float kGiveWaySeconds = 0.25f;
 
 }  // namespace
 
 void QuestNotification::Init(const DailyQuestInfo& questInfo) {
     _dailyQuestInfo = questInfo;
     current = DailyQuestHelper::GetQuestProgress(questInfo.questID);
-    tab->SetAnchoredPosition(originPos);
-    fade->SetAlpha(0);
     icon_->SetSprite(IconOf(questInfo.type));
     txtPoint->SetText(std::to_string(questInfo.point));
     kit::SetLabel(*txtQuestRequirement, questInfo.questLocalizeRequirement);
     txtProgress->SetText(fmt::format("{}    /    {}", current, questInfo.numberOfRequirement));
-    imgProgressBar->SetFillAmount((current - 1.f) / questInfo.numberOfRequirement);
+    LookUnshown();
 }
 
-void QuestNotification::ShowAction(Callback<> onHidden) {
+void QuestNotification::LookUnshown() {
+    fade->SetAlpha(0);
+    imgProgressBar->SetFillAmount((current - 1.f) / _dailyQuestInfo.numberOfRequirement);
+}
+
+void QuestNotification::Withdraw() {
+    Tweens::Kill(this);
+    LookUnshown();
+}
+
+void QuestBannerPlace::GivenWayBy(Node& node) {
+    CanvasGroup* group = node.Get<CanvasGroup>();
+    yielding_.push_back(group ? *group : node.Add<CanvasGroup>());
+}
+
+float QuestBannerPlace::Clear(bool clear) {
+    bool faded = false;
+    for (const Ref<CanvasGroup>& group : yielding_) {
+        if (!group) continue;
+        group->SetInteractable(!clear);
+        group->SetBlocksRaycasts(!clear);
+        Tweens::Kill(group.Get());
+        if (group->GetNode().ActiveInHierarchy()) {
+            Tweens::Fade(*group, clear ? 0 : 1, kGiveWaySeconds).Unscaled();
+            faded = true;
+        } else {
+            group->SetAlpha(clear ? 0 : 1);
+        }
+    }
+    return faded && clear ? kGiveWaySeconds : 0;
+}
+
+void QuestNotification::ShowAction(const Rect& place, float wait, Callback<> onHidden) {
     const float share = static_cast<float>(current) / _dailyQuestInfo.numberOfRequirement;
+    const Vec2 size = tab->Size();
+    const float fit = std::min(place.Size().x / size.x, place.Size().y / size.y);
+    tab->SetPosition(Vec3(place.Centre(), 0));
+    tab->SetLocalScale(fit * kSmallest);
     Tweens::Sequence(this)
-        .Append(Tweens::AnchorMoveY(*tab, destinationPos.y, kMoveSeconds))
+        .AppendInterval(wait)
+        .Append(Tweens::Scale(*tab, fit, kMoveSeconds))
         .Join(Tweens::Fade(*fade, 1, kMoveSeconds))
         .AppendInterval(kRestSeconds)
         .Append(Tweens::Fill(*imgProgressBar, share, kMoveSeconds))
         .AppendInterval(kRestSeconds)
-        .Append(Tweens::AnchorMoveY(*tab, originPos.y, kMoveSeconds))
+        .Append(Tweens::Scale(*tab, fit * kSmallest, kMoveSeconds))
         .Join(Tweens::Fade(*fade, 0, kMoveSeconds))
         .Unscaled()
         .OnComplete([this, onHidden] {
@@ -65,7 +104,15 @@ void QuestNotificationController::AddQuestNotification(const DailyQuestInfo& dat
 }
 
 void QuestNotificationController::Update() {
+    if (IsShowingNoti() && RestingPlace() != place_.Get()) WithdrawShown();
     ShowQuest();
+}
+
+void QuestNotificationController::WithdrawShown() {
+    if (place_) place_->Clear(false);
+    shown_->Withdraw();
+    _questNotificationStack.push_back(shown_);
+    isShowingNoti = false;
 }
 
 bool QuestNotificationController::IsPopupOpen() const {
@@ -73,9 +120,22 @@ bool QuestNotificationController::IsPopupOpen() const {
     return std::ranges::any_of(popups, [](const Node* popup) { return popup->ActiveSelf(); });
 }
 
+QuestBannerPlace* QuestNotificationController::RestingPlace() const {
+    const auto screens = screens_->Children();
+    const auto front = std::ranges::find_if(screens.rbegin(), screens.rend(), &Node::ActiveSelf);
+    return front == screens.rend() ? nullptr : (*front)->GetInChildren<QuestBannerPlace>();
+}
+
 void QuestNotificationController::ShowQuest() {
     if (_questNotificationStack.empty() || IsShowingNoti() || IsPopupOpen()) return;
-    _questNotificationStack.back()->ShowAction({this, [this] { isShowingNoti = false; }});
+    QuestBannerPlace* place = RestingPlace();
+    if (!place) return;
+    shown_ = _questNotificationStack.back();
+    place_ = place;
+    shown_->ShowAction(CanvasRect(place->GetNode()), place->Clear(true), {this, [this] {
+                                                                              if (place_) place_->Clear(false);
+                                                                              isShowingNoti = false;
+                                                                          }});
     _questNotificationStack.pop_back();
     isShowingNoti = true;
 }

@@ -5,17 +5,17 @@
 #include "liveops/rewards/daily_quest/UIDailyQuest.h"
 #include "ui/effects/IconFlyingFx.h"
 #include "ui/kit/Kit.h"
-#include "ui/top_bar/UiTop.h"
 
 namespace Nimbrel::Reward::DailyQuest {
 
 namespace {
 
 constexpr char kPointIcon[] = "daily_quest/point";
-constexpr float kPanelHeight = 440;
+// Tall enough for a chest's preview bubble between the heading and the bar.
+constexpr float kPanelHeight = 520;
 constexpr float kBarWidth = 770;
 constexpr float kBarX = 20;
-constexpr float kBarY = -110;
+constexpr float kBarY = -150;
 constexpr const char* kChestLooks[] = {"wood", "blue", "red", "purple"};
 
 // What a row and a banner share: the quest's picture, its points, its text and its bar.
@@ -70,8 +70,10 @@ void QuestPack::Build() {
 }
 
 void QuestNotification::Build() {
-    const auto card = kit::Box(*this).Card({770, QuestPack::kSize.y}).Top(0).Scale(0.85f);
+    const auto card = kit::Box(*this).Card({770, QuestPack::kSize.y});
     tab = card;
+    // It is scaled to the place where it rests.
+    tab->Add<FittingScale>();
     fade = card.GetNode().Add<CanvasGroup>();
     const QuestCard parts = FillQuestCard(card);
     icon_ = parts.icon;
@@ -79,10 +81,6 @@ void QuestNotification::Build() {
     txtQuestRequirement = parts.text;
     imgProgressBar = parts.bar;
     txtProgress = parts.bar->label;
-}
-
-void QuestNotificationController::Build() {
-    Stretch(GetNode(), {.top = UiTop::kBottom}).Add<RectClip>();
 }
 
 void DailyQuestChestItem::Build() {
@@ -95,9 +93,9 @@ void DailyQuestChestItem::Build() {
 
     const auto bubble = box.Group("Preview", Vec2(1)).Top(14).Hidden();
     bubble_ = bubble;
-    const auto card = bubble.Image("battle_pass/bubble", {150, 140}).At(0, 92);
-    _itemChallengePrize = card.Add<ItemChallengePrize>("Prize", {120, 120});
-    bubble.Image("battle_pass/bubble_arrow").At(0, 12);
+    const auto card = bubble.Image("battle_pass/bubble", {130, 120}).At(0, 76);
+    _itemChallengePrize = card.Add<ItemChallengePrize>("Prize", {104, 104});
+    bubble.Image("battle_pass/bubble_arrow").At(0, 6);
 }
 
 void UIDailyQuest::Build() {
@@ -109,7 +107,7 @@ void UIDailyQuest::Build() {
     const auto panel = page.Card({1030, kPanelHeight}, kit::Teal).Top(kPanelHeight / 2 + 24);
     panel.Label("DailyQuest/NewIn", {.size = 42, .width = 480, .align = HAlign::Right}).Top(62, -240);
     txtNextDay = panel.Timer({340, 68}).Top(62, 210);
-    panel.Label("DailyQuest/Hint", {.size = 46, .width = 940, .colour = kit::kGoldInk}).Top(165);
+    panel.Label("DailyQuest/Hint", {.size = 46, .width = 940, .colour = kit::kGoldInk}).Top(165).Named("Heading");
     BuildPointsBar(panel);
     _iconFlyingFx = page.screen.Add<IconFlyingFx>("Flying", {}, kPointIcon);
 }

@@ -98,7 +98,7 @@ void ItemWinStreakSale::Update() {
 }
 
 void ItemWinStreakSale::ShowTimeLeft() {
-    txtInfiniteTime->SetText(Helper::GetTimeString(std::max(0, (expireTime - DateTime::Now()).WholeSeconds())));
+    txtInfiniteTime->SetText(Helper::GetTimeString(std::max(0, (expireTime - DateTime::UtcNow()).WholeSeconds())));
 }
 
 void ItemWinStreakSale::UpdateUIHaveAnim(TypeItem type) {

@@ -72,6 +72,7 @@ private:
     Ref<Text> txtInfiniteTime;
     // Recommends the sale to a player who keeps losing.
     Ref<Image> imgClaimed;
+    // In UTC.
     DateTime expireTime;
     InfoPackage prizeDatas;
 };
