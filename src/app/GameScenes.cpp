@@ -10,6 +10,7 @@
 #include "liveops/events/sort_board/SortBoardData.h"
 #include "monetisation/ads/AdManager.h"
 #include "monetisation/startup/GameService.h"
+#include "ui/localization/LocalizationManager.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ void BuildLevelScene(Node& root) {
 }  // namespace
 
 void BuildSplashScene(Node& root) {
+    // The consent form may come up before the master scene.
+    Nimbrel::Localization::LocalizationManager::RestoreLocale();
     root.AddChild("StandIns").Add<standins::StandInViews>();
     root.AddChild("GameService").Add<GameService>();
     root.AddChild("AdManager").Add<AdManager>();

@@ -4,6 +4,7 @@
 #include "core/flow/GameManager.h"
 #include "core/scene/SimplePool.h"
 #include "core/sound/SoundManager.h"
+#include "engine/assets/StringTable.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/Rigidbody.h"
@@ -260,6 +261,19 @@ TEST_F(CharacterGameTest, NamesAreSharedOnlyOnceAllAreTaken) {
     const Character& late = crowd.Add<Character>();
     EXPECT_TRUE(all.contains(NameUtil::GetName(late)));
     EXPECT_EQ(NameUtil::GetName(late), NameUtil::GetName(late));
+}
+
+TEST(CharacterGame, TheHerosRowIsNamedInThePlayersLanguage) {
+    for (int locale = 0; locale < std::ssize(StringTable::kLocales); ++locale) {
+        Player player{{.registerScenes = MiniGameScenes("character")}};
+        player.SetPref("Language", locale);
+        player.Launch();
+        player.Until("IN_GAME");
+        player.Run(1);
+        const std::string you = StringTable::All().at("Character/You")[locale];
+        EXPECT_TRUE(player.Sees(you)) << you;
+        EXPECT_EQ(player.Sees("You"), locale == 0) << you;
+    }
 }
 
 TEST_F(CharacterGameTest, AnUpgradeIsSavedAtOnce) {

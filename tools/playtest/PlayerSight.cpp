@@ -15,10 +15,14 @@
 #include "ui/dialogs/PopupDialogCanvas.h"
 #include "ui/dialogs/PopupNoInternet.h"
 #include "ui/hud/UILevelInfo.h"
+#include "ui/kit/Options.h"
 #include "ui/rating/PopupRateGame.h"
 #include "ui/shell/UICanvas.h"
 
 namespace {
+
+// Of a size that fitting brought down to the floor.
+constexpr float kSizeSlack = 0.05f;
 
 // The HUD and three dialogs are screens without being a UICanvas.
 bool IsScreen(const Component* component) {
@@ -48,6 +52,17 @@ Json DescribeControls() {
         controls.Push(Json::Object({{"id", id}, {"enabled", enabled}, {"rect", box}}));
     }
     return controls;
+}
+
+// Those drawn below the kit's floor, shortened, or out of their boxes.
+Json DescribeCrampedTexts() {
+    Json cramped = Json::Array();
+    for (const auto& [text, size, overflows, shortened] : Inspect::Letterings()) {
+        if (size >= kit::kSmallestText - kSizeSlack && !overflows && !shortened) continue;
+        cramped.Push(Json::Object(
+            {{"text", text}, {"size", RoundToInt(size)}, {"overflows", overflows}, {"shortened", shortened}}));
+    }
+    return cramped;
 }
 
 }  // namespace
@@ -120,6 +135,7 @@ Json Player::State() {
         const std::set<std::string> hidden = HiddenScreens();
         state.Set("hidden", Json::From(std::vector(hidden.begin(), hidden.end())));
         state.Set("texts", Json::From(Texts()));
+        state.Set("cramped", DescribeCrampedTexts());
         DescribeBoard(state);
     }
     state.Set("prefs", AllPrefs()).Set("events", Json::From(TakeEvents()));

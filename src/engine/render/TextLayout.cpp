@@ -22,6 +22,7 @@ constexpr float kSpriteHeight = 1.15f;
 constexpr float kSpriteGap = 0.06f;
 
 constexpr float kShrinkStep = 0.96f;
+constexpr char32_t kEllipsis = U'…';
 constexpr float kSlack = 0.01f;
 constexpr std::u32string_view kNeverStartsLine =
     U"、。，．！？：；）」』】〉》・ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ…!?,.:;)%";
@@ -44,6 +45,8 @@ struct Line {
     size_t begin = 0, end = 0;
     float width = 0;
     float size = 0;
+    // Shortened: the ellipsis follows the line's last item.
+    bool ellipsis = false;
 };
 
 bool IsHan(char32_t code) {
@@ -241,11 +244,42 @@ Vec2 Extent(const std::vector<Line>& lines, const TextFormat& format) {
     return extent;
 }
 
+Item EllipsisItem(const std::vector<Item>& items, const TextFormat& format) {
+    const int font = Fonts::For(kEllipsis, format.weight);
+    const ShapedGlyph shaped = Fonts::Shape(font, std::u32string(1, kEllipsis)).front();
+    const TextLayout::Glyph& last = items.back().glyph;
+    const float size = last.font >= 0 ? last.size : format.size;
+    return {{font, shaped.index, shaped.offset * size, size, shaped.advance * size, last.colour}, kEllipsis};
+}
+
+// Keeps the lines that the height holds, and ends each line that is too wide, and the last one kept if any were
+// dropped, in an ellipsis. `items` ends in the ellipsis.
+void Shorten(std::vector<Line>& lines, const std::vector<Item>& items, Vec2 limit, const TextFormat& format) {
+    const float ellipsis = items.back().glyph.advance;
+    size_t kept = 1;
+    while (kept < lines.size() && Extent({lines.begin(), lines.begin() + kept + 1}, format).y <= limit.y + kSlack)
+        ++kept;
+    const bool dropped = kept < lines.size();
+    lines.resize(kept);
+    for (Line& line : lines) {
+        if (line.width <= limit.x + kSlack && !(dropped && &line == &lines.back())) continue;
+        size_t end = line.end;
+        while (end > line.begin && (!items[end - 1].startsCluster ||
+                                    Measure(items, line.begin, end, format.size).width + ellipsis > limit.x + kSlack))
+            --end;
+        // Whatever a cut leaves at the end of a line, a space is no part of it.
+        line = Measure(items, line.begin, end, format.size);
+        line.width += ellipsis;
+        line.size = std::max(line.size, items.back().glyph.size);
+        line.ellipsis = true;
+    }
+}
+
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextFormat& format, Vec2 box) {
     if (text.empty() || format.size <= 0) return;
-    const std::vector<Item> items = Shape(ReadStyledText(text, format.size, format.markup), format);
+    std::vector<Item> items = Shape(ReadStyledText(text, format.size, format.markup), format);
     const Vec2 limit(box.x > 0 ? box.x : INFINITY, box.y > 0 ? box.y : INFINITY);
     const float smallest = format.minSize > 0 ? std::min(format.minSize / format.size, 1.0f) : 1;
 
@@ -253,12 +287,27 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format, Vec2 box
     Vec2 extent;
     for (;; shrink_ = std::max(shrink_ * kShrinkStep, smallest)) {
         const bool lastTry = shrink_ <= smallest;
-        const float measure = format.wrap ? limit.x / shrink_ : INFINITY;
-        lines = BreakLines(items, measure, lastTry, format.size);
-        if (format.wrap && EndsInAStraggler(items, lines)) lines = EvenLines(items, measure, lastTry, format.size);
+        // At its smallest, a text that may shrink takes a second line if its box has the height.
+        const bool wraps = format.wrap || (lastTry && format.minSize > 0);
+        const float measure = wraps ? limit.x / shrink_ : INFINITY;
+        lines = BreakLines(items, measure, lastTry && format.wrap, format.size);
+        if (wraps && EndsInAStraggler(items, lines))
+            lines = EvenLines(items, measure, lastTry && format.wrap, format.size);
         extent = Extent(lines, format) * shrink_;
         overflows_ = extent.x > limit.x + kSlack || extent.y > limit.y + kSlack;
+        if (overflows_ && lastTry && !format.wrap && lines.size() > 1) {
+            lines = BreakLines(items, INFINITY, false, format.size);
+            extent = Extent(lines, format) * shrink_;
+        }
         if (!overflows_ || lastTry) break;
+    }
+    // And one that still does not fit at its smallest is shortened.
+    if (overflows_ && format.minSize > 0 && !items.empty()) {
+        items.push_back(EllipsisItem(items, format));
+        Shorten(lines, items, limit / shrink_, format);
+        shortened_ = std::ranges::any_of(lines, &Line::ellipsis);
+        extent = Extent(lines, format) * shrink_;
+        overflows_ = extent.x > limit.x + kSlack || extent.y > limit.y + kSlack;
     }
 
     const Vec2 room = glm::max(box, Vec2(0));
@@ -278,6 +327,13 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format, Vec2 box
             glyph.size *= shrink_;
             glyph.advance *= shrink_;
             pen.x += glyph.advance;
+            glyphs_.push_back(glyph);
+        }
+        if (line.ellipsis) {
+            Glyph glyph = items.back().glyph;
+            glyph.origin = pen + glyph.origin * shrink_;
+            glyph.size *= shrink_;
+            glyph.advance *= shrink_;
             glyphs_.push_back(glyph);
         }
     }

@@ -19,7 +19,8 @@ struct TextFormat {
     HAlign align = HAlign::Centre;
     VAlign verticalAlign = VAlign::Middle;
     bool wrap = true;
-    // Text that overflows its box shrinks, down to this size. 0 never shrinks.
+    // Text that overflows its box shrinks, down to this size. There it wraps, if its box has the height for another
+    // line, and else it is shortened with an ellipsis. 0 never shrinks.
     float minSize = 0;
     float lineSpacing = 1;
     // <color=#rrggbb[aa]> or a plain colour's name, <size=40> or <size=80%>, <s>, <b>, <i>, each with its closing
@@ -67,6 +68,8 @@ public:
     // Below 1 when the text was shrunk to fit.
     float Shrink() const { return shrink_; }
     bool Overflows() const { return overflows_; }
+    // Ends in an ellipsis where it did not fit.
+    bool Shortened() const { return shortened_; }
 
     static std::string StripMarkup(std::string_view text);
     // Chinese and Japanese share characters but draw some of them differently. Applies to layouts made afterwards.
@@ -78,4 +81,5 @@ private:
     int lineCount_ = 0;
     float shrink_ = 1;
     bool overflows_ = false;
+    bool shortened_ = false;
 };

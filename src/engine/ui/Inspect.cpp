@@ -1,5 +1,6 @@
 #include "engine/ui/Inspect.h"
 
+#include <cmath>
 #include <map>
 
 #include "engine/render/Screen.h"
@@ -67,6 +68,19 @@ void ScrollIntoView(const Node& node) {
     }
 }
 
+std::vector<const Text*> VisibleTexts() {
+    std::vector<const Text*> texts;
+    for (const auto& [element, state] : CollectUi(UiScope::Culled)) {
+        const auto* text = dynamic_cast<const Text*>(element);
+        if (!text || text->Value().empty() || state.alpha * text->Alpha() <= 0) continue;
+        // A text without a size is judged by its pivot.
+        const Rect local = text->GetNode().LocalRect();
+        if (Overlap(CanvasRect(text->GetNode(), {local.min - 0.5f, local.max + 0.5f}), VisibleArea(state)))
+            texts.push_back(text);
+    }
+    return texts;
+}
+
 void NumberRepeats(std::vector<ControlInfo>& controls) {
     std::map<std::string, int> totals, seen;
     for (const ControlInfo& info : controls) ++totals[info.id];
@@ -108,15 +122,22 @@ Node* NodeAt(Vec2 windowPoint) {
 
 std::vector<std::string> Texts() {
     std::vector<std::string> texts;
-    for (const auto& [element, state] : CollectUi(UiScope::Culled)) {
-        const auto* text = dynamic_cast<const Text*>(element);
-        if (!text || text->Value().empty() || state.alpha * text->Alpha() <= 0) continue;
-        // A text without a size is judged by its pivot.
-        const Rect local = text->GetNode().LocalRect();
-        if (Overlap(CanvasRect(text->GetNode(), {local.min - 0.5f, local.max + 0.5f}), VisibleArea(state)))
-            texts.push_back(text->PlainValue());
-    }
+    for (const Text* text : VisibleTexts()) texts.push_back(text->PlainValue());
     return texts;
+}
+
+std::vector<Lettering> Letterings() {
+    std::vector<Lettering> letterings;
+    for (const Text* text : VisibleTexts()) {
+        const float scale = CanvasRect(text->GetNode(), {Vec2(0), Vec2(1)}).Size().y;
+        float smallest = INFINITY;
+        for (const TextLayout::Glyph& glyph : text->Laid().Glyphs())
+            if (!glyph.sprite) smallest = std::min(smallest, glyph.size * scale);
+        const TextLayout& laid = text->Laid();
+        if (std::isfinite(smallest))
+            letterings.push_back({text->PlainValue(), smallest, laid.Overflows(), laid.Shortened()});
+    }
+    return letterings;
 }
 
 }  // namespace Inspect

@@ -27,4 +27,15 @@ Node* NodeAt(Vec2 windowPoint);
 // The visible texts without markup, in drawing order.
 std::vector<std::string> Texts();
 
+struct Lettering {
+    std::string text;
+    // Of its smallest letters as drawn, in canvas units, through every scale above it.
+    float size = 0;
+    bool overflows = false;
+    bool shortened = false;
+};
+
+// The visible texts as Texts() lists them, with how they are drawn.
+std::vector<Lettering> Letterings();
+
 }  // namespace Inspect

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Painter.h"
@@ -46,9 +47,11 @@ void Text::SetShadow(Vec2 offset, Color colour) {
 
 const TextLayout& Text::Laid() const {
     const Vec2 box = GetNode().Size();
-    if (laidBox_ != box) {
-        layout_ = TextLayout(value_, EffectiveFormat(), box);
+    const float scale = FittedScale();
+    if (laidBox_ != box || laidScale_ != scale) {
+        layout_ = TextLayout(value_, EffectiveFormat(scale), box);
         laidBox_ = box;
+        laidScale_ = scale;
     }
     return layout_;
 }
@@ -73,9 +76,20 @@ void Text::Draw(Painter& painter) const {
     painter.DrawText(Laid(), GetNode().LocalRect().min, paint);
 }
 
-TextFormat Text::EffectiveFormat() const {
+float Text::FittedScale() const {
+    float scale = 1;
+    for (const Node* node = &GetNode(); node; node = node->Parent())
+        if (node->Get<FittingScale>()) scale *= node->LocalScale().y;
+    return scale;
+}
+
+TextFormat Text::EffectiveFormat(float fittedScale) const {
     TextFormat format = format_;
     format.markup = format.markup && !plain_;
+    if (format.minSize > 0 && fittedScale > 0 && fittedScale < 1) {
+        format.minSize /= fittedScale;
+        format.size = std::max(format.size, format.minSize);
+    }
     return format;
 }
 

@@ -4,6 +4,10 @@
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
+// On a node that is scaled down to fit its place: the texts below it are drawn no smaller than their smallest size,
+// and wrap or shorten sooner instead.
+class FittingScale : public Component {};
+
 class Text : public Graphic {
 public:
     explicit Text(std::string value = {}, TextFormat format = {}) : value_(std::move(value)), format_(format) {}
@@ -33,7 +37,9 @@ public:
     void Draw(Painter& painter) const override;
 
 private:
-    TextFormat EffectiveFormat() const;
+    // Below 1 under a FittingScale.
+    float FittedScale() const;
+    TextFormat EffectiveFormat(float fittedScale = 1) const;
     void Changed();
 
     std::string value_;
@@ -44,4 +50,5 @@ private:
     bool fitHeight_ = false;
     mutable TextLayout layout_;
     mutable std::optional<Vec2> laidBox_;
+    mutable float laidScale_ = 1;
 };

@@ -5,7 +5,7 @@
 
 namespace NameUtil {
 
-// The same stored name as the profile's, but with a plain default.
+// The same stored name as the profile's, but with a plain default: "You" in the player's language.
 std::string GetPlayerName();
 void SetPlayerName(const std::string& name);
 

@@ -4,6 +4,12 @@
 #include "monetisation/shop/PackLook.h"
 #include "monetisation/store/ElementPackIap.h"
 
+namespace {
+
+constexpr float kContentHeight = 1740;
+
+}  // namespace
+
 void FillPackBlackFriday::Build() {
     FillPackIap::Build();
     const kit::Box card = Face();
@@ -14,24 +20,25 @@ void FillPackBlackFriday::Build() {
 }
 
 void UIBlackFriday::Build() {
-    const auto stage = kit::Overlay(*this, {.backdrop = kit::Piece("backdrop", kit::Navy)});
-    stage.Rays(900, Color::Hex(0xff5a4a, 0.3f)).At(0, 700);
-    stage.Add<anima>("Rings", {760, 760}).At(0, 720);
-    stage.Icon("shop/black_friday", 320).At(0, 780).Bob(8);
-    stage.Sparkles({900, 360}).At(0, 720);
-    stage.Ribbon("Sale/BlackFriday", 960).At(0, 530);
-    txtTimeSale = stage.Timer({280, 72}).At(-350, 850);
-    btnClose = stage.CloseButton("btnClose").At(440, 850);
+    // Low enough to fit above the banner of a 9:16 screen unshrunk, which keeps the amounts on the cards readable.
+    const auto stage = kit::Overlay(*this, {.backdrop = kit::Piece("backdrop", kit::Navy), .height = kContentHeight});
+    stage.Rays(900, Color::Hex(0xff5a4a, 0.3f)).At(0, 640);
+    stage.Add<anima>("Rings", {760, 760}).At(0, 640);
+    stage.Icon("shop/black_friday", 320).At(0, 692).Bob(8);
+    stage.Sparkles({900, 360}).At(0, 640);
+    stage.Ribbon("Sale/BlackFriday", 960).At(0, 470);
+    txtTimeSale = stage.Timer({280, 72}).At(-350, 790);
+    btnClose = stage.CloseButton("btnClose").At(440, 790);
 
-    const auto cards = stage.Group("Cards", {1080, 1080}).At(0, -140).Column(46);
+    const auto cards = stage.Group("Cards", {1080, 1080}).At(0, -150).Column(30);
     for (const IdPack pack : BlackFridayHelper::ListIdPackBlackFriday)
         listItem.push_back(cards.Add<FillPackBlackFriday>(EnumName(pack), FillPackIap::kWideSize, pack));
 
-    txtRefresh = stage.Timer({360, 80}).At(-220, -800);
+    txtRefresh = stage.Timer({360, 80}).At(-220, -790);
     btnRefresh = stage
                      .Button("btnRefresh",
                              {.label = "Sale/Refresh", .colour = kit::Blue, .size = {420, 136}, .icon = "icons/replay"})
-                     .At(220, -800);
+                     .At(220, -790);
 }
 
 void ButtonBlackFriday::Build() {

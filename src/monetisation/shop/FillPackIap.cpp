@@ -54,6 +54,7 @@ void FillPackIap::Build() {
     const bool isWide = room.x > room.y;
     const Vec2 size = isWide ? kWideSize : kTallSize;
     face_ = kit::Box(*this).Card(size, PackLook::Of(id).hue).Scale(room.x / size.x);
+    face_->Add<FittingScale>();
     isWide ? BuildWide() : BuildTall();
 }
 

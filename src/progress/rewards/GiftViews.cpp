@@ -21,7 +21,6 @@ namespace {
 constexpr float kIconShare = 0.76f;
 constexpr float kFontShare = 0.23f;
 constexpr float kLabelShare = 0.38f;
-constexpr float kLabelWidthShare = 0.92f;
 constexpr float kTwoLineLabelShare = 0.6f;
 // A prize's width over its height, in a row: at least, and where the row has room to spare, so that a long label
 // need not shrink.
@@ -55,7 +54,7 @@ void GiftView::Build() {
     const Vec2 size = GetNode().Size();
     icon = view.Icon("icons/gift_purple", IconSide()).Top(size.y * kIconShare / 2);
     m_text = view.Text({}, {.size = size.y * kFontShare, .lines = 2, .outline = kit::Wood})
-                 .Size(size.x * kLabelWidthShare, size.y * kLabelShare)
+                 .Size(size.x, size.y * kLabelShare)
                  .Bottom(-size.y * 0.04f);
     m_text->GetNode().SetPivot({0.5f, 0});
 }
@@ -66,14 +65,20 @@ void GiftView::Present(Sprite sprite, const std::string& text) {
     // A text that brings its own line break shrinks, where another would wrap.
     TextFormat format = m_text->Format();
     format.wrap = !Strings::Contains(text, "\n");
+    format.verticalAlign = format.wrap ? VAlign::Middle : VAlign::Bottom;
     m_text->SetFormat(format);
-    // Its two lines reach up over the picture and out to the view's edges, or they would be too small to read.
+    // It reaches out to the view's edges, or it would be too small to read. Two lines also reach up, and the picture
+    // shrinks into the room above them.
     Node& label = m_text->GetNode();
     const Vec2 size = GetNode().Size();
-    label.SetSize(format.wrap ? Vec2(size.x * kLabelWidthShare, size.y * kLabelShare)
-                              : Vec2(size.x, size.y * kTwoLineLabelShare));
+    label.SetSize({size.x, size.y * (format.wrap ? kLabelShare : kTwoLineLabelShare)});
     m_text->SetText(text);
     m_text->SetActive(!text.empty());
+    const float room =
+        format.wrap || text.empty() ? IconSide() : size.y - label.AnchoredPosition().y - m_text->Laid().Size().y;
+    const float side = std::min(IconSide(), room);
+    icon->GetNode().SetSize(Vec2(side));
+    icon->GetNode().SetAnchoredPosition({0, side < IconSide() ? -side / 2 : -size.y * kIconShare / 2});
 }
 
 bool GiftView::PresentCommon(const DataElementGift& gift) {
@@ -161,6 +166,7 @@ void ItemChallengePrize::Init(const DataElementGift& gift) {
 
 void RewardRow::Build() {
     row_ = kit::Box(*this).Row(0);
+    row_->Add<FittingScale>();
 }
 
 void RewardRow::Show(const InfoPackage& pack) {

@@ -18,6 +18,7 @@ void UILevelInfo::Build() {
     pauseButton->SetControlId("UiController.PauseButton");
 
     btnPiggyBank = hud.Add<ButtonPiggyBank>("Piggy", {170, 200}).TopRight(250, 98).Scale(0.68f).Hidden();
+    btnPiggyBank->GetNode().Add<FittingScale>();
     levelTxt_ = hud.Text({}, {.size = 58, .width = 300}).TopLeft(186, kRow);
     StageProgress = hud.Add<::StageProgress>("StageProgress", {120, 30}).TopLeft(186, kRow + 54);
     starProgress = hud.Add<StarProgress>("StarProgress", {360, 44}).Top(kRow, 26).Hidden();

@@ -84,8 +84,9 @@ Item<KitButton> Box::FeatureButton(std::string field, const FeatureStyle& style)
     const Item<KitButton> button = BareButton(std::move(field), {170, 200});
     button->slab = button.Image({}, {158, 166}).At(0, 15);
     button->icon = button.Icon(style.icon, 128).At(0, 27);
-    const Box caption = button.Pill({172, 52}, Dark(Navy)).Bottom(28);
-    const TextStyle type{.size = 31, .width = 150, .plain = true};
+    // Wider than the button, so that a label keeps its size in a crowded column.
+    const Box caption = button.Pill({184, 52}, Dark(Navy)).Bottom(28);
+    const TextStyle type{.size = 31, .width = 176, .plain = true};
     button->label = style.label.empty() ? caption.Text(style.text, type) : caption.Label(style.label, type);
     button->dot = button.Dot().TopRight(16, 12).Hidden();
     button->SetSlab("button", style.colour);

@@ -8,7 +8,6 @@ namespace {
 
 // Shares of the text's size. A line is tall enough for Devanagari.
 constexpr float kLineHeight = 1.4f;
-constexpr float kSmallest = 0.3f;
 // The most of its parent's width that a text leaves free, and the share of it in a narrow parent.
 constexpr float kTextMargin = 60;
 constexpr float kTextMarginShare = 0.1f;
@@ -24,8 +23,10 @@ Item<Text> Box::Text(std::string text, const TextStyle& style) const {
     const Box box = Child("Text", {width, style.size * kLineHeight * static_cast<float>(style.lines)});
 
     const bool outlined = !style.plain && (style.outline || surface_ != Cream);
-    const TextFormat format{
-        .size = style.size, .align = style.align, .wrap = style.lines > 1, .minSize = style.size * kSmallest};
+    const TextFormat format{.size = style.size,
+                            .align = style.align,
+                            .wrap = style.lines > 1,
+                            .minSize = std::min(style.size, kSmallestText)};
     ::Text& made = box.GetNode().Add<::Text>(std::move(text), format);
     made.SetColour(style.colour.value_or(outlined || surface_ != Cream ? Color::White() : kBrownInk));
     if (outlined) Outline(made, style.outline.value_or(surface_));

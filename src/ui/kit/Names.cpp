@@ -42,7 +42,11 @@ public:
         box_ = label.GetNode().Size();
     }
 
-    bool Fits(const std::string& text) const { return !TextLayout(text, format_, box_).Overflows(); }
+    // Whole: a layout may also shorten what does not fit at the smallest size.
+    bool Fits(const std::string& text) const {
+        const TextLayout laid(text, format_, box_);
+        return !laid.Overflows() && !laid.Shortened();
+    }
 
     // A long composed name such as CheerfulGuardian512 breaks before one of its words, where it is asked to; one too
     // wide for one line breaks at a space, or else before a word, or else between letters. Either on the line that

@@ -6,9 +6,14 @@
 #include <string>
 
 #include "engine/render/TextLayout.h"
+#include "engine/ui/Canvas.h"
 #include "ui/kit/Palette.h"
 
 namespace kit {
+
+// The smallest that fitting makes a text, on the 1080 x 1920 canvas: 12 pixels on a 540 x 960 screen. A text that
+// does not fit there takes a second line where its box has the height, and is otherwise shortened.
+inline constexpr float kSmallestText = 24;
 
 // By default text suits what it lies on: brown on cream, and elsewhere white, outlined in the surface's dark.
 struct TextStyle {
@@ -84,6 +89,8 @@ struct OverlayStyle {
     std::string dim;
     // Covers the screen in place of the veil.
     Sprite backdrop;
+    // What the content needs, half above the middle and half below: a screen with less room shrinks it.
+    float height = Canvas::kReferenceHeight;
 };
 
 }  // namespace kit

@@ -29,6 +29,7 @@ public:
 
     // Scales a child down when the area is lower than it needs.
     void Fit(Node& child, float height) {
+        child.Add<FittingScale>();
         fitted_ = child;
         neededHeight_ = height;
     }
@@ -141,7 +142,7 @@ Sheet Overlay(Component& owner, const OverlayStyle& style) {
     const Box screen = Layer(owner);
     const Ref<Button> dim = AddVeil(owner, screen, style.darkness, style.dim);
     if (style.backdrop) screen.Image(style.backdrop).Fill().GetNode().Add<FadeInMotion>();
-    const Item<Node> stage = AddStage(screen, Canvas::kReferenceHeight);
+    const Item<Node> stage = AddStage(screen, style.height);
     stage->Add<FadeInMotion>();
     return {stage, screen, stage, {}, {}, dim};
 }

@@ -14,8 +14,11 @@ class LocalizationManager : public Component, public SceneInstance<LocalizationM
 public:
     Event<> OnLocaleChange;
 
-    // A stored or remote index that names no locale gives the default.
+    // The stored choice; else the system's language, if the game speaks it; else the remote default; else English.
+    // An index that names no locale counts as none.
     static int GetCurrentLocale();
+    // Selects it without storing it: for what shows before this manager starts, such as the consent form.
+    static void RestoreLocale();
     void SetCurrentLocale(int locale);
     void EmitLocalChangeEvent();
     void ChangeLocale(int locale);

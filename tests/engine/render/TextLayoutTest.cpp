@@ -28,15 +28,39 @@ TEST_F(TextLayoutTest, IdeographsLeaveNoStragglerOnTheLastLine) {
     EXPECT_GT(words.Bounds().max.x - words.Bounds().min.x, 400);
 }
 
-TEST_F(TextLayoutTest, ShrinksRatherThanCutAWordAndStopsAtTheLeastSize) {
+TEST_F(TextLayoutTest, ShrinksRatherThanCutAWord) {
     const TextLayout fitted("Configuración", {.size = 60, .minSize = 20}, {250, 200});
     EXPECT_EQ(fitted.LineCount(), 1);
     EXPECT_GE(fitted.Bounds().min.x, 0);
     EXPECT_LE(fitted.Bounds().max.x, 250);
+}
 
-    const TextLayout hopeless("Configuración", {.size = 60, .minSize = 30}, {60, 30});
-    EXPECT_TRUE(hopeless.Overflows());
-    EXPECT_FLOAT_EQ(hopeless.Shrink(), 0.5f);
+// Where even the least size does not fit, a text takes another line if its box has the height, and is otherwise
+// shortened with an ellipsis; a text that may not shrink overflows as it is.
+TEST_F(TextLayoutTest, AtTheLeastSizeATextWrapsWhereItHasTheHeightAndIsElseShortened) {
+    const struct {
+        const char* text;
+        TextFormat format;
+        Vec2 box;
+        int lines;
+        bool shortened;
+    } cases[] = {
+        {"Colour Sort", {.size = 48, .wrap = false, .minSize = 24}, {120, 70}, 2, false},
+        {"Colour Sort", {.size = 48, .wrap = false, .minSize = 24}, {120, 40}, 1, true},
+        {"Configuración", {.size = 60, .minSize = 30}, {60, 30}, 1, true},
+        {"one two three four five six", {.size = 48, .minSize = 24}, {200, 40}, 1, true},
+        {"30 min\n+20% tiempo", {.size = 48, .wrap = false, .minSize = 24}, {100, 60}, 2, true},
+        {"+35000", {.size = 48, .wrap = false}, {60, 30}, 1, false},
+    };
+    const uint32_t ellipsis = TextLayout("…", {}, {}).Glyphs().front().index;
+    for (const auto& [text, format, box, lines, shortened] : cases) {
+        const TextLayout layout(text, format, box);
+        EXPECT_EQ(layout.LineCount(), lines) << text;
+        EXPECT_EQ(layout.Glyphs().back().index == ellipsis, shortened) << text;
+        EXPECT_EQ(layout.Overflows(), format.minSize == 0) << text;
+        for (const TextLayout::Glyph& glyph : layout.Glyphs())
+            EXPECT_FLOAT_EQ(glyph.size, format.minSize > 0 ? format.minSize : format.size) << text;
+    }
 }
 
 TEST_F(TextLayoutTest, EveryScriptHasGlyphsAndConjunctsAreJoined) {

@@ -9,7 +9,7 @@ namespace Nimbrel::Challenge::Monthly {
 
 void ButtonDailyChallenge::Build() {
     const auto button = kit::Box(*this).FeatureButton(
-        "m_button", {.icon = "challenge/sort", .label = "Sort/Title", .colour = kit::Teal});
+        "m_button", {.icon = "challenge/sort", .label = "Sort/Button", .colour = kit::Teal});
     m_button = button;
     notification = button->dot;
 }

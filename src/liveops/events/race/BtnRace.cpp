@@ -45,7 +45,7 @@ void BtnRace::Build() {
     inRaceObj = bar;
     imgTimeProgress = bar;
     txtTime = bar->label;
-    const auto wait = button.Text({}, {.size = 28, .width = 156, .plain = true}).Bottom(28);
+    const auto wait = button.Text({}, {.size = 28, .width = 196, .plain = true}).Bottom(28);
     waitObj = wait;
     txtTimeWaits = wait;
     button.Add<NotificationRace>("FirstRace").Dot().TopRight(16, 12);

@@ -43,7 +43,8 @@ void BtnChallenge::Update() {
 void BtnChallenge::Refresh() {
     m_button->SetInteractable(IsOpen());
     imgTimeReset->SetFillAmount(1 - static_cast<float>(GetTimeLeft()) / UtcDay::kSeconds);
-    txtTimeReset->SetText(Helper::GetTimeString(GetTimeLeft()));
+    // The two largest units, as the other buttons of the lobby's columns show their time.
+    txtTimeReset->SetText(Helper::GetTimeString(TimeSpan::FromSeconds(GetTimeLeft())));
 }
 
 void BtnChallenge::OnClickOpenLiveopsChallenge() {

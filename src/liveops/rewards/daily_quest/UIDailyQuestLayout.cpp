@@ -72,6 +72,8 @@ void QuestPack::Build() {
 void QuestNotification::Build() {
     const auto card = kit::Box(*this).Card({770, QuestPack::kSize.y});
     tab = card;
+    // It is scaled to the place where it rests.
+    tab->Add<FittingScale>();
     fade = card.GetNode().Add<CanvasGroup>();
     const QuestCard parts = FillQuestCard(card);
     icon_ = parts.icon;
