@@ -22,11 +22,10 @@ struct ChainMove {
     size_t from, link, to;
 };
 
-// Every move joins two runs, so the search ends. Short chains keep it quick.
-bool Solve(const Chains& chains, std::vector<ChainMove>& moves) {
-    if (std::ranges::any_of(chains, [](const auto& chain) { return chain.size() > 11; })) return false;
-    if (std::ranges::all_of(chains, [](const auto& chain) { return chain.find_first_not_of(chain[0]) == chain.npos; }))
-        return true;
+// Calls `visit` with each move that the rules allow and the chains that it makes; stops at the first that answers
+// true, and answers whether one did.
+template <class Visit>
+bool AnyMove(const Chains& chains, Visit visit) {
     for (size_t from = 0; from < chains.size(); ++from) {
         for (size_t link = 1; link < chains[from].size(); ++link) {
             if (chains[from][link] == chains[from][link - 1]) continue;
@@ -35,9 +34,7 @@ bool Solve(const Chains& chains, std::vector<ChainMove>& moves) {
                 Chains next = chains;
                 next[to] += next[from].substr(link);
                 next[from].resize(link);
-                moves.push_back({from, link, to});
-                if (Solve(next, moves)) return true;
-                moves.pop_back();
+                if (visit(ChainMove{from, link, to}, next)) return true;
             }
         }
     }
@@ -47,6 +44,18 @@ bool Solve(const Chains& chains, std::vector<ChainMove>& moves) {
 bool IsSorted(const Chains& chains) {
     return std::ranges::all_of(chains,
                                [](const auto& chain) { return chain.find_first_not_of(chain[0]) == chain.npos; });
+}
+
+// Every move joins two runs, so the search ends. Short chains keep it quick.
+bool Solve(const Chains& chains, std::vector<ChainMove>& moves) {
+    if (std::ranges::any_of(chains, [](const auto& chain) { return chain.size() > 11; })) return false;
+    if (IsSorted(chains)) return true;
+    return AnyMove(chains, [&](ChainMove move, const Chains& next) {
+        moves.push_back(move);
+        if (Solve(next, moves)) return true;
+        moves.pop_back();
+        return false;
+    });
 }
 
 // The moves that make the longest chain that the board can come to, without winning on the way.
@@ -59,17 +68,10 @@ std::vector<ChainMove> ToTheLongestChain(const Chains& start) {
         const Chains& chains = open.front();
         if (length(chains) > length(longest)) longest = chains;
         if (IsSorted(chains)) continue;
-        for (size_t from = 0; from < chains.size(); ++from)
-            for (size_t link = 1; link < chains[from].size(); ++link) {
-                if (chains[from][link] == chains[from][link - 1]) continue;
-                for (size_t to = 0; to < chains.size(); ++to) {
-                    if (to == from || chains[to].back() != chains[from][link]) continue;
-                    Chains next = chains;
-                    next[to] += next[from].substr(link);
-                    next[from].resize(link);
-                    if (reached.try_emplace(next, chains, ChainMove{from, link, to}).second) open.push(next);
-                }
-            }
+        AnyMove(chains, [&](ChainMove move, const Chains& next) {
+            if (reached.try_emplace(next, chains, move).second) open.push(next);
+            return false;
+        });
     }
     std::vector<ChainMove> moves;
     for (Chains at = longest; at != start; at = reached.at(at).first)
