@@ -26,7 +26,6 @@ Window::Pixels ParseSize(const std::string& text) {
 
 void AddGameOptions(CLI::App& command, GameOptions& options) {
     command.set_version_flag("--version", "Timberfall " TIMBERFALL_VERSION);
-    options.device.language = platform::SystemLanguage();
     command.add_option("--data-dir", options.device.dataDir, "The folder for saves and settings");
     command.add_option_function<std::string>(
         "--size", [&options](const std::string& text) { options.size = ParseSize(text); },

@@ -62,12 +62,6 @@ double SecondsOn() {
 
 }  // namespace
 
-std::string SystemLanguage() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const char* value = std::getenv(name); value && *value) return value;
-    return {};
-}
-
 Device::Device(DeviceOptions options)
     : options_(std::move(options)),
       generator_(options_.seed ? *options_.seed : std::random_device()()),

@@ -30,13 +30,8 @@ struct DeviceOptions {
     std::string link;
     // A person is playing: consent is asked for, and links really open.
     bool attended = false;
-    // The language that the system's settings ask for, as a locale name such as "es_ES.UTF-8". Empty: none.
-    std::string language;
     std::string defaultFolder = "timberfall";
 };
-
-// The locale name of messages in the environment: LC_ALL, else LC_MESSAGES, else LANG. Empty when none is set.
-std::string SystemLanguage();
 
 // While one lives, DateTime::Now, Random, Prefs, Files and the services go through it. Only one lives at a time.
 class Device {
@@ -75,7 +70,6 @@ public:
     int FolderRestorations() const { return restorations_; }
 
     const std::filesystem::path& DataDir() const { return options_.dataDir; }
-    const std::string& Language() const { return options_.language; }
     RandomGenerator& Generator() { return generator_; }
     PreferenceStore& Preferences() { return *preferences_; }
     Http& Web() { return *http_; }

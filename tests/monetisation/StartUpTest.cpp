@@ -29,42 +29,23 @@ TEST(Consent, EveryAnswerReachesTheGameAndIsRemembered) {
 }
 
 // The splash shows the form before the master scene, which restores the language, is there.
-TEST(Consent, TheFormIsInTheStoredLanguageOrOnAFirstStartInTheSystemsOwn) {
-    struct Case {
-        std::optional<int> stored;
-        std::string system;
-        int shown;
-    };
-    const std::vector<Case> cases = {{1, "", 1},
-                                     {2, "", 2},
-                                     {3, "", 3},
-                                     {4, "", 4},
-                                     {5, "ja_JP.UTF-8", 5},
-                                     {0, "es_ES", 0},
-                                     {{}, "es_ES.UTF-8", 1},
-                                     {{}, "pt_BR", 2},
-                                     {{}, "hi_IN", 3},
-                                     {{}, "zh_CN.UTF-8", 5},
-                                     {{}, "de_DE.UTF-8", 0},
-                                     {{}, "C.UTF-8", 0},
-                                     {{}, "", 0}};
-    for (const auto& [stored, system, shown] : cases) {
-        const std::string what = fmt::format("stored {}, system \"{}\"", stored.value_or(-1), system);
-        Player player({.language = system});
-        if (stored) player.SetPref("Language", *stored);
+TEST(Consent, TheFormIsInTheStoredLanguage) {
+    for (int language = 0; language < static_cast<int>(StringTable::kLocales.size()); ++language) {
+        Player player;
+        player.SetPref("Language", language);
         player.SetService("consent", "ask");
         player.Launch();
-        ASSERT_TRUE(player.CanTap("Consent.accept")) << what;
+        ASSERT_TRUE(player.CanTap("Consent.accept")) << language;
         for (const char* key : {"StandIn/ConsentTitle", "StandIn/ConsentText", "StandIn/Accept", "StandIn/Refuse"})
-            EXPECT_TRUE(player.Sees(StringTable::All().at(key)[shown])) << key << ", " << what;
+            EXPECT_TRUE(player.Sees(StringTable::All().at(key)[language])) << key << ", language " << language;
         player.Tap("Consent.accept");
         player.Until("IN_GAME");
-        EXPECT_EQ(player.Pref<int>("Language"), shown) << what;
+        EXPECT_EQ(player.Pref<int>("Language"), language);
     }
 }
 
-TEST(Consent, AFirstStartInAnUnspokenLanguageTakesTheRemoteDefault) {
-    Player player({.language = "de_DE.UTF-8"});
+TEST(Consent, AFirstStartTakesTheRemoteDefaultLanguage) {
+    Player player;
     player.SetRemote("default_language", 4);
     player.Launch();
     player.Until("IN_GAME");

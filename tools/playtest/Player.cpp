@@ -100,8 +100,7 @@ void Player::Launch(const std::string& link) {
     game_ = std::make_unique<Game>(GameOptions{.device = {.dataDir = DataDir(),
                                                           .seed = options_.seed + launches_++,
                                                           .virtualUtc = options_.utcNow,
-                                                          .link = link,
-                                                          .language = options_.language},
+                                                          .link = link},
                                                .size = {options_.width, options_.height},
                                                .developer = options_.developer,
                                                .registerScenes = options_.registerScenes});

@@ -33,8 +33,6 @@ struct PlayerOptions {
     std::filesystem::path dataDir;
     DateTime utcNow{2026, 12, 26, 12, 0, 0};
     uint64_t seed = 1;
-    // The system's language on a first start, as a locale name such as "es_ES.UTF-8". Empty: none.
-    std::string language;
     int width = 540;
     int height = 960;
     bool developer = false;

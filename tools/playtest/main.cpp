@@ -51,7 +51,6 @@ int main(int argc, char** argv) {
     if (const auto status = ParseCommandLine(command, argc, argv)) return *status;
 
     options.dataDir = game.device.dataDir;
-    options.language = game.device.language;
     options.width = game.size.width;
     options.height = game.size.height;
     options.developer = game.developer;

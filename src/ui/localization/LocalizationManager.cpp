@@ -1,11 +1,7 @@
 #include "ui/localization/LocalizationManager.h"
 
-#include <algorithm>
-#include <optional>
-
 #include "core/config/Constants.h"
 #include "engine/ui/Dropdown.h"
-#include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "ui/kit/Kit.h"
@@ -25,20 +21,10 @@ void LoadFallbackFont(std::string_view language) {
     if (language == "ja" || language == "zh") Log::Info("Get font {}", FontResourceLoader::LoadFontAsset("CJK"));
 }
 
-// "pt_BR.UTF-8" is Portuguese. Nothing for "C", "POSIX" or a language that the game does not speak.
-std::optional<int> SystemLocale() {
-    const std::string& name = platform::Device::Current().Language();
-    const std::string_view language = std::string_view(name).substr(0, name.find_first_of("_.@"));
-    const auto found = std::ranges::find(StringTable::kLocales, language, &Locale::code);
-    if (found == StringTable::kLocales.end()) return std::nullopt;
-    return static_cast<int>(found - StringTable::kLocales.begin());
-}
-
 }  // namespace
 
 int LocalizationManager::GetCurrentLocale() {
-    const int remote = IsLocale(Constants::DEFAULT_LANGUAGE()) ? Constants::DEFAULT_LANGUAGE() : 0;
-    const int fallback = SystemLocale().value_or(remote);
+    const int fallback = IsLocale(Constants::DEFAULT_LANGUAGE()) ? Constants::DEFAULT_LANGUAGE() : 0;
     const int stored = Prefs::GetInt(kLanguageKey, fallback);
     return IsLocale(stored) ? stored : fallback;
 }
