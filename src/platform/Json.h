@@ -117,6 +117,10 @@ private:
     // This value's place holding `key`, as a number if `numeric` and it is one: how a map's key is read.
     Json KeyAsValue(const std::string& key, bool numeric) const;
     static void WarnUnreadable(const JsonError& error);
+    // What `read` makes of the parsed text: nothing when the text is empty, and with a warning when it cannot.
+    template <class Read>
+    static auto ReadParsed(std::string_view text, std::string_view source, Read read)
+        -> std::optional<decltype(read(std::declval<const Json&>()))>;
 
     std::shared_ptr<void> value_;
     std::string where_;
@@ -310,11 +314,12 @@ std::vector<T> Json::ReadableItems() const {
     return items;
 }
 
-template <class T>
-std::optional<T> Json::TryRead(std::string_view text, std::string_view source) {
+template <class Read>
+auto Json::ReadParsed(std::string_view text, std::string_view source, Read read)
+    -> std::optional<decltype(read(std::declval<const Json&>()))> {
     if (text.empty()) return std::nullopt;
     try {
-        return Parse(text, source).As<T>();
+        return read(Parse(text, source));
     } catch (const JsonError& error) {
         WarnUnreadable(error);
         return std::nullopt;
@@ -322,12 +327,11 @@ std::optional<T> Json::TryRead(std::string_view text, std::string_view source) {
 }
 
 template <class T>
+std::optional<T> Json::TryRead(std::string_view text, std::string_view source) {
+    return ReadParsed(text, source, [](const Json& json) { return json.As<T>(); });
+}
+
+template <class T>
 std::optional<std::vector<T>> Json::TryReadItems(std::string_view text, std::string_view source) {
-    if (text.empty()) return std::nullopt;
-    try {
-        return Parse(text, source).ReadableItems<T>();
-    } catch (const JsonError& error) {
-        WarnUnreadable(error);
-        return std::nullopt;
-    }
+    return ReadParsed(text, source, [](const Json& json) { return json.ReadableItems<T>(); });
 }

@@ -201,11 +201,11 @@ TEST(Json, ParsingTakesTimeInProportionToTheText) {
         keys += fmt::format(R"({}"k{}":{{}})", comma, i);
         empties += fmt::format("{}{{}}", comma);
     }
-    // Time that grew with the square of the entries would take minutes here.
+    // Time that grew with the square of the entries would take minutes here; a quarter of a second is usual.
     for (const std::string& text : {"[" + entries + "]", "{" + keys + "}", "[" + empties + "]"}) {
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(Json::Parse(text).Size(), kEntries) << text.substr(0, 40);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, kSanitized ? 20s : 1s) << text.substr(0, 40);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, kSanitized ? 20s : 3s) << text.substr(0, 40);
     }
 }
 

@@ -116,21 +116,8 @@ TEST_F(Rewards, EveryKindReachesItsStoreOnceAndSurvivesAKill) {
 // after the two hours set here, and the shop's free gift comes back 8 hours after it is taken when three are given a
 // day.
 TEST(TimedPeriods, RunInElapsedTimeAcrossSummerTimeAndAChangeOfZone) {
-    constexpr char kBerlin[] = "CET-1CEST,M3.5.0,M10.5.0/3";
     constexpr double kMinute = 60;
-    struct Case {
-        const char* startZone;
-        const char* laterZone;
-        DateTime utcStart;
-    };
-    // Berlin's summer time begins at 01:00 UTC on 29 March and ends at 01:00 UTC on 25 October.
-    const Case cases[] = {
-        {kBerlin, kBerlin, {2026, 3, 29, 0, 55}},
-        {kBerlin, kBerlin, {2026, 10, 25, 0, 55}},
-        {"JST-9", "PST8PDT,M3.2.0,M11.1.0", {2026, 12, 26, 12}},
-        {"PST8PDT,M3.2.0,M11.1.0", "<+14>-14", {2026, 12, 26, 12}},
-    };
-    for (const auto& [startZone, laterZone, utcStart] : cases) {
+    for (const auto& [startZone, laterZone, utcStart] : AcrossSummerTimeAndTheDateLine(TimeSpan::FromMinutes(5))) {
         SCOPED_TRACE(testing::Message() << startZone << " then " << laterZone << " from " << utcStart.ToIso());
         Player player({.utcNow = utcStart});
         player.SetRemote("live_dictionary", R"({"level_active_live": 1, "max_lives": 3})");
@@ -179,7 +166,7 @@ TEST(TimedPeriods, RunInElapsedTimeAcrossSummerTimeAndAChangeOfZone) {
     }
 
     // As earlier versions wrote them: local time, without an offset. Berlin is an hour ahead of UTC until 01:00.
-    const TimeZone berlin(kBerlin);
+    const TimeZone berlin(Zones::kBerlin);
     Player player({.utcNow = {2026, 3, 29, 0, 40}});
     player.SetRemote("live_dictionary", R"({"level_active_live": 1, "max_lives": 3})");
     player.SetPref("DisplayStage", 2);

@@ -14,6 +14,13 @@ struct Screen {
     std::function<void(Player& player, const std::function<void(const char*)>& look)> visit;
 };
 
+// From the lobby at `stage`, taps `control` and lets the screen that it opens come to rest.
+void OpenAtStage(Player& player, int stage, const char* control) {
+    player.StartAtStage(stage);
+    player.WaitAndTap(control);
+    player.Run(0.9f);
+}
+
 void ScrollDown(Player& player) {
     player.Drag({270, 740}, {270, 160}, 1.5f);
     player.Run(0.9f);
@@ -36,9 +43,7 @@ const Screen kScreens[] = {
     {"the shop",
      {2026, 12, 26, 12, 0, 0},
      [](Player& player, const auto& look) {
-         player.StartAtStage(21);
-         player.WaitAndTap("LobbyTaskbar.btnTasks#1");
-         player.Run(0.9f);
+         OpenAtStage(player, 21, "LobbyTaskbar.btnTasks#1");
          for (const char* page : {"page 1", "page 2", "page 3", "page 4", "page 5"}) {
              look(page);
              ScrollDown(player);
@@ -49,9 +54,7 @@ const Screen kScreens[] = {
      [](Player& player, const auto& look) {
          player.SetRemote("time_end_black_friday", R"({"day": 29, "month": 12, "year": 2026})");
          player.SetRemote("level_start_black_friday", 3);
-         player.StartAtStage(12);
-         player.WaitAndTap("ButtonBlackFriday.btnShow");
-         player.Run(0.9f);
+         OpenAtStage(player, 12, "ButtonBlackFriday.btnShow");
          look("");
      }},
     {"the lobby with everything on",

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "liveops/events/EventMoves.h"
 #include "liveops/events/race/RaceHelper.h"
 #include "liveops/events/solo/thanksgiving/ThanksGivingHelper.h"
@@ -73,24 +76,11 @@ TEST(Race, RunsOutAcrossARestartAndPaysNothingToTheLast) {
 }
 
 TEST(Race, TheHourAndTheWaitAreElapsedTimeAcrossSummerTimeAndAChangeOfZone) {
-    constexpr char kBerlin[] = "CET-1CEST,M3.5.0,M10.5.0/3";
     constexpr int kHour = 3600;
-    struct Case {
-        // The race is joined, and its wait ends, in the first; it is played and ended in the second.
-        const char* joinZone;
-        const char* raceZone;
-        DateTime utcJoin;
-    };
-    const Case cases[] = {
-        // Berlin's summer time begins at 01:00 UTC on 29 March and ends at 01:00 UTC on 25 October: first the hour
-        // runs across the change, then the wait.
-        {kBerlin, kBerlin, {2026, 3, 29, 0, 30}},
-        {kBerlin, kBerlin, {2026, 10, 25, 0, 30}},
-        {kBerlin, kBerlin, {2026, 3, 28, 20, 30}},
-        {kBerlin, kBerlin, {2026, 10, 24, 20, 30}},
-        {"JST-9", "PST8PDT,M3.2.0,M11.1.0", {2026, 12, 26, 12}},
-        {"PST8PDT,M3.2.0,M11.1.0", "<+14>-14", {2026, 12, 26, 12}},
-    };
+    // The race is joined, and its wait ends, in the first zone; it is played and ended in the second. Joined half an
+    // hour before a change of summer time, the hour runs across it; four and a half hours before, the wait does.
+    std::vector<ZoneMove> cases = AcrossSummerTimeAndTheDateLine(TimeSpan::FromMinutes(30));
+    std::ranges::copy(AcrossSummerTimeAndTheDateLine(TimeSpan::FromHours(4.5)), std::back_inserter(cases));
     for (const auto& [joinZone, raceZone, utcJoin] : cases) {
         SCOPED_TRACE(testing::Message() << joinZone << " then " << raceZone << " from " << utcJoin.ToIso());
         Player player({.utcNow = utcJoin});
@@ -123,7 +113,7 @@ TEST(Race, TheHourAndTheWaitAreElapsedTimeAcrossSummerTimeAndAChangeOfZone) {
     }
 
     // As earlier versions wrote them: local time, without an offset. Berlin is an hour ahead of UTC until 01:00.
-    const TimeZone berlin(kBerlin);
+    const TimeZone berlin(Zones::kBerlin);
     Player player({.utcNow = {2026, 3, 29, 0, 40}});
     player.Launch();
     Prefs::SetString("StartRaceTime", "03/29/2026 01:30:00");
