@@ -116,6 +116,18 @@ TEST_F(CityBuilder, OnlyAHoldPaysAndNeverMoreThanTheWalletHas) {
     EXPECT_EQ(Saved(), (Amounts{30, 0, 0, 0, 0}));
 }
 
+// However slowly the finger moves, once it has gone a little way from the plot it is panning, and pays nothing.
+TEST_F(CityBuilder, ADragThatStartsOnAPlotPansAndPaysNothingAtAnySpeed) {
+    StartWith(6000);
+    const Vec3 start = CameraPosition();
+    for (const float seconds : {0.3f, 1.5f, 3.f, 6.f}) {
+        player.Drag(PlotPoint(3), PlotPoint(3) - Vec2(110, 0), seconds);
+        EXPECT_EQ(Gold(), 6000) << seconds << " s";
+        EXPECT_GT(glm::distance(CameraPosition(), start), 1) << seconds << " s";
+        player.Drag(PlotPoint(3), PlotPoint(3) + Vec2(110, 0), 0.3f);
+    }
+}
+
 TEST_F(CityBuilder, ADebtIsNotPaidOutOfAPlot) {
     StartWith(-40, "[60, 0, 0, 0, 0]");
     Hold(0, 0.5f);

@@ -4,6 +4,7 @@
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "minigames/city/BuildingPlot.h"
@@ -13,6 +14,9 @@
 namespace {
 
 constexpr float kRayLength = 500;
+// In canvas units, far below the drag's threshold: a finger that moves this far is panning, and even a slow pan gets
+// this far before the hold is over.
+constexpr float kRestDistance = 3;
 
 }  // namespace
 
@@ -25,27 +29,27 @@ void CityBuilderInteractor::Start() {
     cityBuilderCamera = CityBuilderManager::Instance()->cityBuilderCamera;
 }
 
-void CityBuilderInteractor::OnPointerDown(const PointerEvent&) {
-    activePointer_ = PointerData{};
+void CityBuilderInteractor::OnPointerDown(const PointerEvent& event) {
+    activePointer_ = PointerData{.pressPoint = Canvas::FromScreen(event.position)};
 }
 
 void CityBuilderInteractor::OnDrag(const PointerEvent& event) {
     cityBuilderCamera->Move(VectorUlti::ToVectorXZ(event.delta));
-    if (activePointer_) activePointer_->isDrag = true;
 }
 
 void CityBuilderInteractor::OnPointerUp(const PointerEvent&) {
     activePointer_.reset();
-    if (!currentPlot) return;
-    if (!currentPlot->Finished()) currentPlot->StopBuild();
-    LetGoOfPlot();
+    StopBuilding();
 }
 
 void CityBuilderInteractor::Update() {
     if (currentPlot && currentPlot->Finished()) LetGoOfPlot();
     if (!activePointer_) return;
     activePointer_->activeDuration += Time::Delta();
-    if (currentPlot || activePointer_->isDrag || activePointer_->activeDuration <= holdDuration) return;
+    const float moved = glm::distance(Canvas::FromScreen(Input::Position()), activePointer_->pressPoint);
+    activePointer_->hasMoved |= moved > kRestDistance;
+    if (activePointer_->hasMoved) return StopBuilding();
+    if (currentPlot || activePointer_->activeDuration <= holdDuration) return;
     BuildingPlot* plot = PlotUnderPointer();
     if (!plot || plot->Finished()) return;
     currentPlot = plot;
@@ -56,6 +60,12 @@ BuildingPlot* CityBuilderInteractor::PlotUnderPointer() const {
     const auto hit = Physics::Raycast(cam->ScreenPointToRay(Input::Position()), kRayLength);
     if (!hit || hit->collider->GetNode().Tag() == kFloorTag) return nullptr;
     return hit->collider->GetNode().Get<BuildingPlot>();
+}
+
+void CityBuilderInteractor::StopBuilding() {
+    if (!currentPlot) return;
+    if (!currentPlot->Finished()) currentPlot->StopBuild();
+    LetGoOfPlot();
 }
 
 void CityBuilderInteractor::LetGoOfPlot() {

@@ -1,4 +1,4 @@
-// Catches the pointer over a map: a drag pans the camera, and a hold on a plot builds.
+// Catches the pointer over a map: a drag pans the camera, and a hold on a plot builds while the finger rests there.
 #pragma once
 
 #include <optional>
@@ -22,14 +22,18 @@ public:
 
 private:
     struct PointerData {
-        bool isDrag = false;
+        // In canvas units.
+        Vec2 pressPoint;
         float activeDuration = 0;
+        // Once it has, the press is a pan, however slowly it goes on.
+        bool hasMoved = false;
     };
 
     void Build() override;
     void Start() override;
     void Update() override;
     BuildingPlot* PlotUnderPointer() const;
+    void StopBuilding();
     void LetGoOfPlot();
 
     // The engine has one pointer, so there is at most one of these, and it is the one that builds.

@@ -192,5 +192,6 @@ Box Layer(Component& owner);
 
 // Tells every sheet how much of the screen's bottom an ad covers. They keep their content above it.
 void SetCoveredHeight(float height);
+float CoveredHeight();
 
 }  // namespace kit

@@ -22,38 +22,6 @@ struct Covered {
     float height = 0;
 };
 
-// Keeps its node's lower edge above whatever covers the screen's bottom.
-class SafeArea : public Component {
-public:
-    explicit SafeArea(Insets insets = {}) : insets_(insets) {}
-
-    // Scales a child down when the area is lower than it needs.
-    void Fit(Node& child, float height) {
-        child.Add<FittingScale>();
-        fitted_ = child;
-        neededHeight_ = height;
-    }
-
-private:
-    void Build() override { Stretch(GetNode(), insets_); }
-    void OnEnable() override { Update(); }
-
-    void Update() override {
-        Insets insets = insets_;
-        insets.bottom = std::max(insets.bottom, PerRun<Covered>().height);
-        if (std::exchange(bottom_, insets.bottom) != insets.bottom) Stretch(GetNode(), insets);
-        if (!fitted_) return;
-        const float scale = std::min(1.f, GetNode().Size().y / neededHeight_);
-        if (std::exchange(scale_, scale) != scale) fitted_->SetLocalScale(scale);
-    }
-
-    Insets insets_;
-    Ref<Node> fitted_;
-    float neededHeight_ = 0;
-    float bottom_ = -1;
-    float scale_ = 1;
-};
-
 // A reference-sized stage in the middle of the uncovered screen, shrunk if that much of its height does not fit.
 Item<Node> AddStage(const Box& screen, float neededHeight) {
     const Item<SafeArea> area = screen.Add<SafeArea>("SafeArea");
@@ -82,8 +50,36 @@ void Entitle(Text& title, const std::string& key, const std::string& text) {
 
 }  // namespace
 
+void SafeArea::KeepAbove(float height) {
+    insets_.bottom = height;
+    Refit();
+}
+
+void SafeArea::Fit(Node& child, float height) {
+    child.Add<FittingScale>();
+    fitted_ = child;
+    neededHeight_ = height;
+}
+
+void SafeArea::Build() {
+    Stretch(GetNode(), insets_);
+}
+
+void SafeArea::Refit() {
+    Insets insets = insets_;
+    insets.bottom = std::max(insets.bottom, PerRun<Covered>().height);
+    if (std::exchange(bottom_, insets.bottom) != insets.bottom) Stretch(GetNode(), insets);
+    if (!fitted_) return;
+    const float scale = std::min(1.f, GetNode().Size().y / neededHeight_);
+    if (std::exchange(scale_, scale) != scale) fitted_->SetLocalScale(scale);
+}
+
 void SetCoveredHeight(float height) {
     PerRun<Covered>().height = height;
+}
+
+float CoveredHeight() {
+    return PerRun<Covered>().height;
 }
 
 Box Layer(Component& owner) {

@@ -59,6 +59,30 @@ private:
     int selected_ = 0;
 };
 
+// Keeps its node's lower edge above whatever covers the screen's bottom. Popups, pages and overlays hold their
+// content in one.
+class SafeArea : public Component {
+public:
+    explicit SafeArea(Insets insets = {}) : insets_(insets) {}
+
+    // Sets the least room below it, ad or none: for what covers the bottom of only some screens.
+    void KeepAbove(float height);
+    // Scales a child down when the area is lower than it needs.
+    void Fit(Node& child, float height);
+
+private:
+    void Build() override;
+    void OnEnable() override { Refit(); }
+    void Update() override { Refit(); }
+    void Refit();
+
+    Insets insets_;
+    Ref<Node> fitted_;
+    float neededHeight_ = 0;
+    float bottom_ = -1;
+    float scale_ = 1;
+};
+
 // Shows the text of a locale key, also after a change of language, until the screen sets another text.
 void SetLabel(Text& text, std::string key);
 

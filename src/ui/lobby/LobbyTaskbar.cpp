@@ -12,6 +12,7 @@
 #include "monetisation/shop/ShopIAP.h"
 #include "progress/rankings/UiTopChart.h"
 #include "progress/skins/UiShopEvent.h"
+#include "ui/kit/Kit.h"
 #include "ui/lobby/ButtonBottom.h"
 #include "ui/lobby/UiMainLobby.h"
 #include "ui/shell/UiController.h"
@@ -62,6 +63,8 @@ void LobbyTaskbar::Start() {
 void LobbyTaskbar::LateUpdate() {
     // A tab's screen may have been closed by its own button.
     if (!IsScreenShown(CurrentTask)) OnChangeUITask(TaskType::Lobby);
+    // On the banner while there is one, which may come and go at any time.
+    rect->SetAnchoredPosition({0, kit::CoveredHeight()});
     LayOutTabs();
 }
 
@@ -131,7 +134,6 @@ void LobbyTaskbar::ExitLobbyHandler() {
 void LobbyTaskbar::OnLoadBannerAds() {
     const bool hasBanner = !PlayerDataManager::Instance()->IsNoAds();
     if (const auto splash = LoadingStartManager::Instance()) splash->BannerSection->SetActive(hasBanner);
-    rect->SetAnchoredPosition({0, hasBanner ? kBannerHeight : 0});
 }
 
 void LobbyTaskbar::RefreshTaskbar() {
@@ -140,11 +142,7 @@ void LobbyTaskbar::RefreshTaskbar() {
 
 void AboveTaskbar::Fit() {
     const auto bar = LobbyTaskbar::Instance();
-    const float inset = bar ? bar->CoveredHeight() : 0;
-    if (std::exchange(inset_, inset) == inset) return;
-    Node& node = GetNode();
-    const float top = -node.AnchoredPosition().y - node.SizeDelta().y * (1 - node.Pivot().y);
-    Stretch(node, {.top = top, .bottom = inset});
+    GetNode().Get<kit::SafeArea>()->KeepAbove(bar ? bar->CoveredHeight() : 0);
 }
 
 }  // namespace Nimbrel::Lobby::Taskbar

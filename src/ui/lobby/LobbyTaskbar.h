@@ -18,7 +18,6 @@ class ButtonBottom;
 class LobbyTaskbar : public Component, public SceneInstance<LobbyTaskbar> {
 public:
     static constexpr float kHeight = 190;
-    static constexpr float kBannerHeight = 175;
 
     TaskType CurrentTask = TaskType::Lobby;
 
@@ -54,14 +53,13 @@ private:
     Sprite noelTaskBarBg;
 };
 
-// Keeps the bottom of a stretched node clear of the task bar and the banner: for the lobby and the tabs' screens.
+// Keeps the kit::SafeArea on its node clear of the task bar, which sits on the banner: for the lobby and the tabs'
+// screens.
 class AboveTaskbar : public Component {
 private:
     void OnEnable() override { Fit(); }
     void LateUpdate() override { Fit(); }
     void Fit();
-
-    float inset_ = -1;
 };
 
 }  // namespace Nimbrel::Lobby::Taskbar

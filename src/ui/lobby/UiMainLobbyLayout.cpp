@@ -56,7 +56,8 @@ void UiMainLobby::Build() {
     const auto screen = kit::Layer(*this);
     // The board lies beneath, and would start the level at a touch.
     screen.Group("Backing")->Add<Image>(kit::Dark(kit::Wood)).SetRaycastTarget(true);
-    const auto stage = screen.Add<Nimbrel::Lobby::Taskbar::AboveTaskbar>("Stage");
+    const auto stage = screen.Add<kit::SafeArea>("Stage");
+    stage->GetNode().Add<Nimbrel::Lobby::Taskbar::AboveTaskbar>();
     _levelMap2D = stage.Add<Nimbrel::Lobby::LevelMap::LevelMap2D>("Map");
     BuildFeatureButtons(kit::Box(*this, AddColumn(stage, 0)), kit::Box(*this, AddColumn(stage, 1)));
     eventBar = stage.Group("EventBar", kEventBarSize).Top(kEventBarTop);
