@@ -6,6 +6,7 @@
 #include "engine/scene/PerRun.h"
 #include "platform/Prefs.h"
 #include "progress/rewards/OwedRewards.h"
+#include "ui/map/StatusLevel.h"
 
 namespace Nimbrel::Reward::EndLevel {
 namespace {
@@ -70,7 +71,8 @@ int Progress() {
 
 void EarnReachedChest() {
     const EndLevelChestData& chests = EndLevelChestData::Get();
-    if (!chests.IsMilestoneReached()) return;
+    // The chests stand on the hard stages.
+    if (!Lobby::LevelMap::IsHardStageNumber(StageData::DisplayStage() - 1) || !chests.IsMilestoneReached()) return;
     // One that is still closed stays owed beside it.
     OwedRewards::Owe(kPlacement, TakeOwedChest().value_or(InfoPackage()) + chests.Current().Reward);
     SetCurrentMilestoneStartLevel(StageData::DisplayStage());
