@@ -78,10 +78,9 @@ int DailyExtraData::TakeDue() {
 }
 
 void DailyExtraData::Add(int dailyAmount, double days) {
-    const int64_t wholeDays = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(days)));
-    const int64_t total = std::min<int64_t>(int64_t{dailyAmount} * wholeDays, INT32_MAX);
+    const double wholeDays = std::ceil(days);
     packs.push_back({.amount = dailyAmount,
                      .received = dailyAmount,
-                     .total = static_cast<int>(total),
-                     .time = DateTime::Today().AddDays(static_cast<double>(wholeDays)).ToString()});
+                     .total = dailyAmount * static_cast<int>(wholeDays),
+                     .time = DateTime::Today().AddDays(wholeDays).ToString()});
 }
