@@ -10,7 +10,6 @@
 #include "liveops/events/sort_board/SortBoardData.h"
 #include "monetisation/ads/AdManager.h"
 #include "monetisation/startup/GameService.h"
-#include "ui/localization/LocalizationManager.h"
 
 namespace {
 
@@ -25,8 +24,6 @@ void BuildLevelScene(Node& root) {
 }  // namespace
 
 void BuildSplashScene(Node& root) {
-    // The consent form may come up before the master scene.
-    Nimbrel::Localization::LocalizationManager::RestoreLocale();
     root.AddChild("StandIns").Add<standins::StandInViews>();
     root.AddChild("GameService").Add<GameService>();
     root.AddChild("AdManager").Add<AdManager>();

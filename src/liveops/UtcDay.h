@@ -22,6 +22,14 @@ inline int SecondsLeft() {
     return kSeconds - DateTime::UtcNow().TimeOfDay().WholeSeconds();
 }
 
+// What a record of the day is stamped with: now, or the stored stamp where that is later, as after the clock was put
+// back. A record never becomes one of an earlier day, which would make it stale again when the clock comes back.
+inline std::string Restamp(const std::string& storedTime) {
+    const DateTime now = DateTime::UtcNow();
+    const auto stored = DateTime::Parse(storedTime);
+    return (stored && *stored > now ? *stored : now).ToString();
+}
+
 // Whether today is later than the date of a stored time. True for a text that is no time.
 inline bool IsAfter(const std::string& storedTime) {
     const auto time = DateTime::Parse(storedTime);

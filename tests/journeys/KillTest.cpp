@@ -6,6 +6,8 @@
 
 #include "journeys/Journey.h"
 #include "liveops/rewards/lucky_wheel/UILuckyWheel.h"
+#include "platform/Prefs.h"
+#include "progress/rewards/InfoPackage.h"
 #include "support/ChildProcess.h"
 #include "support/TemporaryFolder.h"
 
@@ -73,6 +75,11 @@ protected:
         for (const auto& [gift, key] : kStocks) held[key] = prefs[key].AsInt();
         for (const auto& [key, value] : prefs.Members())
             if (key.starts_with("DataTypeSkin") || key.starts_with("PackIAP")) held[key] = value.AsInt();
+        // What a step has earned and a later screen hands over is the player's already: the next start pays it.
+        for (const auto& [placement, owed] : Prefs::GetRecord<std::map<std::string, InfoPackage>>("OwedRewards")
+                                                 .value_or(std::map<std::string, InfoPackage>()))
+            for (const DataElementGift& gift : owed.listRewardPack)
+                if (kStocks.contains(gift.type)) held[kStocks.at(gift.type)] += gift.amount;
         return held;
     }
 
@@ -187,6 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
     Errands, Kills,
     testing::Values(
         Errand{.name = "WinWithVideo", .steps = {kWin, "UiWin.btnClaimMultiple", "Ad.close"}, .stage = 12},
+        Errand{.name = "WinAMapChest", .steps = {kWin, "UiWin.btnCollectGold"}, .stage = 5},
         Errand{.name = "DailyReward", .steps = {"UIDailyReward.buttonFree"}, .mark = "DATA_DAILY_REWARD", .stage = 4},
         Errand{"Gacha", {kSkins, "UiShopEvent.btnGacha"}}, Errand{"Skin", {kSkins, "BoltItem.btnCoin#0"}},
         Errand{"FlashOffer", {kShop, "ItemFlashSale.btnSemiToken"}, "flash_sale_data"},

@@ -5,6 +5,7 @@
 #include "core/flow/LevelManager.h"
 #include "core/flow/Statistic.h"
 #include "engine/ui/Button.h"
+#include "liveops/rewards/end_level/EndLevelChestData.h"
 #include "playtest/Player.h"
 #include "progress/profile/ProfileHelper.h"
 #include "progress/rewards/RewardEndGame.h"
@@ -159,6 +160,57 @@ TEST_F(LevelScreens, AWinsTimeIsKeptWithItsStarsThoughTheGameIsKilledOnTheWinScr
         EXPECT_EQ(ProfileHelper::GetLevelStar(stage), 3);
         EXPECT_EQ(ProfileHelper::GetLevelTime(stage), seconds);
         player.Run(0.5f);
+    }
+}
+
+// The map opens the chest of a won hard stage some seconds after the win screen, and only if the game still runs.
+TEST_F(LevelScreens, AChestThatAWinEarnsIsPaidOnceThoughTheGameIsKilledBeforeTheMapOpensIt) {
+    const std::map<TypeGift, std::string> stocks{
+        {TypeGift::GOLD, "GOLD"}, {TypeGift::TOKEN, "TOKEN"}, {TypeGift::SEMI_TOKEN, "KEY"}, {TypeGift::UNDO, "Undo"}};
+    const auto holdings = [&] {
+        std::map<std::string, int> held;
+        for (const auto& [gift, key] : stocks) held[key] = player.Pref<int>(key);
+        return held;
+    };
+    enum class Kill { BeforeTheTap, AfterTheTap, None };
+    const struct {
+        int stage;
+        Kill kill;
+    } wins[] = {{5, Kill::AfterTheTap}, {10, Kill::BeforeTheTap}, {15, Kill::None}, {20, Kill::AfterTheTap}};
+    // An introduction would give a booster of its own, and a booster never held counts from a default.
+    player.SkipIntroductions();
+    for (const auto& [gift, key] : stocks) player.SetPref(key, 20);
+    LaunchAt(wins[0].stage);
+    const std::vector chests = Nimbrel::Reward::EndLevel::EndLevelChestData::Get().Datas;
+    for (size_t chest = 0; chest < std::size(wins); ++chest) {
+        const auto& [stage, kill] = wins[chest];
+        SCOPED_TRACE(stage);
+        if (chest > 0) {
+            player.Quit();
+            player.SetPref("DisplayStage", stage);
+            player.SetPref("StagePass", stage - 1);
+            player.Launch();
+            player.Run(0.5f);
+        }
+        Play();
+        Win();
+        if (kill != Kill::BeforeTheTap) {
+            player.WaitAndTap("UiWin.btnCollectGold");
+            player.Run(0.1f);
+        }
+        std::map<std::string, int> expected = holdings();
+        for (const DataElementGift& gift : chests.at(chest).Reward.listRewardPack)
+            expected[stocks.at(gift.type)] += gift.amount;
+        if (kill == Kill::None) {
+            player.ReturnToLobby();
+        } else {
+            player.Kill();
+            player.Launch();
+        }
+        EXPECT_EQ(holdings(), expected);
+        player.Relaunch();
+        player.ReturnToLobby();
+        EXPECT_EQ(holdings(), expected);
     }
 }
 

@@ -28,19 +28,35 @@ TEST(Consent, EveryAnswerReachesTheGameAndIsRemembered) {
     }
 }
 
-// The splash shows the form before the master scene, which restores the language, is there.
-TEST(Consent, TheFormIsInTheStoredLanguage) {
-    for (int language = 0; language < static_cast<int>(StringTable::kLocales.size()); ++language) {
+// The splash shows the form before the master scene is there, and the remote default only comes with the remote
+// values: on a first start, and on each later one while the form is unanswered.
+TEST(Consent, TheFormSpeaksTheLanguageThatTheGameThenShows) {
+    struct Case {
+        std::optional<int> stored;
+        std::optional<int> remoteDefault;
+        int unansweredStarts;
+        int shown;
+    };
+    std::vector<Case> cases;
+    for (int language = 0; language < static_cast<int>(StringTable::kLocales.size()); ++language)
+        cases.push_back({language, {}, 0, language});
+    cases.insert(cases.end(),
+                 {{1, 2, 0, 1}, {{}, 2, 0, 2}, {{}, 2, 2, 2}, {{}, 4, 1, 4}, {{}, 9, 0, 0}, {{}, {}, 1, 0}});
+    for (const auto& [stored, remoteDefault, unansweredStarts, shown] : cases) {
+        const std::string what = fmt::format("stored {}, remote {}, after {} unanswered starts", stored.value_or(-1),
+                                             remoteDefault.value_or(-1), unansweredStarts);
         Player player;
-        player.SetPref("Language", language);
+        if (stored) player.SetPref("Language", *stored);
+        if (remoteDefault) player.SetRemote("default_language", *remoteDefault);
         player.SetService("consent", "ask");
         player.Launch();
-        ASSERT_TRUE(player.CanTap("Consent.accept")) << language;
+        for (int start = 0; start < unansweredStarts; ++start) player.Relaunch();
+        ASSERT_TRUE(player.CanTap("Consent.accept")) << what;
         for (const char* key : {"StandIn/ConsentTitle", "StandIn/ConsentText", "StandIn/Accept", "StandIn/Refuse"})
-            EXPECT_TRUE(player.Sees(StringTable::All().at(key)[language])) << key << ", language " << language;
+            EXPECT_TRUE(player.Sees(StringTable::All().at(key)[shown])) << key << ", " << what;
         player.Tap("Consent.accept");
         player.Until("IN_GAME");
-        EXPECT_EQ(player.Pref<int>("Language"), language);
+        EXPECT_EQ(player.Pref<int>("Language"), shown) << what;
     }
 }
 

@@ -314,17 +314,22 @@ TEST_F(Store, VipExtrasArriveDayByDay) {
     }
 }
 
-TEST_F(Store, AnotherVipPackAddsToWhatTheFirstStillOwes) {
-    // Each pays 4 tickets and 3 star tickets a day: VIP 30 for 30 days, VIP 7 for 7 and VIP 3 for 3.
+TEST_F(Store, VipPacksThatRunTogetherEachPayTheirOwnExtrasOnTheirOwnDays) {
+    // Each pays 4 tickets and 3 star tickets a day, its first day with the purchase: VIP 30 for 30 days, VIP 7 for 7
+    // and VIP 3 for 3.
+    const std::map<IdPack, int> length{{VIP_30, 30}, {VIP_7, 7}, {VIP_3, 3}};
     const struct {
         IdPack first;
         int daysBetween;
         IdPack second;
-        int days;
-    } orders[] = {{VIP_30, 0, VIP_7, 37}, {VIP_7, 0, VIP_30, 37}, {VIP_30, 10, VIP_3, 33}, {VIP_3, 1, VIP_30, 33}};
+    } orders[] = {{VIP_30, 0, VIP_7}, {VIP_7, 0, VIP_30}, {VIP_30, 10, VIP_3}, {VIP_3, 1, VIP_30}};
     StartInShop();
-    for (const auto& [first, daysBetween, second, days] : orders) {
+    for (const auto& [first, daysBetween, second] : orders) {
         SCOPED_TRACE(EnumName(first) + " then " + EnumName(second));
+        // The days on which each pack has paid by the day `day` after the first purchase.
+        const auto daysPaid = [&](int day) {
+            return std::clamp(day + 1, 0, length.at(first)) + std::clamp(day + 1 - daysBetween, 0, length.at(second));
+        };
         const int tokens = Tokens();
         const int semiTokens = SemiTokens();
         Buy(first);
@@ -335,10 +340,15 @@ TEST_F(Store, AnotherVipPackAddsToWhatTheFirstStillOwes) {
         }
         Buy(second);
         Collect();
-        player.SkipDays(40);
-        RelaunchInShop();
-        EXPECT_EQ(Tokens() - tokens, 4 * days);
-        EXPECT_EQ(SemiTokens() - semiTokens, 3 * days);
+        int day = daysBetween;
+        for (const int next : {1, 5, 6, 7, 8, 12, 13, 29, 30, 31, 32, 40}) {
+            if (next <= day) continue;
+            player.SkipDays(next - day);
+            day = next;
+            RelaunchInShop();
+            EXPECT_EQ(Tokens() - tokens, 4 * daysPaid(day)) << "day " << day;
+            EXPECT_EQ(SemiTokens() - semiTokens, 3 * daysPaid(day)) << "day " << day;
+        }
     }
 }
 

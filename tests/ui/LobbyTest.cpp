@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/Files.h"
+#include "platform/Prefs.h"
 #include "playtest/Player.h"
 #include "progress/lives/LivesHelper.h"
 #include "progress/profile/ProfileLobby.h"
@@ -210,7 +211,8 @@ TEST_F(Lobby, ACrowdedColumnKeepsItsButtonsInside) {
 
 TEST_F(Lobby, MissedDaysOfAVipPackArePaidOnce) {
     EnterAt(3);
-    PlayerDataManager::Instance()->SetDailyExtraData({10, 10, 70, DateTime::Now().AddDays(7).ToString()});
+    // In the form of a single payout, as earlier versions wrote it.
+    Prefs::SetRecord("DailyExtra", DailyPayout{10, 10, 70, DateTime::Now().AddDays(7).ToString()});
     player.Run(0.1f);
     for (const auto& [days, tokens] : {std::pair(0, 0), {1, 10}, {0, 10}, {9, 60}}) {
         player.SkipDays(days);

@@ -88,6 +88,7 @@ public:
     // The index in the set of the stage that is shown under this number.
     int StageIndexOf(int displayStage) const;
     void SetCurrentStage(int displayStage);
+    // After a win: the campaign moves on, and earns the map's chest that the new stage reaches.
     void IncreaseStage();
 
     // Replays of a stage that is already passed

@@ -7,6 +7,7 @@
 #include "core/flow/Statistic.h"
 #include "core/save/PlayerDataManager.h"
 #include "liveops/rewards/daily_quest/QuestEventController.h"
+#include "liveops/rewards/end_level/EndLevelChestData.h"
 #include "liveops/rewards/win_streak/WinStreakHelper.h"
 #include "monetisation/analytics/Analytics.h"
 #include "platform/Log.h"
@@ -126,6 +127,7 @@ void GameManager::SetCurrentStage(int displayStage) {
 
 void GameManager::IncreaseStage() {
     StageData::SetDisplayStage(StageData::DisplayStage() + 1);
+    Nimbrel::Reward::EndLevel::EndLevelChestHelper::EarnReachedChest();
     SetCurrentStage(StageData::DisplayStage());
     CurrentStage = StageData().Stages[StageData::GetCurrentStageIndex()];
 }

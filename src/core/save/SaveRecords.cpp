@@ -33,37 +33,54 @@ void TimeBonusData::Fields(JsonFields& f) {
     f.Moment("ExpireTime", ExpireTime);
 }
 
-void DailyExtraData::Fields(JsonFields& f) {
+void DailyPayout::Fields(JsonFields& f) {
     f("amount", amount);
     f("received", received);
     f("total", total);
     f("time", time);
 }
 
+void DailyExtraData::Fields(JsonFields& f) {
+    f.ReadableItems("packs", packs);
+    // Earlier versions kept a single payout, which a further pack added to, in the record itself.
+    if (f.Reading() && packs.empty()) {
+        DailyPayout single;
+        single.Fields(f);
+        if (single.total > 0) packs.push_back(single);
+    }
+}
+
 namespace {
 
 // The part of the total that is due by today; without a readable end, what was paid.
-int64_t Accrued(const DailyExtraData& extra) {
-    const auto end = DateTime::Parse(extra.time);
-    if (!end) return extra.received;
+int64_t Accrued(const DailyPayout& payout) {
+    const auto end = DateTime::Parse(payout.time);
+    if (!end) return payout.received;
     const int64_t daysLeft = (*end - DateTime::Today()).Days() - 1;
-    return std::min<int64_t>(extra.total - daysLeft * extra.amount, extra.total);
+    return std::min<int64_t>(payout.total - daysLeft * payout.amount, payout.total);
 }
 
 }  // namespace
 
-int DailyExtraData::Due() const {
+int DailyPayout::Due() const {
     return static_cast<int>(std::max<int64_t>(0, Accrued(*this) - received));
 }
 
+int DailyExtraData::TakeDue() {
+    int64_t due = 0;
+    for (DailyPayout& payout : packs) {
+        const int owed = payout.Due();
+        payout.received += owed;
+        due += owed;
+    }
+    std::erase_if(packs, [](const DailyPayout& payout) { return payout.received >= payout.total; });
+    return static_cast<int>(std::min<int64_t>(due, INT32_MAX));
+}
+
 void DailyExtraData::Add(int dailyAmount, double days) {
-    const int64_t due = Due();
-    const int64_t stillToCome = std::max<int64_t>(0, total - (received + due));
-    const int64_t bought = int64_t{dailyAmount} * static_cast<int64_t>(std::ceil(days));
-    const int64_t toCome = stillToCome + bought - dailyAmount;
-    amount = stillToCome > 0 ? std::max(amount, dailyAmount) : dailyAmount;
-    received += dailyAmount;
-    total = static_cast<int>(received + due + toCome);
-    const int64_t daysToCome = amount > 0 ? (toCome + amount - 1) / amount : 0;
-    time = DateTime::Today().AddDays(static_cast<double>(daysToCome + 1)).ToString();
+    const double wholeDays = std::ceil(days);
+    packs.push_back({.amount = dailyAmount,
+                     .received = dailyAmount,
+                     .total = dailyAmount * static_cast<int>(wholeDays),
+                     .time = DateTime::Today().AddDays(wholeDays).ToString()});
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/DateTime.h"
 #include "platform/NamedEnum.h"
@@ -33,9 +34,9 @@ struct TimeBonusData {
     void Fields(JsonFields& f);
 };
 
-// A bought daily payout: so much a day, so much paid of the total, until `time`. What is due grows by `amount` a day,
+// A pack's daily payout: so much a day, so much paid of the total, until `time`. What is due grows by `amount` a day,
 // and on the day before `time` it is the whole total.
-struct DailyExtraData {
+struct DailyPayout {
     int amount = 0;
     int received = 0;
     int total = 0;
@@ -43,8 +44,17 @@ struct DailyExtraData {
 
     // What has accrued and is not paid yet. Missed days are caught up, also after the period's end.
     int Due() const;
-    // A purchase of `dailyAmount` for `days` days, whose first day it pays at once. It adds to whatever is still owed,
-    // due or to come: the days after today pay at the larger rate until all is paid.
+
+    void Fields(JsonFields& f);
+};
+
+// The daily payouts of the packs bought: each pays its own amount on its own days, also while others run.
+struct DailyExtraData {
+    std::vector<DailyPayout> packs;
+
+    // Marks what is due as paid, and returns it. A payout that has paid its whole total is gone.
+    int TakeDue();
+    // A purchase of `dailyAmount` for `days` days, whose first day it pays at once.
     void Add(int dailyAmount, double days);
 
     void Fields(JsonFields& f);

@@ -6,9 +6,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "monetisation/ads/AdManager.h"
+#include "monetisation/startup/GameService.h"
 #include "monetisation/startup/PopupGDPRManager.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "ui/localization/LocalizationManager.h"
 
 namespace Nimbrel {
 namespace {
@@ -24,8 +26,15 @@ void LoadingStartManager::OnCreate() {
 
 void LoadingStartManager::Start() {
     popupGDPR->ActInitDone = {this, &LoadingStartManager::Init};
-    popupGDPR->CheckGDPR();
+    StartRoutine(AskForConsent());
     Application::OnFocus().Add(this, &LoadingStartManager::OnAppStateChanged);
+}
+
+// The consent form speaks the language that the game will show, and a first start takes that from the remote values.
+Routine LoadingStartManager::AskForConsent() {
+    while (!GameService::Instance()->IsLoadRemoteConfigSucces) co_await NextFrame();
+    Localization::LocalizationManager::RestoreLocale();
+    popupGDPR->CheckGDPR();
 }
 
 void LoadingStartManager::Init() {

@@ -40,6 +40,7 @@ private:
     void Build() override;
     void OnCreate() override;
     void Start() override;
+    Routine AskForConsent();
     Routine RunLoadingBar();
     Routine FadeOut();
 

@@ -42,7 +42,11 @@ void GameService::InitData() {
 
 Routine GameService::InitServices() {
     while (servicesReady == VerifyServices::Verifying) co_await NextFrame();
-    if (servicesReady == VerifyServices::Error) co_return;
+    // No remote values come, and the splash waits for them no longer.
+    if (servicesReady == VerifyServices::Error) {
+        IsLoadRemoteConfigSucces = true;
+        co_return;
+    }
     RunAnalyticsStep(&GameService::InitializeServices);
     InitInstallIdAsync();
     InitMessaging();

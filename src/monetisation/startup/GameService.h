@@ -10,7 +10,7 @@ class GameService : public Singleton<GameService> {
 public:
     // The gate of every Analytics call. Once a failed start has closed it, it stays closed for the run.
     bool AnalyticsInitialized = false;
-    // The fetch has ended, whatever its outcome.
+    // The fetch has ended, whatever its outcome, or none will be made.
     bool IsLoadRemoteConfigSucces = false;
 
     // Until analytics is up, the text waits in the preferences.

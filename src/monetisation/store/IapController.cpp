@@ -48,7 +48,7 @@ bool OpensRewardPopup(IdPack pack) {
     return std::ranges::count(kQuiet, pack) == 0;
 }
 
-// The first day is paid with the purchase; what an earlier one still owes stays owed.
+// The first day is paid with the purchase; an earlier pack goes on paying its own.
 DailyExtraData AddedTo(DailyExtraData owed, const DataElementGift& gift) {
     owed.Add(gift.amount, gift.duration);
     return owed;

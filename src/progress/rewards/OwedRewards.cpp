@@ -31,8 +31,21 @@ void Owe(const std::string& placement, const InfoPackage& reward) {
 }
 
 void Settle(const std::string& placement) {
+    Take(placement);
+}
+
+bool IsOwed(const std::string& placement) {
+    return Load().contains(placement);
+}
+
+std::optional<InfoPackage> Take(const std::string& placement) {
     ByPlacement owed = Load();
-    if (owed.erase(placement)) Save(owed);
+    const auto found = owed.find(placement);
+    if (found == owed.end()) return std::nullopt;
+    InfoPackage reward = std::move(found->second);
+    owed.erase(found);
+    Save(owed);
+    return reward;
 }
 
 void PayAll() {

@@ -2,9 +2,10 @@
 // claim button that waits. They are saved, so that a game closed in between pays them at its next start.
 #pragma once
 
+#include <optional>
 #include <string>
 
-struct InfoPackage;
+#include "progress/rewards/InfoPackage.h"
 
 namespace OwedRewards {
 
@@ -12,6 +13,9 @@ namespace OwedRewards {
 void Owe(const std::string& placement, const InfoPackage& reward);
 // In the frame that grants the reward.
 void Settle(const std::string& placement);
+bool IsOwed(const std::string& placement);
+// Settles what was owed for that placement and returns it, for the caller to grant in this frame.
+std::optional<InfoPackage> Take(const std::string& placement);
 // Grants and shows what the last run left owing.
 void PayAll();
 

@@ -178,19 +178,13 @@ Routine LevelMap2D::OpenGiftBox() {
 }
 
 bool LevelMap2D::OnClaimGiftBox() {
-    const auto& chests = Reward::EndLevel::EndLevelChestData::Get();
-    const int progress = EndLevelChestHelper::Progress();
-    const bool reached = chests.IsMilestoneReached();
-    if (reached) {
-        const InfoPackage& reward = chests.Current().Reward;
-        Statistic::SetField(Statistic::claimEndlevelChestLobby, 1, Statistic::Mode::Global);
-        GameManager::Instance()->UiController()->OpenPopupOpenChest(reward, true);
-        DataChest::ClaimChest(reward, "end_level_chest");
-        EndLevelChestHelper::SetCurrentMilestoneStartLevel(currentLevel());
-        EndLevelChestHelper::SetCurrentMilstoneId((chests.CurrentIndex() + 1) % static_cast<int>(chests.Datas.size()));
-    }
-    EndLevelChestHelper::SetLastTimeOpenProgress(progress);
-    return reached;
+    EndLevelChestHelper::SetLastTimeOpenProgress(EndLevelChestHelper::Progress());
+    const auto reward = EndLevelChestHelper::TakeOwedChest();
+    if (!reward) return false;
+    Statistic::SetField(Statistic::claimEndlevelChestLobby, 1, Statistic::Mode::Global);
+    GameManager::Instance()->UiController()->OpenPopupOpenChest(*reward, true);
+    DataChest::ClaimChest(*reward, "end_level_chest");
+    return true;
 }
 
 }  // namespace Nimbrel::Lobby::LevelMap

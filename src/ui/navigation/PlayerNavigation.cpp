@@ -230,15 +230,13 @@ bool PlayerNavigation::OpenShopDailyExtraPopup() {
     const auto game = GameManager::Instance();
     InfoPackage paid;
     DailyExtraData tokens = saved->GetDailyExtraData();
-    if (const int bonus = tokens.Due()) {
-        tokens.received += bonus;
+    if (const int bonus = tokens.TakeDue()) {
         saved->SetDailyExtraData(tokens);
         game->Profile().AddToken(bonus, "daily_extra");
         paid.listRewardPack.push_back({TypeGift::TOKEN, bonus});
     }
     DailyExtraData semiTokens = saved->GetDailyExtraSemiData();
-    if (const int bonus = semiTokens.Due()) {
-        semiTokens.received += bonus;
+    if (const int bonus = semiTokens.TakeDue()) {
         saved->SetDailyExtraSemiData(semiTokens);
         game->Profile().AddSemiToken(bonus, "daily_extra");
         paid.listRewardPack.push_back({TypeGift::SEMI_TOKEN, bonus});

@@ -92,8 +92,7 @@ void LevelMap::PlayAnimation() {
     finished.StarMap->Play(stars);
     finished.RoadMap->Play(dotsDelay);
     StartRoutine(Jump(dotsDelay + 0.125f * stars + 0.15f, StandOn(currentIndex)));
-    if (Reward::EndLevel::EndLevelChestData::Get().IsMilestoneReached())
-        levelItems[currentIndex]->reward->SetActive(true);
+    if (Reward::EndLevel::EndLevelChestHelper::IsChestOwed()) levelItems[currentIndex]->reward->SetActive(true);
 }
 
 Routine LevelMap::Jump(float delay, Vec3 destination) {

@@ -143,6 +143,27 @@ TEST_F(DailyChallenge, ADayWonAfterItsMonthEndedCountsForThatMonthAndPaysItsTrac
     }
 }
 
+TEST_F(DailyChallenge, AMonthsRecordIsNotReplacedByAnEarlierMonthsWhenTheClockIsPutBack) {
+    Player player({.utcNow = {2027, 3, 4, 12}});
+    StoreDays(player, 0b10, {2027, 3, 2});
+    OpenCalendar(player);
+    player.Quit();
+    player.SkipDays(-5);
+    OpenCalendar(player);
+    EXPECT_TRUE(player.Sees("2027 February"));
+    player.WaitAndTap("UIDailyChallenge.btnPlayToday");
+    player.Until("IN_GAME");
+    player.Solve();
+    player.Until("UIWinDailyChallenge.btnClaim");
+    EXPECT_TRUE(player.Sees("Its month is over: not counted"));
+    player.WaitAndTap("UIWinDailyChallenge.btnClaim");
+    player.Until("UIDailyChallenge");
+    player.Quit();
+    player.SkipDays(5);
+    OpenCalendar(player);
+    EXPECT_EQ(Days::GetCompleteDays(), 0b10);
+}
+
 TEST_F(DailyChallenge, ADayThatIsGivenUpStaysOpen) {
     Player player;
     OpenCalendar(player);
@@ -273,6 +294,24 @@ TEST(StreakChallenge, TheScheduleWalksThreeStagesADayWhicheverWayTheClockMoves) 
         StartTry(player);
         EXPECT_EQ(GameManager::Instance()->CurrentStage.Levels, LiveopsChallengeData::Get().Stages[stage].Levels);
     }
+}
+
+TEST(StreakChallenge, ADaysPrizesAreWonOnceThoughTheClockIsPutBackAndForward) {
+    constexpr char kDone[] = R"({"index":3,"timestamp":"12/26/2026 00:00:00"})";
+    Player player;
+    player.SetPref("Challenge100progress", kDone);
+    LaunchIntoLobby(player);
+    for (const double days : {-1.0, 1.0, -3.0, 3.0}) {
+        SCOPED_TRACE(days);
+        player.SkipDays(days);
+        player.Relaunch();
+        player.Until("UiMainLobby.btnHide");
+        EXPECT_FALSE(player.CanTap("BtnChallenge.m_button"));
+        EXPECT_EQ(player.Pref<std::string>("Challenge100progress"), kDone);
+    }
+    player.SkipDays(1);
+    player.Relaunch();
+    player.Until("BtnChallenge.m_button");
 }
 
 TEST(StreakChallenge, AGoldBoosterIsBoughtWithGoldAndALossKeepsTheStreak) {

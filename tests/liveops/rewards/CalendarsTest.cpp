@@ -96,6 +96,34 @@ TEST_F(Calendars, TheDailyRewardOpensAtItsStageDoublesOnceAndFollowsUtc) {
     EXPECT_TRUE(player.Sees("Rewards available!"));
 }
 
+// The day's claim also completes the login track, which stays complete for the rest of that day.
+TEST_F(Calendars, ADayIsDoubledOnceAndTheTrackKeptThoughTheClockIsPutBackAndForward) {
+    player.SetPref("DisplayStage", 3);
+    player.SetPref("DayClaimRewardCount", 27);
+    player.Launch();
+    ClaimDaily();
+    TakeGift();
+    const int once = Gold();
+    const auto offersDouble = [&] {
+        player.Relaunch();
+        if (!player.Shows("UIDailyReward")) player.WaitAndTap("ButtonDailyReward.m_button");
+        player.Run(0.6f);
+        EXPECT_EQ(player.Pref<int>("DayClaimRewardCount"), 28);
+        return player.CanTap("UIDailyReward.buttonX2");
+    };
+    player.SkipDays(-1);
+    ASSERT_TRUE(offersDouble());
+    DoubleTap("UIDailyReward.buttonX2");
+    player.WaitAndTap("Ad.close");
+    TakeGift();
+    EXPECT_EQ(Gold(), 2 * once);
+    player.SkipDays(1);
+    EXPECT_FALSE(offersDouble());
+    player.SkipDays(-1);
+    EXPECT_FALSE(offersDouble());
+    EXPECT_EQ(Gold(), 2 * once);
+}
+
 TEST_F(Calendars, WithoutLoopingTheEighthDayOffersNothing) {
     player.SetRemote("loop_daily_reward", false);
     player.SetPref("DATA_DAILY_REWARD", R"({"DayIndex": 7})");

@@ -261,6 +261,27 @@ TEST(DailyQuests, TheFirstDrawCountsPaysAndSurvivesAKill) {
     EXPECT_EQ(player.Pref<int>("GOLD"), gold + 100);
 }
 
+TEST(DailyQuests, ADaysQuestsPayOnceThoughTheClockIsPutBackAndForward) {
+    Player player;
+    Prepare(player, 9);
+    EnterLobby(player);
+    ClaimQuests(player);
+    const int points = DailyQuestHelper::GetDailyQuestPoint();
+    ASSERT_GT(points, 0);
+    for (const double days : {-1.0, 1.0, -1.0, 1.0}) {
+        player.Kill();
+        player.SkipDays(days);
+        EnterLobby(player);
+        EXPECT_EQ(DailyQuestHelper::GetDailyQuestPoint(), points) << days;
+        ClaimQuests(player);
+        EXPECT_EQ(DailyQuestHelper::GetDailyQuestPoint(), points) << days;
+    }
+    player.SkipDays(1);
+    EnterLobby(player);
+    ClaimQuests(player);
+    EXPECT_EQ(DailyQuestHelper::GetDailyQuestPoint(), points);
+}
+
 TEST(DailyQuests, ABannerWaitsUntilNoPopupIsOpenAndThenSlidesIn) {
     Player player;
     Prepare(player);

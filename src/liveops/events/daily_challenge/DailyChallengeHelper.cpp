@@ -37,12 +37,13 @@ Record OfMonth(const char* key, int month) {
     return record && MonthNumber(record->timeStamp) == month ? *record : Record{};
 }
 
-// Sets a bit in the record of a month, stamped now in this month and with the month's first day in another.
+// Sets a bit in the record of a month, stamped now in this month and with the month's first day in another. A later
+// month's record is never replaced by an earlier one's.
 template <class Record, class Bits>
 bool AddBit(const char* key, int month, Bits Record::*bits, Bits bit) {
     const auto stored = Prefs::GetRecord<Record>(key);
     const int storedMonth = stored ? MonthNumber(stored->timeStamp) : 0;
-    if (month < ThisMonth() && storedMonth > month) return false;
+    if (storedMonth > month) return false;
     Record record = storedMonth == month ? *stored : Record{};
     record.*bits |= bit;
     record.timeStamp = month == ThisMonth() ? DateTime::Now() : FirstOfMonth(month);

@@ -18,8 +18,8 @@ int ThisMonth();
 
 // Days count from 1; bit d - 1 stands for day d. Without a month, of this month.
 int64_t GetCompleteDays(int month = ThisMonth());
-// A day started before its month ended counts for that month. False, and nothing kept, when the month is over and a
-// later one has begun its own record.
+// A day started before its month ended counts for that month. False, and nothing kept, when a later month has begun its
+// own record: the month is over, or the clock was put back.
 bool SetCompleteDay(int day, int month = ThisMonth());
 bool CheckCompleteDay(int day);
 int CountCompleteDay(int month = ThisMonth());

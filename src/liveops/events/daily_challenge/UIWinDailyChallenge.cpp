@@ -43,7 +43,7 @@ void UIWinDailyChallenge::Init() {
     // The month may have ended during the level. A day not started from the calendar counts for this month.
     const int month = Statistic::GetField(kPlayedMonth) != 0 ? Statistic::GetField(kPlayedMonth) : ThisMonth();
     const bool kept = SetCompleteDay(day, month);
-    txtMonth_->SetActive(month != ThisMonth());
+    txtMonth_->SetActive(month != ThisMonth() || !kept);
     txtMonth_->SetText(kept ? LocalizationHelper::Format("Daily/KeptFor", MonthTitle(FirstOfMonth(month)))
                             : LocalizationHelper::LocalizedString("Daily/MonthOver"));
     txtDay_->SetText(std::to_string(day));

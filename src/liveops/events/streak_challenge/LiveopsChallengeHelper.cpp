@@ -56,7 +56,10 @@ ChallengeProgress GetChallengeProgress() {
 
 int GetChallengeProgressIndex() {
     const ChallengeProgress progress = GetChallengeProgress();
-    if (progress.timestamp.Date() == DateTime::UtcNow().Date()) return std::clamp(progress.index, 0, kWinsPerDay);
+    const DateTime today = DateTime::UtcNow().Date();
+    if (progress.timestamp.Date() == today) return std::clamp(progress.index, 0, kWinsPerDay);
+    // A later day's record, as after the clock was put back, stays: until that day there is nothing to win.
+    if (progress.timestamp.Date() > today) return kWinsPerDay;
     SetChallengeProgressIndex(0);
     return 0;
 }

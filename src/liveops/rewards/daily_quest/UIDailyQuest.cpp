@@ -5,6 +5,7 @@
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
 #include "engine/ui/UiTweens.h"
+#include "liveops/UtcDay.h"
 #include "liveops/rewards/daily_quest/DailyQuestChestItem.h"
 #include "liveops/rewards/daily_quest/DailyQuestHelper.h"
 #include "liveops/rewards/daily_quest/QuestEventController.h"
@@ -63,7 +64,7 @@ void UIDailyQuest::Init() {
     SpawnQuests(quests);
     // In this order: the login quest looks at the old stamp, and a record lasts only under the new one.
     QuestEventController::Instance()->EmitCountingDailyQuest(QuestType::LOGIN);
-    DailyQuestHelper::SetTimeOpenDailyQuestTab(DateTime::UtcNow().ToString());
+    DailyQuestHelper::SetTimeOpenDailyQuestTab(UtcDay::Restamp(DailyQuestHelper::GetTimeOpenDailyQuestTab()));
     DailyQuestHelper::SetListDailyQuestToday(quests);
     ShowNotification();
 }

@@ -88,7 +88,7 @@ DailyRewardState PlayerDataManager::GetDailyRewardState() {
 }
 
 bool PlayerDataManager::CanDouble(const InfoPackage& bundle) const {
-    return GetLastX2Day() < UtcDay::Midnight(0) && EnumUti::IsDoublable(bundle);
+    return GetLastX2Day() < ClaimedDay() && EnumUti::IsDoublable(bundle);
 }
 
 void PlayerDataManager::CheckLoopDailyReward() {
@@ -123,7 +123,12 @@ DateTime PlayerDataManager::GetLastX2Day() const {
 }
 
 void PlayerDataManager::UpdateLastX2Day() {
-    Prefs::SetDate(kDoubledKey, UtcDay::Midnight(0));
+    Prefs::SetDate(kDoubledKey, ClaimedDay());
+}
+
+// Not today's: the clock may have been moved either way since the claim.
+DateTime PlayerDataManager::ClaimedDay() const {
+    return ParseUnixTimestampNormal(GetDailyRewardData().NextDay).Date().AddDays(-1);
 }
 
 int PlayerDataManager::GetReceiveWeek() const {

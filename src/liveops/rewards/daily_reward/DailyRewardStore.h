@@ -60,7 +60,7 @@ public:
     const ::DailyRewardContent& GetDailyRewardContent() const;
 
     DailyRewardState GetDailyRewardState();
-    // Whether that bundle could still be taken a second time today.
+    // Whether that bundle, the last claimed, could still be taken a second time.
     bool CanDouble(const InfoPackage& bundle) const;
     // Moves a calendar that ended with looping off into a new week, once looping is on.
     void CheckLoopDailyReward();
@@ -71,8 +71,11 @@ public:
     // To the next UTC midnight.
     static TimeSpan GetTimeRemain();
 
+    // The UTC day of the last claim that was doubled.
     DateTime GetLastX2Day() const;
     void UpdateLastX2Day();
+    // The UTC day of the last free claim.
+    DateTime ClaimedDay() const;
     // The looped weeks completed.
     int GetReceiveWeek() const;
     void SetReceiveWeek(int week);

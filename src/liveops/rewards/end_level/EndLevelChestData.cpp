@@ -5,6 +5,8 @@
 #include "core/flow/StageData.h"
 #include "engine/scene/PerRun.h"
 #include "platform/Prefs.h"
+#include "progress/rewards/OwedRewards.h"
+#include "ui/map/StatusLevel.h"
 
 namespace Nimbrel::Reward::EndLevel {
 namespace {
@@ -12,6 +14,7 @@ namespace {
 constexpr char kMilestoneId[] = "end_level_chest_milstone_id";
 constexpr char kMilestoneStart[] = "end_level_chest_milestone_start";
 constexpr char kLastProgress[] = "end_level_chest_last_progress";
+constexpr char kPlacement[] = "end_level_chest";
 
 struct LoadedChests : EndLevelChestData {
     LoadedChests() {
@@ -64,6 +67,24 @@ void SetLastTimeOpenProgress(int progress) {
 
 int Progress() {
     return StageData::DisplayStage() - std::max(1, GetCurrentMilestoneStartLevel());
+}
+
+void EarnReachedChest() {
+    const EndLevelChestData& chests = EndLevelChestData::Get();
+    // The chests stand on the hard stages.
+    if (!Lobby::LevelMap::IsHardStageNumber(StageData::DisplayStage() - 1) || !chests.IsMilestoneReached()) return;
+    // One that is still closed stays owed beside it.
+    OwedRewards::Owe(kPlacement, TakeOwedChest().value_or(InfoPackage()) + chests.Current().Reward);
+    SetCurrentMilestoneStartLevel(StageData::DisplayStage());
+    SetCurrentMilstoneId((chests.CurrentIndex() + 1) % static_cast<int>(chests.Datas.size()));
+}
+
+bool IsChestOwed() {
+    return OwedRewards::IsOwed(kPlacement);
+}
+
+std::optional<InfoPackage> TakeOwedChest() {
+    return OwedRewards::Take(kPlacement);
 }
 
 }  // namespace EndLevelChestHelper

@@ -2,6 +2,7 @@
 
 #include "core/flow/GameManager.h"
 #include "engine/ui/UiTweens.h"
+#include "liveops/UtcDay.h"
 #include "progress/rewards/DataChest.h"
 #include "progress/rewards/GiftViews.h"
 #include "ui/effects/Decorations.h"
@@ -117,7 +118,7 @@ void ThirtyDayController::Build() {
 
 void ThirtyDayController::Init() {
     ThirtyDayHelper::CheckResetThirtyDayReward();
-    ThirtyDayHelper::SetTimeLoginThirstyDayReward(DateTime::UtcNow().ToString());
+    ThirtyDayHelper::SetTimeLoginThirstyDayReward(UtcDay::Restamp(ThirtyDayHelper::GetTimeLoginThirstyDayReward()));
     currentDayCount = ThirtyDayHelper::GetDayClaimRewardCount();
     tweenCoin.Kill();
     Tweens::Kill(progress);
