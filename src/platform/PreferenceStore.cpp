@@ -12,11 +12,19 @@
 namespace platform {
 namespace {
 
+// Leaves the other columns of a row, which a later version may have added, as they are.
+constexpr char kStore[] =
+    "INSERT INTO prefs (key, value) VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+
 class SqlError : public std::runtime_error {
 public:
-    SqlError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+    SqlError(int code, const std::string& message) : std::runtime_error(message), code_(code & 0xff) {}
     // As opposed to a full disk or a missing permission. SQLITE_ERROR here means that the table is not ours.
     bool MeansDamage() const { return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB || code_ == SQLITE_ERROR; }
+    // The table does not take a row as we write it.
+    bool MeansRefusal() const {
+        return code_ == SQLITE_CONSTRAINT || code_ == SQLITE_ERROR || code_ == SQLITE_MISMATCH;
+    }
 
 private:
     int code_;
@@ -63,7 +71,7 @@ public:
     // Stores those of `keys` that `values` holds and deletes the others, in one transaction.
     void Write(const std::set<std::string>& keys, const Values& values) {
         Run("BEGIN; CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-        const Statement store = Prepare("REPLACE INTO prefs VALUES (?, ?)");
+        const Statement store = Prepare(kStore);
         const Statement erase = Prepare("DELETE FROM prefs WHERE key = ?");
         for (const std::string& key : keys) {
             const auto found = values.find(key);
@@ -83,6 +91,16 @@ public:
             sqlite3_serialize(handle_.get(), "main", &size, 0), sqlite3_free);
         if (!bytes) throw SqlError(SQLITE_NOMEM, "out of memory");
         return {bytes.get(), bytes.get() + size};
+    }
+
+    // Stores a row as Write does, and takes it back.
+    void TryWrite() {
+        Run("BEGIN");
+        const Statement store = Prepare(kStore);
+        Bind(store, 1, std::string());
+        Bind(store, 2, 0);
+        Step(store);
+        Run("ROLLBACK");
     }
 
     void Run(const char* sql) { Check(sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr)); }
@@ -140,7 +158,18 @@ PreferenceStore::~PreferenceStore() = default;
 bool PreferenceStore::Load(const std::filesystem::path& path) {
     if (!Files::Exists(path)) return false;
     try {
-        values_ = Database(path).ReadAll();
+        Database database(path);
+        values_ = database.ReadAll();
+        try {
+            database.TryWrite();
+        } catch (const SqlError& error) {
+            // Else the game would be played, and then nothing of it kept.
+            if (error.MeansRefusal()) {
+                throw std::runtime_error(
+                    fmt::format("cannot save to {}, which a newer version of the game may have made: {}", path.string(),
+                                error.what()));
+            }
+        }
         return true;
     } catch (const SqlError& error) {
         if (!error.MeansDamage() || !Files::MoveAside(path)) {

@@ -18,7 +18,8 @@ public:
     using Values = std::map<std::string, Value, std::less<>>;
 
     // A damaged file is moved aside, and the copy made at the last good start takes its place.
-    // Throws when a file is there but cannot be read for another reason: starting empty would overwrite it.
+    // Throws when a file is there but cannot be read for another reason, since starting empty would overwrite it, and
+    // when its table cannot take what this version writes, as a newer version's might not.
     explicit PreferenceStore(const std::filesystem::path& folder);
     ~PreferenceStore();
 

@@ -70,6 +70,41 @@ TEST(Prefs, AWholeNumberStoredOutOfRangeSaturates) {
     for (const auto& [stored, read] : cases) EXPECT_EQ(Prefs::GetInt(std::to_string(stored)), read) << stored;
 }
 
+// As a later version might have made it: with more columns, and a row that fills them.
+void MakeTable(const std::filesystem::path& folder, const std::string& columns, const std::string& values) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "prefs.db").c_str(), &database), SQLITE_OK);
+    const std::string sql = fmt::format(
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY, value, {}) WITHOUT ROWID; INSERT INTO prefs VALUES ('gold', 5, {})",
+        columns, values);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+}
+
+TEST(Prefs, ATableWithMoreColumnsTakesOurWritesAndOneThatCannotIsRefusedAtTheStart) {
+    const std::pair<const char*, const char*> tables[] = {{"note", "'n'"},
+                                                          {"note TEXT DEFAULT 'x', changed INTEGER", "'n', 1"}};
+    for (const auto& [columns, values] : tables) {
+        TestDevice device;
+        device.Close();
+        MakeTable(device.Folder(), columns, values);
+        device.Open();
+        Prefs::SetInt("gold", Prefs::GetInt("gold") + 2);
+        Prefs::SetString("name", "Ada");
+        device.RunFrame();
+        EXPECT_FALSE(device->Preferences().IsFailing()) << columns;
+        device.Restart();
+        EXPECT_EQ(Prefs::GetInt("gold"), 7) << columns;
+        EXPECT_EQ(Prefs::GetString("name"), "Ada") << columns;
+    }
+    TestDevice device;
+    device.Close();
+    MakeTable(device.Folder(), "note TEXT NOT NULL", "'n'");
+    EXPECT_THAT([&] { device.Open(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("newer version")));
+    EXPECT_FALSE(Files::Exists(device.Folder() / "prefs.db.damaged"));
+}
+
 TEST(Prefs, AKillDropsOnlyTheUnfinishedFrame) {
     TestDevice device;
     Prefs::SetInt("gold", 100);
