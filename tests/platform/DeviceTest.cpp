@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "platform/Files.h"
 #include "platform/Http.h"
@@ -92,7 +93,7 @@ TEST(Prefs, ATableWithMoreColumnsTakesOurWritesAndOneThatCannotIsRefusedAtTheSta
         Prefs::SetInt("gold", Prefs::GetInt("gold") + 2);
         Prefs::SetString("name", "Ada");
         device.RunFrame();
-        EXPECT_FALSE(device->Preferences().IsFailing()) << columns;
+        EXPECT_FALSE(device->Preferences().Fault()) << columns;
         device.Restart();
         EXPECT_EQ(Prefs::GetInt("gold"), 7) << columns;
         EXPECT_EQ(Prefs::GetString("name"), "Ada") << columns;
@@ -167,14 +168,57 @@ TEST(Device, AFolderRemovedWhileItRunsIsMadeAgainFromWhatItHolds) {
     std::filesystem::rename(device.Folder().string() + "-file", device.Folder());
     Prefs::SetInt("gold", 150);
     device.RunFrame();
-    EXPECT_TRUE(device->Preferences().IsFailing());
+    EXPECT_TRUE(device->Preferences().Fault());
     std::filesystem::remove(device.Folder());
     device.RunFrame(2);
-    EXPECT_FALSE(device->Preferences().IsFailing());
+    EXPECT_FALSE(device->Preferences().Fault());
     device.Restart();
     EXPECT_EQ(Prefs::GetInt("gold"), 150);
     EXPECT_EQ(Prefs::GetString("name"), "Ada");
     EXPECT_EQ(platform::StandIns::Current().notifications.Pending().size(), 1u);
+}
+
+// What another program may do to a file of the folder while the game runs.
+void WriteInPlace(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST(Device, AFileChangedWhileItRunsIsWrittenAgainWholeAndTheChangedOneKept) {
+    RandomGenerator random(7);
+    std::string noise(20'000, '\0');
+    for (char& byte : noise) byte = static_cast<char>(random.NextBits());
+    const std::pair<std::string, std::function<void(const std::filesystem::path&)>> changes[] = {
+        {"random bytes", [&](const auto& path) { WriteInPlace(path, noise); }},
+        {"cut to nothing", [](const auto& path) { std::filesystem::resize_file(path, 0); }},
+        {"a new file",
+         [](const auto& path) {
+             WriteInPlace(path.string() + ".other", "{}");
+             std::filesystem::rename(path.string() + ".other", path);
+         }},
+        {"removed", [](const auto& path) { std::filesystem::remove(path); }},
+    };
+    for (const char* file : {"prefs.db", "prefs.db-wal", "notifications.json"}) {
+        for (const auto& [change, make] : changes) {
+            SCOPED_TRACE(fmt::format("{}: {}", file, change));
+            TestDevice device;
+            Prefs::SetInt("gold", 100);
+            Prefs::SetInt("gone", 1);
+            platform::StandIns::Current().notifications.Send({.title = "t", .deliveryTime = DateTime(2027, 1, 1)});
+            device.RunFrame();
+            Prefs::DeleteKey("gone");
+            device.RunFrame();
+            make(device.Folder() / file);
+            Prefs::SetInt("gold", 150);
+            device.RunFrame();
+            device->Kill();
+            device.Restart();
+            EXPECT_EQ(Prefs::GetInt("gold"), 150);
+            EXPECT_FALSE(Prefs::HasKey("gone"));
+            EXPECT_EQ(platform::StandIns::Current().notifications.Pending().size(), 1u);
+            if (change != "removed" && file != std::string("prefs.db-wal"))
+                EXPECT_TRUE(Files::Exists(device.Folder() / (file + std::string(".damaged"))));
+        }
+    }
 }
 
 TEST(Device, GuardsItsFolder) {

@@ -47,7 +47,7 @@ std::optional<Notification> LocalNotifications::TakeDue() {
 }
 
 void LocalNotifications::Save() const {
-    Files::Replace(path_, Json::From(pending_).Dump(2));
+    Files::Keep(path_, Json::From(pending_).Dump(2));
 }
 
 }  // namespace platform
