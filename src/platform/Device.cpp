@@ -26,6 +26,7 @@ public:
         std::filesystem::create_directories(folder, error);
         // An earlier run's lock file would open even in a folder that takes no new file.
         const bool isWritable = access(folder.c_str(), W_OK) == 0;
+        if (isWritable) Files::SetAsideIfNoFile(path_);
         file_ = isWritable ? open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644) : -1;
         if (file_ < 0) {
             const std::string reason = error ? error.message() : std::strerror(errno);

@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 
 #include "platform/Device.h"
 #include "platform/Log.h"
@@ -100,12 +100,23 @@ bool Exists(const Path& path) {
 }
 
 std::optional<std::string> Read(const Path& path) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error) return std::nullopt;
-    std::string contents(size, '\0');
-    std::ifstream file(path, std::ios::binary);
-    if (!file || !file.read(contents.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    struct stat status {};
+    std::optional<std::string> contents;
+    if (fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+        contents.emplace().reserve(status.st_size);
+        std::array<char, 1 << 16> buffer;
+        for (ssize_t got; (got = read(file, buffer.data(), buffer.size())) != 0;) {
+            if (got > 0) {
+                contents->append(buffer.data(), got);
+            } else if (errno != EINTR) {
+                contents.reset();
+                break;
+            }
+        }
+    }
+    close(file);
     return contents;
 }
 
@@ -123,6 +134,14 @@ bool Keep(const Path& path, std::string_view contents) {
     return error == 0;
 }
 
+bool Append(const Path& path, std::string_view contents) {
+    if (platform::Device::RunWasKilled()) return false;
+    SetAsideIfNoFile(path);
+    // A pipe that took its place since is refused at once.
+    const int file = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    return file >= 0 && Closed(file, WriteAll(file, contents)) == 0;
+}
+
 bool MoveAside(const Path& path) {
     Path target = path.string() + ".damaged";
     for (int number = 2; Exists(target); ++number) target = fmt::format("{}.damaged{}", path.string(), number);
@@ -134,6 +153,12 @@ bool MoveAside(const Path& path) {
 bool Remove(const Path& path) {
     std::error_code error;
     return !platform::Device::RunWasKilled() && fs::remove(path, error);
+}
+
+bool SetAsideIfNoFile(const Path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    return fs::exists(status) && !fs::is_regular_file(status) && MoveAside(path);
 }
 
 WriteFault FaultOf(int errorNumber) {

@@ -25,16 +25,21 @@ std::vector<std::string> ListAssets(std::string_view folder);
 std::string ReadAsset(std::string_view name);
 
 bool Exists(const Path& path);
-// Nothing when the file is missing or unreadable.
+// Nothing when the file is missing, unreadable or no regular file. It never waits, as a pipe would have it.
 std::optional<std::string> Read(const Path& path);
 // Writes, syncs and renames, making folders as needed. On failure it logs, keeps the old file and returns false.
 bool Replace(const Path& path, std::string_view contents);
 // As Replace, for a file that the game keeps from memory. The device keeps an eye on it: if this write failed, or
 // another program changes or removes the file, whoever keeps it is asked to write it again (Device::Rewrites).
 bool Keep(const Path& path, std::string_view contents);
+// Adds to the end of a regular file, or begins one. What stands there and is no regular file is moved aside.
+bool Append(const Path& path, std::string_view contents);
 // Keeps a damaged file as "<name>.damaged", numbered if that is taken.
 bool MoveAside(const Path& path);
 bool Remove(const Path& path);
+// Moves aside what stands at `path` if it is no regular file: a pipe, a socket, a device or a folder, which would
+// keep whoever opens it waiting or failing. A link to a regular file is one. True when it moved something.
+bool SetAsideIfNoFile(const Path& path);
 
 // Why a file could not be written, in the terms in which a player is told.
 enum class WriteFault { DiskFull, NoPermission, Other };

@@ -160,7 +160,9 @@ private:
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& folder)
     : path_(folder / "prefs.db"), backupPath_(folder / "prefs.backup.db") {
-    const bool existed = Files::Exists(path_);
+    // Which SQLite would open and wait on, as on a pipe, or read as empty, as a link to a device.
+    for (const auto& path : {backupPath_, JournalOf(path_)}) Files::SetAsideIfNoFile(path);
+    const bool existed = Files::SetAsideIfNoFile(path_) || Files::Exists(path_);
     if (Load(path_)) {
         isOnDisk_ = true;
         NoteFiles();

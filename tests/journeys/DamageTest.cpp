@@ -4,8 +4,11 @@
 #include <gmock/gmock.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <regex>
@@ -22,6 +25,8 @@
 #include "support/TemporaryFolder.h"
 
 NAMED_ENUM(Damage, Empty, CutShort, WrongType, WrongInside, Highest, Lowest, MinusOne);
+// What may stand in the data folder where a file should be.
+NAMED_ENUM(Oddity, Pipe, Folder, Socket, DeviceLink);
 
 namespace {
 
@@ -442,6 +447,53 @@ TEST(Damage, AFolderThatTakesNoWritesIsToldOfAndWrittenOnceItCan) {
     });
     EXPECT_EQ(game.NextLine(), "told why");
     EXPECT_EQ(game.NextLine(), "stage 4, time kept");
+}
+
+void PutInPlace(const Path& path, Oddity oddity) {
+    std::filesystem::remove(path);
+    switch (oddity) {
+        case Oddity::Pipe: mkfifo(path.c_str(), 0644); break;
+        case Oddity::Folder: std::filesystem::create_directory(path); break;
+        case Oddity::Socket: {
+            sockaddr_un address{.sun_family = AF_UNIX};
+            path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+            const int end = socket(AF_UNIX, SOCK_STREAM, 0);
+            bind(end, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+            close(end);
+            break;
+        }
+        case Oddity::DeviceLink: std::filesystem::create_symlink("/dev/null", path); break;
+    }
+}
+
+TEST(Damage, WhatIsNoFileInTheFolderIsSetAsideWithoutHoldingTheGame) {
+    const TemporaryFolder save;
+    Player({.dataDir = save.path}).StartAtStage(3);
+    std::vector<std::pair<std::string, Oddity>> cases;
+    for (const auto& entry : std::filesystem::directory_iterator(save.path))
+        cases.emplace_back(entry.path().filename(), Oddity::Pipe);
+    for (const Oddity oddity : {Oddity::Folder, Oddity::Socket, Oddity::DeviceLink})
+        for (const char* file : {"prefs.db", "events.jsonl", "notifications.json"}) cases.emplace_back(file, oddity);
+    for (const auto& [file, oddity] : cases) {
+        const std::string trace = fmt::format("{} in place of {}", EnumName(oddity), file);
+        const TemporaryFolder folder(save.path);
+        PutInPlace(folder.path / file, oddity);
+        // Not the game's, and so none of its business.
+        std::filesystem::create_directory(folder.path / "keepsakes");
+        ChildProcess game([&](const ChildProcess::Say& say) {
+            alarm(60);
+            Player player({.dataDir = folder.path});
+            player.Launch();
+            player.Tap(kPlay);
+            player.Run(1);
+            player.Quit();
+            player.Launch();
+            say(fmt::format("stage {}", player.Pref<int>("DisplayStage")));
+        });
+        EXPECT_EQ(game.NextLine(), "stage 3") << trace;
+        EXPECT_TRUE(std::filesystem::exists(folder.path / (file + ".damaged"))) << trace;
+        EXPECT_TRUE(std::filesystem::is_directory(folder.path / "keepsakes")) << trace;
+    }
 }
 
 }  // namespace

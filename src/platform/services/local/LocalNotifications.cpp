@@ -17,6 +17,7 @@ void LocalNotifications::Entry::Fields(JsonFields& f) {
 
 LocalNotifications::LocalNotifications(const std::filesystem::path& folder, DateTime now)
     : path_(folder / "notifications.json") {
+    Files::SetAsideIfNoFile(path_);
     const auto text = Files::Read(path_);
     if (!text) return;
     const auto entries = Json::TryReadItems<Entry>(*text, path_.filename().string());
