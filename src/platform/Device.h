@@ -88,7 +88,8 @@ private:
         std::function<void()> deliver;
     };
 
-    // Those of the kept files that another program changed are moved aside.
+    // One of the kept files was changed or removed, and what stands there is moved aside; or one could not be written,
+    // and its next try is due.
     bool KeptFilesNeedWriting();
     void WriteAgain();
 
