@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <random>
 
+#include "platform/Files.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -19,12 +21,13 @@ namespace platform {
 // The system lets go of the lock when the process ends, however it ends.
 class FolderLock {
 public:
-    explicit FolderLock(const std::filesystem::path& folder) {
+    explicit FolderLock(const std::filesystem::path& folder) : path_(folder / "lock") {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
         // An earlier run's lock file would open even in a folder that takes no new file.
         const bool isWritable = access(folder.c_str(), W_OK) == 0;
-        file_ = isWritable ? open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644) : -1;
+        if (isWritable) Files::SetAsideIfNoFile(path_);
+        file_ = isWritable ? open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644) : -1;
         if (file_ < 0) {
             const std::string reason = error ? error.message() : std::strerror(errno);
             throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), reason));
@@ -36,14 +39,23 @@ public:
     }
     ~FolderLock() { close(file_); }
 
+    // The lock file is still the one that this lock holds.
+    bool IsInPlace() const {
+        struct stat held {
+        }, there{};
+        return fstat(file_, &held) == 0 && stat(path_.c_str(), &there) == 0 && held.st_dev == there.st_dev &&
+               held.st_ino == there.st_ino;
+    }
+
 private:
+    std::filesystem::path path_;
     int file_;
 };
 
 namespace {
 
-// Each try reopens the file, which takes longer than a frame.
-constexpr double kSecondsBetweenFailedCommits = 2;
+// Each try reopens a file, which takes longer than a frame.
+constexpr double kSecondsBetweenFailedWrites = 2;
 
 Device* gCurrent = nullptr;
 
@@ -113,19 +125,50 @@ void Device::BeginFrame(const std::function<void(const std::exception&)>& onFaul
 }
 
 void Device::EndFrame() {
-    if (killed_ || Uptime() < nextCommit_) return;
-    if (!preferences_->Commit()) nextCommit_ = Uptime() + kSecondsBetweenFailedCommits;
-    if (preferences_->Restorations() != restorations_) RestoreFolder();
+    if (killed_) return;
+    if (Uptime() >= nextCommit_ && !preferences_->Commit()) nextCommit_ = Uptime() + kSecondsBetweenFailedWrites;
+    const int restorations = preferences_->Restorations();
+    const bool isRestored = std::exchange(storeRestorations_, restorations) != restorations;
+    if (KeptFilesNeedWriting() || isRestored) WriteAgain();
 }
 
-void Device::RestoreFolder() {
-    restorations_ = preferences_->Restorations();
+bool Device::KeptFilesNeedWriting() {
+    const std::vector<std::filesystem::path> changed = keptFiles_.Changed();
+    for (const std::filesystem::path& path : changed) {
+        Log::Error("{} was changed or removed while the game ran, and is written again", path.string());
+        if (Files::Exists(path)) Files::MoveAside(path);
+        keptFiles_.Forget(path);
+    }
+    if (unwritten_.empty() || Uptime() < nextRewrite_) return !changed.empty();
+    nextRewrite_ = Uptime() + kSecondsBetweenFailedWrites;
+    return true;
+}
+
+void Device::WriteAgain() {
+    ++rewrites_;
     try {
-        lock_ = std::make_unique<FolderLock>(options_.dataDir);
+        if (!lock_->IsInPlace()) lock_ = std::make_unique<FolderLock>(options_.dataDir);
     } catch (const std::runtime_error& error) {
         Log::Error("{}", error.what());
     }
     standIns_->WriteAgain();
+}
+
+std::optional<Files::WriteFault> Device::SaveFault() const {
+    if (const auto fault = preferences_->Fault()) return fault;
+    if (unwritten_.empty()) return std::nullopt;
+    return unwritten_.begin()->second;
+}
+
+void Device::NoteKept(const std::filesystem::path& path, int error) {
+    if (error != 0) {
+        if (!unwritten_.contains(path))
+            Log::Error("cannot write {}, and will keep trying: {}", path.string(), std::strerror(error));
+        unwritten_.insert_or_assign(path, Files::FaultOf(error));
+        return;
+    }
+    unwritten_.erase(path);
+    keptFiles_.Note(path);
 }
 
 void Device::Advance(double seconds) {

@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/DateTime.h"
+#include "platform/Files.h"
 #include "platform/Random.h"
 
 namespace platform {
@@ -50,7 +52,7 @@ public:
     // Delivers the answers that have fallen due. An exception from one goes to `onFault` and stops no other.
     void BeginFrame(const std::function<void(const std::exception&)>& onFault = {});
     // Commits the frame's preferences. If the disk refuses, they stay in memory and are tried again. If the data folder
-    // was removed, it is made again, with what the preferences and the services hold.
+    // was removed, or another program changed one of the files that the game keeps, it is written again from memory.
     void EndFrame();
     // As if the process died now: nothing uncommitted, and nothing written from here on, reaches the disk.
     void Kill() { killed_ = true; }
@@ -66,8 +68,13 @@ public:
 
     // Runs `answer` at the start of a later frame, once `delay` seconds of uptime have passed.
     void Post(std::function<void()> answer, double delay = 0);
-    // How often the data folder was found removed and made again: then whoever keeps a file writes it again.
-    int FolderRestorations() const { return restorations_; }
+    // How often the files that the game keeps (Files::Keep) were to be written again, because the folder was removed,
+    // another program changed one, or one could not be written. Whoever keeps a file then writes it again.
+    int Rewrites() const { return rewrites_; }
+    // Why the save is not being written at the moment, if it is not.
+    std::optional<Files::WriteFault> SaveFault() const;
+    // Files::Keep tells of each write: 0, or the error that stopped it.
+    void NoteKept(const std::filesystem::path& path, int error);
 
     const std::filesystem::path& DataDir() const { return options_.dataDir; }
     RandomGenerator& Generator() { return generator_; }
@@ -81,7 +88,10 @@ private:
         std::function<void()> deliver;
     };
 
-    void RestoreFolder();
+    // One of the kept files was changed or removed, and what stands there is moved aside; or one could not be written,
+    // and its next try is due.
+    bool KeptFilesNeedWriting();
+    void WriteAgain();
 
     DeviceOptions options_;
     RandomGenerator generator_;
@@ -89,7 +99,11 @@ private:
     TimeSpan advanced_;
     TimeSpan skipped_;
     double nextCommit_ = 0;
-    int restorations_ = 0;
+    double nextRewrite_ = 0;
+    int storeRestorations_ = 0;
+    int rewrites_ = 0;
+    Files::Watch keptFiles_;
+    std::map<std::filesystem::path, Files::WriteFault> unwritten_;
     bool killed_ = false;
     std::vector<Answer> answers_;
     std::unique_ptr<FolderLock> lock_;

@@ -12,14 +12,35 @@
 namespace platform {
 namespace {
 
+// Leaves the other columns of a row, which a later version may have added, as they are.
+constexpr char kStore[] =
+    "INSERT INTO prefs (key, value) VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+
 class SqlError : public std::runtime_error {
 public:
-    SqlError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+    SqlError(int code, const std::string& message, int systemError = 0)
+        : std::runtime_error(message), code_(code & 0xff), systemError_(systemError) {}
     // As opposed to a full disk or a missing permission. SQLITE_ERROR here means that the table is not ours.
     bool MeansDamage() const { return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB || code_ == SQLITE_ERROR; }
+    // The table does not take a row as we write it.
+    bool MeansRefusal() const {
+        return code_ == SQLITE_CONSTRAINT || code_ == SQLITE_ERROR || code_ == SQLITE_MISMATCH;
+    }
+    Files::WriteFault Fault() const {
+        switch (code_) {
+            case SQLITE_FULL: return Files::WriteFault::DiskFull;
+            case SQLITE_READONLY:
+            case SQLITE_PERM: return Files::WriteFault::NoPermission;
+            // The system's own error tells a file that could not grow from one that could not be made.
+            case SQLITE_IOERR:
+            case SQLITE_CANTOPEN: return Files::FaultOf(systemError_);
+            default: return Files::WriteFault::Other;
+        }
+    }
 
 private:
     int code_;
+    int systemError_;
 };
 
 // A number that another program stored wider than an int reads as the nearest int, not as its low 32 bits.
@@ -60,10 +81,12 @@ public:
         return values;
     }
 
-    // Stores those of `keys` that `values` holds and deletes the others, in one transaction.
-    void Write(const std::set<std::string>& keys, const Values& values) {
+    // Stores those of `keys` that `values` holds and deletes the others, in one transaction; when `isWhole`, all that
+    // the file held is deleted first.
+    void Write(const std::set<std::string>& keys, const Values& values, bool isWhole = false) {
         Run("BEGIN; CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-        const Statement store = Prepare("REPLACE INTO prefs VALUES (?, ?)");
+        if (isWhole) Run("DELETE FROM prefs");
+        const Statement store = Prepare(kStore);
         const Statement erase = Prepare("DELETE FROM prefs WHERE key = ?");
         for (const std::string& key : keys) {
             const auto found = values.find(key);
@@ -85,6 +108,19 @@ public:
         return {bytes.get(), bytes.get() + size};
     }
 
+    // Stores a row as Write does, and takes it back.
+    void TryWrite() {
+        Run("BEGIN");
+        const Statement store = Prepare(kStore);
+        Bind(store, 1, std::string());
+        Bind(store, 2, 0);
+        Step(store);
+        Run("ROLLBACK");
+    }
+
+    // Closing then writes nothing more into the file, which may be another program's by now.
+    void LeaveFilesAsTheyAre() { sqlite3_db_config(handle_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
+
     void Run(const char* sql) { Check(sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr)); }
 
 private:
@@ -92,7 +128,7 @@ private:
 
     void Check(int code) const {
         if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) {
-            throw SqlError(code, sqlite3_errmsg(handle_.get()));
+            throw SqlError(code, sqlite3_errmsg(handle_.get()), sqlite3_system_errno(handle_.get()));
         }
     }
     Statement Prepare(const char* sql) {
@@ -124,9 +160,12 @@ private:
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& folder)
     : path_(folder / "prefs.db"), backupPath_(folder / "prefs.backup.db") {
-    const bool existed = Files::Exists(path_);
+    // Which SQLite would open and wait on, as on a pipe, or read as empty, as a link to a device.
+    for (const auto& path : {backupPath_, JournalOf(path_)}) Files::SetAsideIfNoFile(path);
+    const bool existed = Files::SetAsideIfNoFile(path_) || Files::Exists(path_);
     if (Load(path_)) {
         isOnDisk_ = true;
+        NoteFiles();
         WriteBackup();
     } else if (existed && Load(backupPath_)) {
         Log::Error("the save was restored from {}", backupPath_.string());
@@ -140,7 +179,18 @@ PreferenceStore::~PreferenceStore() = default;
 bool PreferenceStore::Load(const std::filesystem::path& path) {
     if (!Files::Exists(path)) return false;
     try {
-        values_ = Database(path).ReadAll();
+        Database database(path);
+        values_ = database.ReadAll();
+        try {
+            database.TryWrite();
+        } catch (const SqlError& error) {
+            // Else the game would be played, and then nothing of it kept.
+            if (error.MeansRefusal()) {
+                throw std::runtime_error(
+                    fmt::format("cannot save to {}, which a newer version of the game may have made: {}", path.string(),
+                                error.what()));
+            }
+        }
         return true;
     } catch (const SqlError& error) {
         if (!error.MeansDamage() || !Files::MoveAside(path)) {
@@ -179,17 +229,28 @@ void PreferenceStore::DeleteAll() {
     values_.clear();
 }
 
-void PreferenceStore::RestoreIfRemoved() {
-    if (!isOnDisk_ || Files::Exists(path_)) return;
-    Log::Error("{} was removed while the game ran, and is written again whole", path_.string());
+void PreferenceStore::NoteFiles() {
+    files_.Note(path_);
+    files_.Note(JournalOf(path_));
+}
+
+void PreferenceStore::RestoreIfChanged() {
+    if (!isOnDisk_) return;
+    const std::vector<std::filesystem::path> changed = files_.Changed();
+    if (changed.empty()) return;
+    Log::Error("{} was changed or removed while the game ran, and is written again whole", path_.string());
     isOnDisk_ = false;
     isRestoring_ = true;
+    if (database_) database_->LeaveFilesAsTheyAre();
     database_.reset();
+    if (std::ranges::find(changed, path_) != changed.end() && Files::Exists(path_)) Files::MoveAside(path_);
+    // Left beside the new file, a journal would be read into it.
+    if (Files::Exists(JournalOf(path_))) Files::MoveAside(JournalOf(path_));
     for (const auto& [key, value] : values_) changed_.insert(key);
 }
 
 bool PreferenceStore::Commit() {
-    RestoreIfRemoved();
+    RestoreIfChanged();
     if (changed_.empty()) return true;
     try {
         if (!database_) {
@@ -198,16 +259,18 @@ bool PreferenceStore::Commit() {
             database_ = std::make_unique<Database>(path_);
             database_->Run("PRAGMA journal_mode = WAL");
         }
-        database_->Write(changed_, values_);
+        database_->Write(changed_, values_, isRestoring_);
     } catch (const SqlError& error) {
-        if (!failing_) Log::Error("cannot save to {}, and will keep trying: {}", path_.string(), error.what());
-        failing_ = true;
+        if (!fault_) Log::Error("cannot save to {}, and will keep trying: {}", path_.string(), error.what());
+        fault_ = error.Fault();
         database_.reset();
+        NoteFiles();
         return false;
     }
-    failing_ = false;
+    fault_.reset();
     changed_.clear();
     isOnDisk_ = true;
+    NoteFiles();
     if (std::exchange(isRestoring_, false)) {
         WriteBackup();
         ++restorations_;

@@ -5,10 +5,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "platform/Files.h"
 
 namespace platform {
 
@@ -18,7 +21,8 @@ public:
     using Values = std::map<std::string, Value, std::less<>>;
 
     // A damaged file is moved aside, and the copy made at the last good start takes its place.
-    // Throws when a file is there but cannot be read for another reason: starting empty would overwrite it.
+    // Throws when a file is there but cannot be read for another reason, since starting empty would overwrite it, and
+    // when its table cannot take what this version writes, as a newer version's might not.
     explicit PreferenceStore(const std::filesystem::path& folder);
     ~PreferenceStore();
 
@@ -28,11 +32,13 @@ public:
     void Delete(std::string_view key);
     void DeleteAll();
 
-    // Saves all changes or none. After a failure they wait for the next call. A file that was removed while the game
-    // ran, with its folder, is made again and written whole from what the map holds.
+    // Saves all changes or none. After a failure they wait for the next call. A file that was removed or changed by
+    // another program while the game ran is made again, with its folder, and written whole from what the map holds;
+    // the changed one is kept aside.
     bool Commit();
-    bool IsFailing() const { return failing_; }
-    // How often the file was found removed and has since been written whole again, with the backup.
+    // Why the last commit failed, if it did.
+    std::optional<Files::WriteFault> Fault() const { return fault_; }
+    // How often the file was found removed or changed, and has since been written whole again, with the backup.
     int Restorations() const { return restorations_; }
 
     // For tools: hears each key that is asked for, with its fallback.
@@ -43,14 +49,17 @@ private:
 
     bool Load(const std::filesystem::path& path);
     void WriteBackup() const;
-    void RestoreIfRemoved();
+    void RestoreIfChanged();
+    // The file and its journal, as this store last left them.
+    void NoteFiles();
 
     std::filesystem::path path_;
     std::filesystem::path backupPath_;
     std::unique_ptr<Database> database_;
     Values values_;
     std::set<std::string> changed_;
-    bool failing_ = false;
+    std::optional<Files::WriteFault> fault_;
+    Files::Watch files_;
     // The file is there, or should be: it was read, or written.
     bool isOnDisk_ = false;
     bool isRestoring_ = false;

@@ -2,8 +2,15 @@
 // way. Here a tour meets many damaged values at once; with TIMBERFALL_DAMAGE_EACH=1 each has a tour of its own.
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <regex>
 
 #include "app/GameScenes.h"
@@ -18,6 +25,8 @@
 #include "support/TemporaryFolder.h"
 
 NAMED_ENUM(Damage, Empty, CutShort, WrongType, WrongInside, Highest, Lowest, MinusOne);
+// What may stand in the data folder where a file should be.
+NAMED_ENUM(Oddity, Pipe, Folder, Socket, DeviceLink);
 
 namespace {
 
@@ -337,10 +346,12 @@ TEST(Damage, AFullDiskIsToldOfAndLeavesTheLastSaveWhole) {
         setrlimit(RLIMIT_FSIZE, &tiny);
         player.Tap(kPlay);
         player.Until([&] { return player.Sees("Your progress is not being saved"); }, "the warning");
+        say(player.Sees("The disk may be full. Free some space.") ? "told why" : "not told why");
         player.WinStage();
         player.Quit();
         say("played on");
     });
+    EXPECT_EQ(game.NextLine(), "told why");
     EXPECT_EQ(game.NextLine(), "played on");
     game.Wait();
     Player player({.dataDir = folder.path});
@@ -376,6 +387,112 @@ TEST(Damage, AFolderRemovedInPlayIsWrittenAgainWholeOrToldOf) {
         EXPECT_EQ(player.Pref<std::string>("_PlayerName"), name);
         EXPECT_EQ(player.Pref<int>("DisplayStage"), 4);
         EXPECT_GT(PrefsManager::GetIntPrefs("level_time_3", 0), 0);
+    }
+}
+
+TEST(Damage, AFileChangedInPlayIsWrittenAgainWhole) {
+    const std::pair<std::string, std::function<void(const Path&)>> changes[] = {
+        {"prefs.db", [](const Path& path) { std::ofstream(path, std::ios::trunc) << std::string(20'000, 'x'); }},
+        {"prefs.db", [](const Path& path) { std::filesystem::resize_file(path, 0); }},
+        {"prefs.db",
+         [](const Path& path) {
+             Files::Replace(path.string() + ".other", "");
+             std::filesystem::rename(path.string() + ".other", path);
+         }},
+        {"Preferences.json", [](const Path& path) { std::filesystem::resize_file(path, 0); }},
+    };
+    for (const auto& [file, change] : changes) {
+        Player player;
+        player.StartAtStage(3);
+        const std::string name = player.Pref<std::string>("_PlayerName");
+        player.Tap(kPlay);
+        player.WinStage();
+        change(player.DataDir() / file);
+        player.Run(3);
+        EXPECT_FALSE(player.Sees("Your progress is not being saved"));
+        player.Quit();
+        player.Launch();
+        EXPECT_EQ(player.Pref<std::string>("_PlayerName"), name) << file;
+        EXPECT_EQ(player.Pref<int>("DisplayStage"), 4) << file;
+        EXPECT_GT(PrefsManager::GetIntPrefs("level_time_3", 0), 0) << file;
+    }
+}
+
+// From here on, this process is held to the folder's permissions, also when it runs as root.
+void KeepToPermissions() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct capabilities[2]{};
+    syscall(SYS_capget, &header, capabilities);
+    capabilities[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+    syscall(SYS_capset, &header, capabilities);
+}
+
+TEST(Damage, AFolderThatTakesNoWritesIsToldOfAndWrittenOnceItCan) {
+    ChildProcess game([&](const ChildProcess::Say& say) {
+        KeepToPermissions();
+        Player player;
+        player.StartAtStage(3);
+        player.Tap(kPlay);
+        player.Run(1);
+        chmod(player.DataDir().c_str(), 0500);
+        player.WinStage();
+        player.Until([&] { return player.Sees("Your progress is not being saved"); }, "the warning", 5);
+        say(player.Sees("Check the permissions of the data folder.") ? "told why" : "not told why");
+        chmod(player.DataDir().c_str(), 0700);
+        player.Run(3);
+        player.Quit();
+        player.Launch();
+        say(fmt::format("stage {}, time {}", player.Pref<int>("DisplayStage"),
+                        PrefsManager::GetIntPrefs("level_time_3", 0) > 0 ? "kept" : "lost"));
+    });
+    EXPECT_EQ(game.NextLine(), "told why");
+    EXPECT_EQ(game.NextLine(), "stage 4, time kept");
+}
+
+void PutInPlace(const Path& path, Oddity oddity) {
+    std::filesystem::remove(path);
+    switch (oddity) {
+        case Oddity::Pipe: mkfifo(path.c_str(), 0644); break;
+        case Oddity::Folder: std::filesystem::create_directory(path); break;
+        case Oddity::Socket: {
+            sockaddr_un address{.sun_family = AF_UNIX};
+            path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+            const int end = socket(AF_UNIX, SOCK_STREAM, 0);
+            bind(end, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+            close(end);
+            break;
+        }
+        case Oddity::DeviceLink: std::filesystem::create_symlink("/dev/null", path); break;
+    }
+}
+
+TEST(Damage, WhatIsNoFileInTheFolderIsSetAsideWithoutHoldingTheGame) {
+    const TemporaryFolder save;
+    Player({.dataDir = save.path}).StartAtStage(3);
+    std::vector<std::pair<std::string, Oddity>> cases;
+    for (const auto& entry : std::filesystem::directory_iterator(save.path))
+        cases.emplace_back(entry.path().filename(), Oddity::Pipe);
+    for (const Oddity oddity : {Oddity::Folder, Oddity::Socket, Oddity::DeviceLink})
+        for (const char* file : {"prefs.db", "events.jsonl", "notifications.json"}) cases.emplace_back(file, oddity);
+    for (const auto& [file, oddity] : cases) {
+        const std::string trace = fmt::format("{} in place of {}", EnumName(oddity), file);
+        const TemporaryFolder folder(save.path);
+        PutInPlace(folder.path / file, oddity);
+        // Not the game's, and so none of its business.
+        std::filesystem::create_directory(folder.path / "keepsakes");
+        ChildProcess game([&](const ChildProcess::Say& say) {
+            alarm(60);
+            Player player({.dataDir = folder.path});
+            player.Launch();
+            player.Tap(kPlay);
+            player.Run(1);
+            player.Quit();
+            player.Launch();
+            say(fmt::format("stage {}", player.Pref<int>("DisplayStage")));
+        });
+        EXPECT_EQ(game.NextLine(), "stage 3") << trace;
+        EXPECT_TRUE(std::filesystem::exists(folder.path / (file + ".damaged"))) << trace;
+        EXPECT_TRUE(std::filesystem::is_directory(folder.path / "keepsakes")) << trace;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "platform/Files.h"
 #include "platform/Http.h"
@@ -70,6 +71,41 @@ TEST(Prefs, AWholeNumberStoredOutOfRangeSaturates) {
     for (const auto& [stored, read] : cases) EXPECT_EQ(Prefs::GetInt(std::to_string(stored)), read) << stored;
 }
 
+// As a later version might have made it: with more columns, and a row that fills them.
+void MakeTable(const std::filesystem::path& folder, const std::string& columns, const std::string& values) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "prefs.db").c_str(), &database), SQLITE_OK);
+    const std::string sql = fmt::format(
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY, value, {}) WITHOUT ROWID; INSERT INTO prefs VALUES ('gold', 5, {})",
+        columns, values);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+}
+
+TEST(Prefs, ATableWithMoreColumnsTakesOurWritesAndOneThatCannotIsRefusedAtTheStart) {
+    const std::pair<const char*, const char*> tables[] = {{"note", "'n'"},
+                                                          {"note TEXT DEFAULT 'x', changed INTEGER", "'n', 1"}};
+    for (const auto& [columns, values] : tables) {
+        TestDevice device;
+        device.Close();
+        MakeTable(device.Folder(), columns, values);
+        device.Open();
+        Prefs::SetInt("gold", Prefs::GetInt("gold") + 2);
+        Prefs::SetString("name", "Ada");
+        device.RunFrame();
+        EXPECT_FALSE(device->Preferences().Fault()) << columns;
+        device.Restart();
+        EXPECT_EQ(Prefs::GetInt("gold"), 7) << columns;
+        EXPECT_EQ(Prefs::GetString("name"), "Ada") << columns;
+    }
+    TestDevice device;
+    device.Close();
+    MakeTable(device.Folder(), "note TEXT NOT NULL", "'n'");
+    EXPECT_THAT([&] { device.Open(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("newer version")));
+    EXPECT_FALSE(Files::Exists(device.Folder() / "prefs.db.damaged"));
+}
+
 TEST(Prefs, AKillDropsOnlyTheUnfinishedFrame) {
     TestDevice device;
     Prefs::SetInt("gold", 100);
@@ -132,14 +168,57 @@ TEST(Device, AFolderRemovedWhileItRunsIsMadeAgainFromWhatItHolds) {
     std::filesystem::rename(device.Folder().string() + "-file", device.Folder());
     Prefs::SetInt("gold", 150);
     device.RunFrame();
-    EXPECT_TRUE(device->Preferences().IsFailing());
+    EXPECT_TRUE(device->Preferences().Fault());
     std::filesystem::remove(device.Folder());
     device.RunFrame(2);
-    EXPECT_FALSE(device->Preferences().IsFailing());
+    EXPECT_FALSE(device->Preferences().Fault());
     device.Restart();
     EXPECT_EQ(Prefs::GetInt("gold"), 150);
     EXPECT_EQ(Prefs::GetString("name"), "Ada");
     EXPECT_EQ(platform::StandIns::Current().notifications.Pending().size(), 1u);
+}
+
+// What another program may do to a file of the folder while the game runs.
+void WriteInPlace(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST(Device, AFileChangedWhileItRunsIsWrittenAgainWholeAndTheChangedOneKept) {
+    RandomGenerator random(7);
+    std::string noise(20'000, '\0');
+    for (char& byte : noise) byte = static_cast<char>(random.NextBits());
+    const std::pair<std::string, std::function<void(const std::filesystem::path&)>> changes[] = {
+        {"random bytes", [&](const auto& path) { WriteInPlace(path, noise); }},
+        {"cut to nothing", [](const auto& path) { std::filesystem::resize_file(path, 0); }},
+        {"a new file",
+         [](const auto& path) {
+             WriteInPlace(path.string() + ".other", "{}");
+             std::filesystem::rename(path.string() + ".other", path);
+         }},
+        {"removed", [](const auto& path) { std::filesystem::remove(path); }},
+    };
+    for (const char* file : {"prefs.db", "prefs.db-wal", "notifications.json"}) {
+        for (const auto& [change, make] : changes) {
+            SCOPED_TRACE(fmt::format("{}: {}", file, change));
+            TestDevice device;
+            Prefs::SetInt("gold", 100);
+            Prefs::SetInt("gone", 1);
+            platform::StandIns::Current().notifications.Send({.title = "t", .deliveryTime = DateTime(2027, 1, 1)});
+            device.RunFrame();
+            Prefs::DeleteKey("gone");
+            device.RunFrame();
+            make(device.Folder() / file);
+            Prefs::SetInt("gold", 150);
+            device.RunFrame();
+            device->Kill();
+            device.Restart();
+            EXPECT_EQ(Prefs::GetInt("gold"), 150);
+            EXPECT_FALSE(Prefs::HasKey("gone"));
+            EXPECT_EQ(platform::StandIns::Current().notifications.Pending().size(), 1u);
+            if (change != "removed" && file != std::string("prefs.db-wal"))
+                EXPECT_TRUE(Files::Exists(device.Folder() / (file + std::string(".damaged"))));
+        }
+    }
 }
 
 TEST(Device, GuardsItsFolder) {

@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "platform/PreferenceStore.h"
+#include "platform/Device.h"
 #include "platform/services/local/StandIns.h"
 #include "ui/kit/Kit.h"
 #include "ui/localization/LocalizationHelper.h"
@@ -72,15 +72,18 @@ void StandInViews::LateUpdate() {
     RefreshSheets();
     RefreshSmallAds();
     if (notification_->ActiveSelf()) return;
-    if (platform::Device::Current().Preferences().IsFailing()) return WarnOfLostSaves();
+    if (const auto fault = platform::Device::Current().SaveFault()) return WarnOfLostSaves(*fault);
     if (const auto due = StandIns::Current().notifications.TakeDue()) notification_->Show(due->title, due->body);
 }
 
-void StandInViews::WarnOfLostSaves() {
+void StandInViews::WarnOfLostSaves(Files::WriteFault fault) {
     const double now = platform::Device::Current().Uptime();
     if (now < nextSaveWarning_) return;
     nextSaveWarning_ = now + kSecondsBetweenSaveWarnings;
-    notification_->Show(LocalizationHelper::Format("Save/FailedTitle"), LocalizationHelper::Format("Save/FailedText"));
+    const char* reason = fault == Files::WriteFault::DiskFull       ? "Save/DiskFull"
+                         : fault == Files::WriteFault::NoPermission ? "Save/NoPermission"
+                                                                    : "Save/CannotWrite";
+    notification_->Show(LocalizationHelper::Format("Save/FailedTitle"), LocalizationHelper::Format(reason));
 }
 
 void StandInViews::RefreshSheets() {

@@ -7,6 +7,10 @@ class Button;
 class Image;
 class Text;
 
+namespace Files {
+enum class WriteFault;
+}
+
 namespace platform {
 class LocalAdNetwork;
 }
@@ -66,7 +70,7 @@ private:
     void OnCreate() override;
     void LateUpdate() override;
 
-    void WarnOfLostSaves();
+    void WarnOfLostSaves(Files::WriteFault fault);
     void RefreshSheets();
     void RefreshSmallAds();
 

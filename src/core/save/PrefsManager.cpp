@@ -75,20 +75,20 @@ struct Store {
     Store() {
         Application::OnQuit().Add(Owner::Run(), [this] { SaveIfDirty(); });
         Application::OnFocus().Add(Owner::Run(), [this](bool) { SaveIfDirty(); });
-        Frame::On(Phase::End).Add(Owner::Run(), [this] { SaveIfFolderRestored(); });
+        Frame::On(Phase::End).Add(Owner::Run(), [this] { SaveIfAskedAgain(); });
     }
     void SaveIfDirty() const {
         if (isDirty) Save();
     }
-    // The data folder was removed while the game ran: the file is written again from memory.
-    void SaveIfFolderRestored() {
-        const int restorations = platform::Device::Current().FolderRestorations();
-        if (std::exchange(folderRestorations, restorations) != restorations) Save();
+    // The file was lost or could not be written: it is written again from memory.
+    void SaveIfAskedAgain() {
+        const int asked = platform::Device::Current().Rewrites();
+        if (std::exchange(rewrites, asked) != asked) Save();
     }
 
     SerializedPrefs _Prefs = LoadPrefsIfExists();
     bool isDirty = false;
-    int folderRestorations = platform::Device::Current().FolderRestorations();
+    int rewrites = platform::Device::Current().Rewrites();
 };
 
 SerializedPrefs& Prefs() {
@@ -150,7 +150,7 @@ Quat GetQuaternionPrefs(const std::string& key, Quat default_value) {
 
 void Save() {
     Store& store = PerRun<Store>();
-    store.isDirty = !Files::Replace(Files::DataPath(kFileName), Json::From(store._Prefs).Dump(kIndent));
+    store.isDirty = !Files::Keep(Files::DataPath(kFileName), Json::From(store._Prefs).Dump(kIndent));
 }
 
 }  // namespace PrefsManager

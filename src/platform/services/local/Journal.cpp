@@ -1,8 +1,7 @@
 #include "platform/services/local/Journal.h"
 
-#include <fstream>
-
 #include "platform/Device.h"
+#include "platform/Files.h"
 
 namespace platform {
 namespace {
@@ -21,8 +20,9 @@ void Journal::Write(std::string_view service, std::string_view name, const Json&
     }
     const std::string time = DateTime::UtcNow().ToString("yyyy-MM-ddTHH:mm:ssZ");
     // Like any report, it is dropped if it cannot be written.
-    std::ofstream(path, std::ios::app)
-        << Json::Object({{"time", time}, {"service", service}, {"name", name}, {"params", parameters}}).Dump() << '\n';
+    Files::Append(
+        path,
+        Json::Object({{"time", time}, {"service", service}, {"name", name}, {"params", parameters}}).Dump() + '\n');
 }
 
 void Journal::WriteEvent(std::string_view service, std::string_view name, const Json& parameters) {

@@ -17,6 +17,7 @@ void LocalNotifications::Entry::Fields(JsonFields& f) {
 
 LocalNotifications::LocalNotifications(const std::filesystem::path& folder, DateTime now)
     : path_(folder / "notifications.json") {
+    Files::SetAsideIfNoFile(path_);
     const auto text = Files::Read(path_);
     if (!text) return;
     const auto entries = Json::TryReadItems<Entry>(*text, path_.filename().string());
@@ -47,7 +48,7 @@ std::optional<Notification> LocalNotifications::TakeDue() {
 }
 
 void LocalNotifications::Save() const {
-    Files::Replace(path_, Json::From(pending_).Dump(2));
+    Files::Keep(path_, Json::From(pending_).Dump(2));
 }
 
 }  // namespace platform

@@ -49,7 +49,7 @@ void LocalRemoteConfig::Activate(std::function<void()> done) {
 }
 
 void LocalRemoteConfig::Save() const {
-    Files::Replace(Files::DataPath(kActiveFile), active_.Dump());
+    Files::Keep(Files::DataPath(kActiveFile), active_.Dump());
 }
 
 std::optional<std::string> LocalRemoteConfig::Find(const std::string& key) const {

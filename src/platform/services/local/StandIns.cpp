@@ -7,6 +7,7 @@ namespace platform {
 namespace {
 
 void SetMember(const std::filesystem::path& path, std::string_view key, const Json& value) {
+    Files::SetAsideIfNoFile(path);
     const auto text = Files::Read(path);
     auto object = Json::TryParse(text.value_or("{}"));
     if (!object || !object->IsObject()) {

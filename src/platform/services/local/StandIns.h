@@ -26,7 +26,7 @@ public:
     // std::invalid_argument when its name or value is unknown. A remote value is in force from the next start.
     static void SetSwitch(const std::filesystem::path& folder, std::string_view name, const Json& value);
     static void SetRemoteValue(const std::filesystem::path& folder, std::string_view key, const Json& value);
-    // After the data folder was removed: writes what the game's side of the services keeps there.
+    // When the device asks for it (Device::Rewrites): writes what the game's side of the services keeps in the folder.
     void WriteAgain();
 
     Switches switches;

@@ -33,6 +33,7 @@ const std::map<std::string_view, Json>& AllowedValues() {
 }  // namespace
 
 Json ReadObjectFile(const std::filesystem::path& path) {
+    Files::SetAsideIfNoFile(path);
     const auto text = Files::Read(path);
     if (!text) return Json::Object();
     // The parser's own message would quote the text, which may hold a key.

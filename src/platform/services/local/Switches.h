@@ -28,6 +28,7 @@ private:
 };
 
 // A JSON object from a file that people edit. Empty when the file is missing, and with an error when it is not one.
+// What is no regular file there is moved aside.
 Json ReadObjectFile(const std::filesystem::path& path);
 
 }  // namespace platform
