@@ -109,6 +109,23 @@ TEST(DateTime, AMomentKeepsItsInstantAlsoInTheHourThatWinterTimeRepeats) {
     EXPECT_EQ(DateTime::ParseInstant("soon"), std::nullopt);
 }
 
+// Zones that the C library takes, with offsets past a day or with seconds, at the ends of the calendar too.
+TEST(DateTime, AMomentReadsBackAsItselfInAnyZoneTheCLibraryTakes) {
+    const DateTime moments[] = {DateTime::MinValue(),
+                                DateTime::MinValue().AddHours(3),
+                                {2026, 12, 26, 12},
+                                DateTime::MaxValue().AddHours(-3),
+                                DateTime::MaxValue()};
+    for (const char* zone : {"UTC+24", "UTC-24", "UTC-24:59:59", "LMT+7:52:58", "<+1430>-14:30", Zones::kKiritimati}) {
+        const TimeZone local(zone);
+        for (const DateTime utc : moments) {
+            const std::string text = utc.ToLocalIsoWithOffset();
+            EXPECT_EQ(DateTime::ParseInstant(text), utc) << text << " in " << zone;
+            EXPECT_EQ(DateTime::Parse(utc.ToLocalTime().ToIsoWithOffset()), utc.ToLocalTime()) << zone;
+        }
+    }
+}
+
 TEST(Random, StaysInRangeAndRepeatsForASeed) {
     RandomGenerator first(7), second(7);
     std::set<int> seen;

@@ -108,7 +108,8 @@ DataFlashSale DataNormalization(DataFlashSale data) {
     if (lacksOffers) data.ListGiftToday = GetRandomGift();
     const int most = MAX_EACH_SESSION();
     for (auto& [kind, count] : data.AvailableSale) count = std::clamp(count, 0, most);
-    if (lacksTime || lacksCounts || lacksOffers) SetFlashSaleData(data);
+    // Quietly: the repair is made while the offers are read, perhaps by the panel that the event would redraw.
+    if (lacksTime || lacksCounts || lacksOffers) Prefs::SetRecord(kDataKey, data);
     return data;
 }
 
@@ -178,6 +179,14 @@ void RefreshOfferFlashSale(bool isRefreshTime) {
         data.AvailableSale[FLASH_SALE] = mainOffers;
     }
     SetFlashSaleData(data);
+}
+
+bool RenewIfDue() {
+    const DateTime next = TimeNextRefresh();
+    // At the end of the calendar no renewal can lie later: the last offers stay.
+    if (next > DateTime::UtcNow() || next == DateTime::MaxValue()) return false;
+    RefreshOfferFlashSale(true);
+    return true;
 }
 
 void ClaimReward(TypeGift type, const InfoPackage& pack) {
