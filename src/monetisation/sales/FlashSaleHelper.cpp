@@ -66,12 +66,12 @@ struct Purchase {
 
 // A key that is missing, or below the least that makes sense, has its default.
 int GetValueSave(const std::string& key, int fallback, int least = 0) {
-    const auto flashSaleDictionary =
-        Json::TryParse(CorvaneRemoteConfig::GetStringConfig("flash_sale_dictionary", "{}"));
-    if (!flashSaleDictionary || !flashSaleDictionary->IsObject()) return fallback;
-    const Json entry = (*flashSaleDictionary)[key];
-    if (!entry.IsInteger()) return fallback;
-    const int64_t value = entry.AsLong();
+    const auto& flashSaleDictionary =
+        CorvaneRemoteConfig::GetJsonConfig<std::map<std::string, Json>>("flash_sale_dictionary");
+    if (!flashSaleDictionary) return fallback;
+    const auto entry = flashSaleDictionary->find(key);
+    if (entry == flashSaleDictionary->end() || !entry->second.IsInteger()) return fallback;
+    const int64_t value = entry->second.AsLong();
     return value >= least && value <= std::numeric_limits<int>::max() ? static_cast<int>(value) : fallback;
 }
 

@@ -49,16 +49,8 @@ struct Tunables {
     }
 };
 
-// The badges ask many times a second, so the text is parsed only when it has changed.
-const Tunables& CurrentTunables() {
-    struct Parsed {
-        std::string text;
-        Tunables livesDictionary;
-    };
-    auto& parsed = PerRun<Parsed>();
-    if (std::string text = CorvaneRemoteConfig::GetStringConfig(kTunablesKey, ""); text != parsed.text)
-        parsed = {text, Json::TryRead<Tunables>(text, kTunablesKey).value_or(Tunables{})};
-    return parsed.livesDictionary;
+Tunables CurrentTunables() {
+    return CorvaneRemoteConfig::GetJsonConfig<Tunables>(kTunablesKey).value_or(Tunables{});
 }
 
 struct StoredLives {
@@ -74,7 +66,7 @@ struct StoredLives {
 };
 
 int MaxLivesOf(const LivesData& data) {
-    const Tunables& tunables = CurrentTunables();
+    const Tunables tunables = CurrentTunables();
     return tunables.maxLives + (data.TimeEndPremium > DateTime::UtcNow() ? tunables.premiumBonus : 0);
 }
 
