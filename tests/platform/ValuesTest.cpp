@@ -144,6 +144,15 @@ TEST(Strings, PlaceholdersAreSafeOnAnyText) {
     EXPECT_EQ(Strings::Format("{ {2} {x} {0} {", 1), "{ {2} {x} 1 {");
 }
 
+TEST(Strings, TellsValidTextFromOtherBytes) {
+    for (const char* valid : {"", "Ann", "\u00e9", "\u20ac", "\U0001f600", "\u202e"})
+        EXPECT_TRUE(Strings::IsValidUtf8(valid)) << valid;
+    // Stray, cut short, overlong, a surrogate, beyond U+10FFFF.
+    for (const char* invalid : {"\xff\xfe", "\xc3\x28", "\xe2\x82", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80"})
+        EXPECT_FALSE(Strings::IsValidUtf8(invalid)) << invalid;
+    EXPECT_EQ(Strings::WithoutBidiControls("\u2067RTL\u202ename\u2069\u200e\xff"), "RTLname\xff");
+}
+
 TEST(Strings, HandlesNumbersAndUnicode) {
     EXPECT_EQ(Strings::ParseInt(" +12 "), 12);
     for (const char* bad : {"", "12x", "1.5", "+-1", "99999999999"}) EXPECT_FALSE(Strings::ParseInt(bad)) << bad;

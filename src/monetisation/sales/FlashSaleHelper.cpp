@@ -190,7 +190,7 @@ bool RenewIfDue() {
 }
 
 void ClaimReward(TypeGift type, const InfoPackage& pack) {
-    Log::Info("<color=yellow>ID: {0} {1}</color>", true, EnumName(type));
+    Log::Info("ID: {0} {1}", true, EnumName(type));
     DataChest::ClaimChest(pack, "flash_sale");
     GameManager::Instance()->uiController->OpenPopupOpenChest(pack, false);
     SetValueAvailable(type, GetValueAvailable(type) - 1);

@@ -110,7 +110,7 @@ int Lives() {
 }
 
 void SetLives(int lives) {
-    Log::Info("<color=red>value set Lives {0}</color>", lives);
+    Log::Info("value set Lives {0}", lives);
     LivesData data = GetLivesData();
     const int most = MaxLivesOf(data);
     // Nothing charges while lives are full, so the first one lost starts a whole period.
@@ -126,7 +126,7 @@ TimeSpan GetTimeToNextLives() {
 TimeSpan GetTimeToFullLives() {
     const LivesData data = GetLivesData();
     const TimeSpan left = AfterCharging(data, MaxLivesOf(data) - data.Lives) - DateTime::UtcNow();
-    Log::Info("<color=red>LIVE: full after {0}:{1}:{2} </color>", left.Hours(), left.Minutes(), left.Seconds());
+    Log::Info("LIVE: full after {0}:{1}:{2}", left.Hours(), left.Minutes(), left.Seconds());
     return left;
 }
 
@@ -142,7 +142,7 @@ DateTime TimeEndImmortal() {
 }
 
 void SetTimeEndImmortal(DateTime end) {
-    Log::Info("<color=red>Lives: value set immortal {0}</color>", end.ToString());
+    Log::Info("Lives: value set immortal {0}", end.ToString());
     if (Lives() <= 0) SetLives(1);
     LivesData data = GetLivesData();
     data.TimeEndImmortal = end;
@@ -157,7 +157,7 @@ DateTime TimeEndPremium() {
 }
 
 void SetTimeEndPremium(DateTime end) {
-    Log::Info("<color=red>Lives: value set premium {0} {1}</color>", end.ToString(), IsPremium());
+    Log::Info("Lives: value set premium {0} {1}", end.ToString(), IsPremium());
     Lives();  // Banks what has charged, before the timestamp moves.
     LivesData data = GetLivesData();
     if (!IsPremium()) data.Timestamp = DateTime::UtcNow();
