@@ -55,7 +55,7 @@ TEST_F(ProgressScreens, SavingAProfileKeepsTheCountryUnlessAFlagWasPicked) {
 // A name draws in the order in which it was typed, and holds only valid text.
 TEST_F(ProgressScreens, ANameTakesValidTextOnlyAndNoControlOfTheWritingDirection) {
     const std::pair<const char*, const char*> cases[] = {
-        {"RTL\u202ename", "RTLname"}, {"\u2067Ann\u2069\u200f\u061c", "Ann"}, {"Bo\xff\xfe\xc3\x28", "Bo("}};
+        {"RTL\u202ename", "RTLname"}, {"\u2067Ann\u0085\u2069\u200f\u061c", "Ann"}, {"Bo\xff\xfe\xc3\x28", "Bo("}};
     Open("ProfileLobby.m_button");
     for (const auto& [typed, stored] : cases) {
         player.WaitAndTap("UiProfile.btnEditName");

@@ -14,10 +14,11 @@ constexpr float kCaretWidth = 5;
 constexpr float kBlinkSeconds = 1;
 constexpr Color kSelectionColour = Color::Hex(0x3d9bf5, 0.35f);
 
-// Nothing that would reorder the text, or that no font can draw and so would show as an empty box.
+// No control, nothing that would reorder the text, and nothing that no font can draw and so would show as an empty box.
 bool IsTypable(char32_t code, bool digitsOnly) {
     if (digitsOnly) return code >= '0' && code <= '9';
-    return code >= ' ' && code != 0x7f && !Strings::IsBidiControl(code) && Fonts::CanDraw(code);
+    const bool isControl = code < ' ' || (code >= 0x7f && code <= 0x9f);
+    return !isControl && !Strings::IsBidiControl(code) && Fonts::CanDraw(code);
 }
 
 bool StartsCharacter(char byte) {
