@@ -6,6 +6,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 
 #include "platform/Device.h"
@@ -16,6 +17,7 @@ namespace {
 namespace chrono = std::chrono;
 
 constexpr int kLastYear = 9999;
+// An offset from UTC may pass a day: the C library takes zones up to 24:59:59 either way.
 constexpr int kLastOffsetHour = 99;
 constexpr int64_t kUnixEpochDay = 719'162;
 constexpr int64_t kUnixEpochSecond = kUnixEpochDay * 86'400;
@@ -88,7 +90,6 @@ DateTime ScanDay(Scanner& in, bool iso) {
     return {year, month, day};
 }
 
-// An offset from UTC may pass a day: the C library takes zones up to 24:59:59 either way.
 TimeSpan ScanTime(Scanner& in, int lastHour = 23) {
     TimeSpan time = TimeSpan::FromHours(in.Number(0, lastHour, ':'));
     time = time + TimeSpan::FromMinutes(in.Number(0, 59));

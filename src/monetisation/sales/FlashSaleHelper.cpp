@@ -181,12 +181,10 @@ void RefreshOfferFlashSale(bool isRefreshTime) {
     SetFlashSaleData(data);
 }
 
-bool RenewIfDue() {
+void RenewIfDue() {
     const DateTime next = TimeNextRefresh();
     // At the end of the calendar no renewal can lie later: the last offers stay.
-    if (next > DateTime::UtcNow() || next == DateTime::MaxValue()) return false;
-    RefreshOfferFlashSale(true);
-    return true;
+    if (next <= DateTime::UtcNow() && next != DateTime::MaxValue()) RefreshOfferFlashSale(true);
 }
 
 void ClaimReward(TypeGift type, const InfoPackage& pack) {
