@@ -105,8 +105,8 @@ public:
     void WinStage();
     // From anywhere, until the lobby lies open and nothing more comes up. A running level is given up.
     void ReturnToLobby();
-    // Answers what is on top: takes a gift, sits through an ad, declines an offer, closes a screen.
-    // False when nothing asks for an answer yet.
+    // Answers what is on top: takes a gift, sits through an ad, declines an offer, closes a screen. Runs a frame to see
+    // that the control stands still. False when nothing asks for an answer yet.
     bool Dismiss();
     // Closes the sale popups that are on top, one after another.
     void CloseSales();
@@ -119,8 +119,9 @@ public:
     void StartOnBoard(int levelId);
     void StartOnBoard(LevelData level);
     void Hole(int hole);
-    // Two taps, each as soon as the pace allows and it can succeed. Does nothing once the level is decided.
-    void MoveScrew(int from, int to, float pace = kBriskPace);
+    // Two taps, each as soon as the pace allows and it can succeed. Does nothing once the level is decided, and then
+    // answers false.
+    bool MoveScrew(int from, int to, float pace = kBriskPace);
     // Until the pieces are at rest, or the level is decided.
     void Settle();
     // Plays the running level's stored solution to the win, dismissing whatever covers the board.
@@ -152,6 +153,9 @@ public:
 
 private:
     struct Display;
+
+    // A control that moves less between two frames stands still, and a tap lands on it.
+    static constexpr float kStillPixels = 0.25f;
 
     Game& RunningGame() const;
     void Frames(int count);

@@ -32,6 +32,18 @@ constexpr std::string_view kAnswers[] = {
     ".btnClose", ".btnExit", ".btnBack", ".buttonBack", ".btnHome", ".BtnHome", ".btnNoThanks", ".BtnNoThanks",
     ".btnGiveUp", ".btn_play_", ".dropdown.Outside", "LobbyTaskbar.btnTasks#2"};
 
+// The answer within reach, and the point where a tap reaches it.
+std::optional<std::pair<std::string, Vec2>> AnswerOnTop() {
+    const std::vector<Inspect::ControlInfo> controls = Inspect::Controls();
+    for (const std::string_view answer : kAnswers) {
+        for (const Inspect::ControlInfo& control : controls) {
+            if (!control.enabled || !control.id.ends_with(answer)) continue;
+            if (const auto point = Inspect::Reveal(*control.control)) return std::pair(control.id, *point);
+        }
+    }
+    return std::nullopt;
+}
+
 bool IsSaleOnTop() {
     const auto game = GameManager::Instance();
     if (!game || !game->uiController || !game->uiController->PopupNoAds) return false;
@@ -84,17 +96,14 @@ void Player::ReturnToLobby() {
 
 bool Player::Dismiss() {
     if (CanTap(kPlay)) return false;
-    const std::vector<Inspect::ControlInfo> controls = Inspect::Controls();
-    for (const std::string_view answer : kAnswers) {
-        for (const Inspect::ControlInfo& control : controls) {
-            if (!control.enabled || !control.id.ends_with(answer)) continue;
-            const auto point = Inspect::Reveal(*control.control);
-            if (!point) continue;
-            TapAt(*point);
-            return true;
-        }
-    }
-    return false;
+    const auto before = AnswerOnTop();
+    if (!before) return false;
+    // One that is still springing in would leave the tap behind.
+    Frames(1);
+    const auto now = AnswerOnTop();
+    if (!now || now->first != before->first || glm::distance(now->second, before->second) >= kStillPixels) return false;
+    TapAt(now->second);
+    return true;
 }
 
 void Player::CloseSales() {
