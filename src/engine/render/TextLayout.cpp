@@ -263,10 +263,17 @@ void Shorten(std::vector<Line>& lines, const std::vector<Item>& items, Vec2 limi
     lines.resize(kept);
     for (Line& line : lines) {
         if (line.width <= limit.x + kSlack && !(dropped && &line == &lines.back())) continue;
-        size_t end = line.end;
-        while (end > line.begin && (!items[end - 1].startsCluster ||
-                                    Measure(items, line.begin, end, format.size).width + ellipsis > limit.x + kSlack))
-            --end;
+        // The width of the line up to each of its items, so that a cut is measured in one pass.
+        std::vector<float> upTo(line.end - line.begin + 1, 0);
+        for (size_t i = line.begin; i < line.end; ++i)
+            upTo[i - line.begin + 1] = upTo[i - line.begin] + items[i].glyph.advance;
+        size_t end = line.end, trimmed = line.end;
+        const auto tooWide = [&] {
+            trimmed = std::min(trimmed, end);
+            while (trimmed > line.begin && items[trimmed - 1].code == ' ') --trimmed;
+            return upTo[trimmed - line.begin] + ellipsis > limit.x + kSlack;
+        };
+        while (end > line.begin && (!items[end - 1].startsCluster || tooWide())) --end;
         // Whatever a cut leaves at the end of a line, a space is no part of it.
         line = Measure(items, line.begin, end, format.size);
         line.width += ellipsis;
