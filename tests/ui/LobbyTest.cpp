@@ -11,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Inspect.h"
 #include "engine/ui/Text.h"
 #include "platform/Files.h"
 #include "playtest/Player.h"
@@ -268,12 +269,6 @@ const Text& PlateName() {
     throw std::runtime_error("The plate shows no name");
 }
 
-// Where the plate's name label draws its text, in the canvas.
-Rect DrawnName(const Text& label) {
-    const Rect local = label.GetNode().LocalRect();
-    return CanvasRect(label.GetNode(), {local.min + label.Laid().Bounds().min, local.min + label.Laid().Bounds().max});
-}
-
 TEST_F(Lobby, ANameStaysOnThePlateOnAtMostTwoLinesAndBreaksBeforeAWordWhenItIsLong) {
     // Null where any readable break will do: a name that is too wide for one line breaks where it must.
     const struct {
@@ -311,7 +306,7 @@ TEST_F(Lobby, ANameStaysOnThePlateOnAtMostTwoLinesAndBreaksBeforeAWordWhenItIsLo
         EXPECT_LE(label.Laid().LineCount(), 2) << typed;
         EXPECT_FALSE(label.Laid().Overflows()) << typed;
         EXPECT_GE(label.Format().size * label.Laid().Shrink(), kit::kSmallestText) << typed;
-        const Rect drawn = DrawnName(label);
+        const Rect drawn = Inspect::DrawnRect(label);
         EXPECT_TRUE(plate.Contains(drawn.min) && plate.Contains(drawn.max)) << typed;
         for (const TextLayout::Glyph& glyph : label.Laid().Glyphs()) EXPECT_NE(glyph.index, 0u) << typed;
     }
