@@ -185,6 +185,8 @@ TEST(Helper, WritesTimesAndPrices) {
         {GetTimeString(3661), "01h 01m 01s"},
         {GetTimeString(TimeSpan::FromMinutes(24 * 60 + 5)), "1d"},
         {GetTimeString(TimeSpan::FromMinutes(123)), "2h 3m"},
+        {GetTimeString(TimeSpan::FromHours(99 * 24 + 23)), "99d 23h"},
+        {GetTimeString(TimeSpan::FromHours(4749 * 24 + 11)), "4749d"},
         {GetTimeStringFull(TimeSpan::FromSeconds(187)), "00h 03m 07s"},
         {ChangeTimeReward(0.5f), "12h"},
         {ChangeTimeReward(0.0208333f), "29m"},

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/ui/Inspect.h"
 #include "platform/DateTime.h"
 #include "platform/Json.h"
 #include "platform/Random.h"
@@ -41,6 +42,9 @@ struct PlayerOptions {
     std::function<void()> registerScenes;
     // When set, it is handed each frame to run, and may time it or draw after it.
     std::function<void(const std::function<void()>& step)> aroundFrame;
+    // When set, the whole moves call it as soon as the screens that they meet change, before they answer them: a
+    // player who stops to read.
+    std::function<void()> onNewScreens;
 };
 
 class Player {
@@ -141,6 +145,8 @@ public:
     // Bottom to top.
     std::vector<std::string> Screens() const;
     std::vector<std::string> Texts() const;
+    // Those drawn below the kit's floor, shortened, or out of their boxes.
+    std::vector<Inspect::Lettering> CrampedTexts() const;
     // The ids of the enabled controls that a tap can reach.
     std::vector<std::string> Controls() const;
     // Empty until the master scene runs.
@@ -175,7 +181,8 @@ private:
     // Returns the number of moves made.
     int FollowSolution(int moves);
     void SkipGreetings();
-    void NoteScreens();
+    // True when they differ from those of the last call.
+    bool NoteScreens();
     // Runs until the condition holds, and now and then takes the step.
     void Persist(const std::function<bool()>& condition, const std::function<void()>& step, const std::string& what);
     void DescribeBoard(Json& state) const;

@@ -124,10 +124,11 @@ void Player::SkipGreetings() {
     if (options_.greetings == Greetings::Skipped) CloseSales();
 }
 
-void Player::NoteScreens() {
+bool Player::NoteScreens() {
     const std::vector<std::string> before = std::exchange(lastScreens_, Screens());
     for (const std::string& screen : lastScreens_)
         if (std::ranges::count(before, screen) == 0) screensMet_.push_back(screen);
+    return lastScreens_ != before;
 }
 
 std::vector<std::string> Player::TakeScreensMet() {
@@ -138,7 +139,7 @@ void Player::Persist(const std::function<bool()>& condition, const std::function
                      const std::string& what) {
     for (int glances = 0; !condition(); ++glances) {
         if (glances == kMostGlances) throw std::runtime_error("found no way to " + what + "; " + Surroundings());
-        NoteScreens();
+        if (NoteScreens() && options_.onNewScreens) options_.onNewScreens();
         step();
         Run(kGlanceSeconds);
     }
