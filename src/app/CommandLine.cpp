@@ -24,9 +24,14 @@ Window::Pixels ParseSize(const std::string& text) {
 
 }  // namespace
 
+CLI::Validator NotEmpty() {
+    return {[](const std::string& value) { return value.empty() ? std::string("expected a value, not nothing") : ""; },
+            ""};
+}
+
 void AddGameOptions(CLI::App& command, GameOptions& options) {
     command.set_version_flag("--version", "Timberfall " TIMBERFALL_VERSION);
-    command.add_option("--data-dir", options.device.dataDir, "The folder for saves and settings");
+    command.add_option("--data-dir", options.device.dataDir, "The folder for saves and settings")->check(NotEmpty());
     command.add_option_function<std::string>(
         "--size", [&options](const std::string& text) { options.size = ParseSize(text); },
         "The window's size (540x960)");

@@ -7,7 +7,11 @@
 
 namespace CLI {
 class App;
-}
+class Validator;
+}  // namespace CLI
+
+// Refuses an empty value, which would otherwise pass for a missing option.
+CLI::Validator NotEmpty();
 
 // --version, --data-dir, --size, --developer and --verbose.
 void AddGameOptions(CLI::App& command, GameOptions& options);

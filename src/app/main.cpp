@@ -8,7 +8,8 @@ int main(int argc, char** argv) {
     GameOptions options{.registerScenes = RegisterScenes};
     CLI::App command("A puzzle of wooden bars and screws.", "timberfall");
     AddGameOptions(command, options);
-    command.add_option("--link,link", options.device.link, "Open as from this link, such as timberfall://open?ingame");
+    command.add_option("--link,link", options.device.link, "Open as from this link, such as timberfall://open?ingame")
+        ->check(NotEmpty());
     if (const auto status = ParseCommandLine(command, argc, argv)) return *status;
     return PlayInWindow("Timberfall", options);
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 
 #include "platform/Device.h"
@@ -16,6 +17,8 @@ namespace {
 namespace chrono = std::chrono;
 
 constexpr int kLastYear = 9999;
+// An offset from UTC may pass a day: the C library takes zones up to 24:59:59 either way.
+constexpr int kLastOffsetHour = 99;
 constexpr int64_t kUnixEpochDay = 719'162;
 constexpr int64_t kUnixEpochSecond = kUnixEpochDay * 86'400;
 constexpr int64_t kLastTick = 3'652'059 * TimeSpan::kTicksPerDay - 1;
@@ -87,8 +90,8 @@ DateTime ScanDay(Scanner& in, bool iso) {
     return {year, month, day};
 }
 
-TimeSpan ScanTime(Scanner& in) {
-    TimeSpan time = TimeSpan::FromHours(in.Number(0, 23, ':'));
+TimeSpan ScanTime(Scanner& in, int lastHour = 23) {
+    TimeSpan time = TimeSpan::FromHours(in.Number(0, lastHour, ':'));
     time = time + TimeSpan::FromMinutes(in.Number(0, 59));
     if (in.Accept(':')) time = time + TimeSpan::FromSeconds(in.Number(0, 59));
     return in.Accept('.') ? time + in.Fraction() : time;
@@ -96,8 +99,8 @@ TimeSpan ScanTime(Scanner& in) {
 
 std::optional<TimeSpan> ScanZone(Scanner& in) {
     if (in.Accept('Z')) return TimeSpan();
-    if (in.Accept('+')) return ScanTime(in);
-    if (in.Accept('-')) return -ScanTime(in);
+    if (in.Accept('+')) return ScanTime(in, kLastOffsetHour);
+    if (in.Accept('-')) return -ScanTime(in, kLastOffsetHour);
     return std::nullopt;
 }
 
@@ -118,11 +121,14 @@ std::optional<Reading> Read(std::string_view text) {
     return in.Failed() || !in.AtEnd() ? std::nullopt : std::optional(reading);
 }
 
+// The offset whole, also beyond a day or with seconds, as the zone of a far past may have, so that it reads back as the
+// same instant.
 std::string WithOffset(DateTime local, TimeSpan offset) {
-    const TimeSpan size = offset < TimeSpan() ? -offset : offset;
-    return fmt::format("{}.{:07}{}{:02}:{:02}", local.ToString("yyyy-MM-ddTHH:mm:ss"),
-                       local.Ticks() % TimeSpan::kTicksPerSecond, offset < TimeSpan() ? '-' : '+', size.Hours(),
-                       size.Minutes());
+    const int64_t seconds = std::abs(offset.Ticks() / TimeSpan::kTicksPerSecond);
+    std::string text = fmt::format("{}.{:07}{}{:02}:{:02}", local.ToString("yyyy-MM-ddTHH:mm:ss"),
+                                   local.Ticks() % TimeSpan::kTicksPerSecond, offset < TimeSpan() ? '-' : '+',
+                                   seconds / 3600, seconds / 60 % 60);
+    return seconds % 60 ? text + fmt::format(":{:02}", seconds % 60) : text;
 }
 
 }  // namespace
@@ -282,5 +288,8 @@ std::string DateTime::ToIsoWithOffset() const {
 }
 
 std::string DateTime::ToLocalIsoWithOffset() const {
-    return WithOffset(ToLocalTime(), ZoneOffsetAt(*this));
+    const TimeSpan offset = ZoneOffsetAt(*this);
+    const DateTime local = *this + offset;
+    // Near an end of the calendar the local reading may lie beyond it, where the reading in UTC does not.
+    return local - offset == *this ? WithOffset(local, offset) : WithOffset(*this, {});
 }

@@ -109,10 +109,11 @@ public:
     // "yyyy-MM-ddTHH:mm:ss" and any fraction, the form kept in JSON.
     std::string ToIso() const;
     // Taken as local time: "yyyy-MM-ddTHH:mm:ss.fffffff+hh:mm" with the zone's offset, so that a reader in any zone
-    // finds the same instant.
+    // finds the same instant. An offset with seconds ends in ":ss".
     std::string ToIsoWithOffset() const;
-    // Taken as UTC: the local reading of this instant in the form above. It is the one to keep for a moment that an
-    // elapsed time is measured from, since a local reading can name two instants.
+    // Taken as UTC: the local reading of this instant in the form above, or the reading in UTC where the local one lies
+    // beyond the calendar. It is the one to keep for a moment that an elapsed time is measured from, since a local
+    // reading can name two instants.
     std::string ToLocalIsoWithOffset() const;
 
     DateTime operator+(TimeSpan span) const { return FromTicks(ticks_ + span.Ticks()); }

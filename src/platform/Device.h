@@ -22,7 +22,7 @@ class PreferenceStore;
 class StandIns;
 
 struct DeviceOptions {
-    // Empty: `defaultFolder` under $XDG_DATA_HOME.
+    // Empty: DefaultDataDir(defaultFolder, the game's own folder).
     std::filesystem::path dataDir;
     // Unset: another one each run.
     std::optional<uint64_t> seed;
@@ -35,10 +35,17 @@ struct DeviceOptions {
     std::string defaultFolder = "timberfall";
 };
 
+// `name` under $XDG_DATA_HOME, or `name`-saves beside it where `gameFolder` itself lies there, as after an install into
+// ~/.local. Into that one it first moves a save that an earlier version kept among the game's files: whatever the
+// game's contents.txt does not name. Throws, with a message for the player, where the saves would still share a folder
+// with the game.
+std::filesystem::path DefaultDataDir(const std::string& name, const std::filesystem::path& gameFolder);
+
 // While one lives, DateTime::Now, Random, Prefs, Files and the services go through it. Only one lives at a time.
 class Device {
 public:
-    // Throws, with a message for the player, when the folder cannot be used or another instance holds it.
+    // Throws, with a message for the player, when the folder cannot be used, holds or lies in the game's own files, or
+    // another instance holds it.
     explicit Device(DeviceOptions options);
     // The orderly close: saves what the last frame wrote.
     ~Device();

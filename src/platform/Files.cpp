@@ -73,9 +73,13 @@ Path DataPath(std::string_view name) {
     return Below(platform::Device::Current().DataDir(), name);
 }
 
-Path AssetPath(std::string_view name) {
+const Path& AssetFolder() {
     static const Path folder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/timberfall";
-    return Below(folder, name);
+    return folder;
+}
+
+Path AssetPath(std::string_view name) {
+    return Below(AssetFolder(), name);
 }
 
 std::vector<std::string> ListAssets(std::string_view folder) {

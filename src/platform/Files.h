@@ -17,7 +17,9 @@ using Path = std::filesystem::path;
 
 // A file in the data folder. Throws for a name that would lead out of it.
 Path DataPath(std::string_view name);
-// A file in <program>/../share/timberfall, such as "tables/shop.json". Needs no device.
+// <program>/../share/timberfall, where the game's own files lie. Needs no device.
+const Path& AssetFolder();
+// A file in the AssetFolder, such as "tables/shop.json".
 Path AssetPath(std::string_view name);
 // The sorted names of the files in an asset folder, each ready for AssetPath ("locales/pause.json").
 std::vector<std::string> ListAssets(std::string_view folder);

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/Strings.h"
+
 namespace Log {
 namespace {
 
@@ -18,21 +20,29 @@ spdlog::logger MakeLogger() {
     return logger;
 }
 
+// A character that a terminal or a reader of the log takes for the end of a line, or for a change of the order in which
+// the rest is drawn.
+bool IsUnsafe(char32_t code) {
+    return (code >= 0x80 && code <= 0x9f) || code == 0x2028 || code == 0x2029 || Strings::IsBidiControl(code);
+}
+
 std::string OneLine(std::string_view message) {
     std::string line;
     line.reserve(message.size());
-    for (const char c : message) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\n') {
+    while (!message.empty()) {
+        const auto [code, bytes] = Strings::TakeCharacter(message);
+        if (code == U'\n') {
             line += "\\n";
-        } else if (c == '\r') {
+        } else if (code == U'\r') {
             line += "\\r";
-        } else if (c == '\t') {
+        } else if (code == U'\t') {
             line += "\\t";
-        } else if (byte < 0x20 || byte == 0x7f) {
-            line += fmt::format("\\x{:02x}", byte);
+        } else if (!code || *code < 0x20 || *code == 0x7f) {
+            for (const char byte : bytes) line += fmt::format("\\x{:02x}", static_cast<unsigned char>(byte));
+        } else if (IsUnsafe(*code)) {
+            line += fmt::format("\\u{:04x}", static_cast<uint32_t>(*code));
         } else {
-            line += c;
+            line += bytes;
         }
     }
     return line;

@@ -1,5 +1,7 @@
-// The log, on standard error. Messages use fmt's syntax. Each message is one line: its control characters are written
-// as escapes ("\n", "\x1b"), so that no text from outside (a link, a name, a file) can start a line of its own.
+// The log, on standard error. Messages use fmt's syntax, with no markup. Each message is one line of valid UTF-8: its
+// control characters and invalid bytes are written as escapes ("\n", "\x1b", "\xff"), as are the characters that end
+// a line or reorder it for a reader ("\u2028", "\u202e"), so that no text from outside (a link, a name, a file) can
+// start a line of its own, hide what follows, or make the log binary to grep.
 #pragma once
 
 #include <fmt/format.h>

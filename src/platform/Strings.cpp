@@ -4,6 +4,7 @@
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <charconv>
@@ -149,6 +150,34 @@ bool IsBlank(std::string_view text) {
         }
     }
     return true;
+}
+
+Character TakeCharacter(std::string_view& text) {
+    int32_t length = 0;
+    UChar32 code = 0;
+    U8_NEXT(text.data(), length, static_cast<int32_t>(text.size()), code);
+    const Character character{code < 0 ? std::nullopt : std::optional<char32_t>(code), text.substr(0, length)};
+    text.remove_prefix(static_cast<size_t>(length));
+    return character;
+}
+
+bool IsValidUtf8(std::string_view text) {
+    while (!text.empty())
+        if (!TakeCharacter(text).code) return false;
+    return true;
+}
+
+bool IsBidiControl(char32_t code) {
+    return u_hasBinaryProperty(static_cast<UChar32>(code), UCHAR_BIDI_CONTROL);
+}
+
+std::string WithoutBidiControls(std::string_view text) {
+    std::string kept;
+    while (!text.empty()) {
+        const auto [code, bytes] = TakeCharacter(text);
+        if (!code || !IsBidiControl(*code)) kept += bytes;
+    }
+    return kept;
 }
 
 std::optional<int> ParseInt(std::string_view text) {

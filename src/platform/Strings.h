@@ -29,6 +29,17 @@ std::string Left(std::string_view text, int count);
 std::vector<std::string> Graphemes(std::string_view text);
 // Holds nothing to see: only spaces of any kind, marks with no letter to sit on, and characters of no width.
 bool IsBlank(std::string_view text);
+// One character of a text, and the bytes that it was read from. The code is missing when they are no valid UTF-8 (cut
+// short, overlong, a surrogate, beyond U+10FFFF); they are then only those that could not begin another character.
+struct Character {
+    std::optional<char32_t> code;
+    std::string_view bytes;
+};
+Character TakeCharacter(std::string_view& text);
+bool IsValidUtf8(std::string_view text);
+// A mark or an embedding that changes the order in which a text is drawn, such as U+202E.
+bool IsBidiControl(char32_t code);
+std::string WithoutBidiControls(std::string_view text);
 
 // The whole text must be one finite number in range; spaces around it and a sign are allowed.
 std::optional<int> ParseInt(std::string_view text);

@@ -116,6 +116,18 @@ INSTANTIATE_TEST_SUITE_P(, EveryBooster,
                                          Source{"Gold", GameMode::Challenge, 0, "btnCoin", "btnCoin", 9, 9, 750}),
                          [](const auto& test) { return test.param.name; });
 
+TEST_F(Boosters, TheBarShowsAStockOfAnySizeWholeAndReadable) {
+    for (const int stock : {1002, 123456}) {
+        player.SetPref("Undo", stock);
+        Start();
+        player.Run(1);
+        const std::string count = std::to_string(stock);
+        EXPECT_TRUE(player.Sees(count));
+        for (const Inspect::Lettering& text : player.CrampedTexts()) EXPECT_NE(text.text, count) << text.size;
+        player.Kill();
+    }
+}
+
 TEST_F(Boosters, ThePriceClimbsWithinALevelAndAReplayResetsIt) {
     player.SetPref("Undo", 0);
     player.SetPref("KEY", 6);

@@ -141,6 +141,17 @@ TEST_F(Introductions, AHintGivesWayWhileALockSaysWhenItOpens) {
     }
 }
 
+TEST_F(Introductions, ALocksBubbleGrowsWholeThoughTheGameIsPausedAsItPops) {
+    SetStage(4);
+    ReachSecondLevel();
+    player.WaitAndTap(ButtonOf(kReplay));
+    player.Tap("UiController.PauseButton");
+    player.Run(1);
+    ASSERT_TRUE(player.Sees("Unlocks at level 6"));
+    for (const Inspect::Lettering& text : player.CrampedTexts())
+        EXPECT_NE(text.text, "Unlocks at level 6") << "drawn at " << text.size;
+}
+
 TEST_F(Introductions, EachMechanicsPageShowsOnceAcrossRestarts) {
     const auto pagesFor = [&](const std::string& specials) {
         StartStage({R"({"screws": {"a": [-3, 0], "b": [-1, 0], "c": [1, 0], "d": [3, 0]}, "holes": {"x": [0, 3]},

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "core/Helper.h"
 #include "core/config/Constants.h"
 #include "core/config/CorvaneRemoteConfig.h"
@@ -8,6 +10,7 @@
 #include "core/flow/Statistic.h"
 #include "core/save/PlayerDataManager.h"
 #include "core/save/PrefsManager.h"
+#include "monetisation/sales/FlashSaleHelper.h"
 #include "platform/Files.h"
 #include "playtest/Player.h"
 #include "support/TimeZone.h"
@@ -78,6 +81,34 @@ TEST(RemoteValues, AWholeNumberOutOfRangeSaturates) {
     for (const auto& [text, read] : cases) player.SetRemote(text, text);
     player.Launch();
     for (const auto& [text, read] : cases) EXPECT_EQ(CorvaneRemoteConfig::GetIntConfig(text, 7), read) << text;
+}
+
+TEST(RemoteValues, AValueThatHoldsJsonIsReadOncePerFetch) {
+    constexpr const char* kDictionaries[] = {"flash_sale_dictionary",      "lucky_wheel_dictionary", "live_dictionary",
+                                             "json_difficulty_dictionary", "JSON_RACE_PARAMETER",    "time_big_feature",
+                                             "time_end_black_friday"};
+    Json large = Json::Object();
+    for (int i = 0; i < 20'000; ++i) large.Set(fmt::format("k{}", i), Json::Object());
+    const auto secondsInTheShop = [&](const Json& value) {
+        Player player;
+        for (const char* key : kDictionaries) player.SetRemote(key, value);
+        player.SetPref("DisplayStage", 12);
+        player.Launch();
+        player.WaitAndTap("LobbyTaskbar.btnTasks#1");
+        const auto start = std::chrono::steady_clock::now();
+        player.Run(30);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    EXPECT_LT(secondsInTheShop(large), 3 * secondsInTheShop(Json::Object()));
+
+    Player player;
+    player.SetRemote("flash_sale_dictionary", R"({"price_non_IAP": 20})");
+    player.Launch();
+    EXPECT_EQ(FlashSaleHelper::PriceNonIAP(), 20);
+    player.SetRemote("flash_sale_dictionary", R"({"price_non_IAP": 30})");
+    CorvaneRemoteConfig::FetchData();
+    player.Run(0.5f);
+    EXPECT_EQ(FlashSaleHelper::PriceNonIAP(), 30);
 }
 
 TEST(Segmentation, FollowsProgressVideosAndPurchasesAndPacesTheAds) {
@@ -154,6 +185,8 @@ TEST(Helper, WritesTimesAndPrices) {
         {GetTimeString(3661), "01h 01m 01s"},
         {GetTimeString(TimeSpan::FromMinutes(24 * 60 + 5)), "1d"},
         {GetTimeString(TimeSpan::FromMinutes(123)), "2h 3m"},
+        {GetTimeString(TimeSpan::FromHours(99 * 24 + 23)), "99d 23h"},
+        {GetTimeString(TimeSpan::FromHours(4749 * 24 + 11)), "4749d"},
         {GetTimeStringFull(TimeSpan::FromSeconds(187)), "00h 03m 07s"},
         {ChangeTimeReward(0.5f), "12h"},
         {ChangeTimeReward(0.0208333f), "29m"},

@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/assets/StringTable.h"
 #include "journeys/Journey.h"
+#include "ui/localization/LocalizationHelper.h"
 #include "ui/map/StageItem.h"
 
 using testing::Contains;
@@ -30,7 +32,7 @@ protected:
 
     // Returns the screens that the stage led through, up to the open lobby.
     std::vector<std::string> Play(int stage) {
-        EXPECT_TRUE(player.Sees(fmt::format("LEVEL {}", stage)));
+        EXPECT_TRUE(player.Sees(LocalizationHelper::LevelCaption(stage)));
         player.TakeScreensMet();
         player.WinStage();
         EXPECT_EQ(player.Pref<int>("DisplayStage"), stage + 1);
@@ -53,6 +55,8 @@ protected:
         player.SkipDays(night % 10 == 9 ? 3 : 1);
         player.IsRunning() ? player.SetFocus(true) : player.Launch();
         player.ReturnToLobby();
+        // Each morning in the next language.
+        ChooseLanguage(player, nights_ % std::ssize(StringTable::kLocales));
     }
 
     void PlayThrough(int first, int last) {
@@ -73,6 +77,7 @@ protected:
             player.WaitAndTap(fmt::format("LobbyTaskbar.btnTasks#{}", tab));
             player.Run(1);
             EXPECT_EQ(player.Screens().back(), screen);
+            ExpectReadableAtRest(player);
         }
     }
 
@@ -83,11 +88,12 @@ protected:
         return stages;
     }
 
-    Player player{{.greetings = Greetings::Met}};
+    Player player{{.greetings = Greetings::Met, .onNewScreens = [this] { reader_.Read(player); }}};
     std::map<int, std::vector<std::string>> met;
     std::set<std::string> visited;
 
 private:
+    Reader reader_;
     int nights_ = 0;
 };
 

@@ -72,6 +72,29 @@ TEST(Clock, DaylightSavingNeitherRepeatsNorSkipsADay) {
     }
 }
 
+// The shop's offers are renewed by a moment that must be stored, and read back, later than now.
+TEST(Clock, NoClockAndNoZoneOfTheCLibraryBringsTheGameDown) {
+    const std::pair<DateTime, const char*> cases[] = {{DateTime::MaxValue().AddSeconds(-1), "UTC0"},
+                                                      {DateTime::MaxValue().AddSeconds(-1), Zones::kKiritimati},
+                                                      {DateTime::MinValue(), "UTC+24"},
+                                                      {{2026, 12, 26, 12}, "UTC+24"},
+                                                      {{2026, 12, 26, 12}, "LMT-24:59:59"}};
+    for (const auto& [now, name] : cases) {
+        SCOPED_TRACE(fmt::format("{} in {}", now.ToIso(), name));
+        const TimeZone zone(name);
+        Player player({.utcNow = now, .greetings = Greetings::Met});
+        TurnEverythingOn(player);
+        player.SetPref("DisplayStage", 12);
+        player.Launch();
+        player.ReturnToLobby();
+        player.WaitAndTap("LobbyTaskbar.btnTasks#1");
+        player.Run(3);
+        EXPECT_TRUE(player.CanTap("FlashSalePack.btnRefresh"));
+        ExpectNoNegativeTime(player);
+        player.Monkey(100);
+    }
+}
+
 std::string StatesOf(uint64_t seed) {
     Player player({.seed = seed, .greetings = Greetings::Met});
     std::string answers;

@@ -181,6 +181,10 @@ public:
                                                     "time_charge_live": 30, "refill_gold": 500})");
             player.SetRemote("flash_sale_dictionary", R"({"active_daily_offer": 1, "using_IAP": 1, "price_non_IAP": 12,
                                                           "time_reset_shop": 24, "max_each_session": 1})");
+            player.SetRemote("json_difficulty_dictionary",
+                             R"({"NON_WATCHER": 2, "WATCHER": 3, "POTENTIAL_BUYER": 3, "BUYER": 3})");
+            player.SetRemote("JSON_RACE_PARAMETER", R"({"RACE_WIN_LEVEL_LIMIT_MIN": 10, "RACE_WIN_LEVEL_LIMIT_MAX": 30,
+                                                        "RACE_WIN_LEVEL_STEP": 0, "NUMBER_LEVEL_UPDATE_RACE": 20})");
             player.SetService("consent", "accept");
             player.SetPref("StagePass", kStage - 2);
             player.StartAtStage(kStage - 1);

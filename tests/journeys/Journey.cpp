@@ -1,6 +1,7 @@
 #include "journeys/Journey.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include <limits>
@@ -24,6 +25,10 @@ namespace {
 constexpr float kOpeningSeconds = 1;
 constexpr int kMostClaims = 12;
 constexpr int kMostDismissals = 20;
+// A popup has sprung in by then; what still moves is read a few times more.
+constexpr float kSettlingSeconds = 0.5f;
+constexpr float kRereadSeconds = 0.25f;
+constexpr int kRereadings = 3;
 
 // What costs nothing, or only a video.
 constexpr std::string_view kFreeFields[] = {"btnClaim",  "btnFree",  "btnFreePlay",     "btnFreeSpin",
@@ -52,6 +57,7 @@ void ClaimOnThisScreen(Player& player) {
         const Json before = player.AllPrefs();
         player.Tap(*gift);
         player.Run(kOpeningSeconds);
+        ExpectReadableAtRest(player);
         for (int i = 0; i < kMostDismissals && (player.Screens().size() > screens.size() || player.Controls().empty() ||
                                                 player.CanTap("Ad.skip"));
              ++i) {
@@ -78,6 +84,7 @@ void ClaimWhatIsOffered(Player& player) {
         SCOPED_TRACE(door);
         player.Tap(door);
         player.Run(kOpeningSeconds);
+        ExpectReadableAtRest(player);
         ClaimOnThisScreen(player);
         player.ReturnToLobby();
     }
@@ -113,6 +120,35 @@ void ExpectSound(Player& player) {
         EXPECT_GE(SkillManager::GetSkillTurn(*booster), 0) << EnumName(*booster);
     // A getter could hide what is stored.
     EXPECT_GE(player.Pref<int>("GOLD"), 0);
+}
+
+void ExpectReadableAtRest(Player& player) {
+    player.Run(kSettlingSeconds);
+    std::vector<Inspect::Lettering> cramped = player.CrampedTexts();
+    for (int again = 0; again < kRereadings && !cramped.empty(); ++again) {
+        player.Run(kRereadSeconds);
+        const std::vector<Inspect::Lettering> still = player.CrampedTexts();
+        std::erase_if(cramped, [&](const Inspect::Lettering& lettering) {
+            return std::ranges::none_of(still, [&](const auto& other) { return other.text == lettering.text; });
+        });
+    }
+    for (const Inspect::Lettering& text : cramped)
+        ADD_FAILURE() << fmt::format("\"{}\" is drawn at {:.1f}{}{} on {}, in language {}", text.text, text.size,
+                                     text.overflows ? ", out of its box" : "", text.shortened ? ", shortened" : "",
+                                     fmt::join(player.Screens(), " "), player.Pref<int>("Language"));
+}
+
+void Reader::Read(Player& player) {
+    const std::string arrangement =
+        fmt::format("{} in {}", fmt::join(player.Screens(), " "), player.Pref<int>("Language"));
+    if (read_.insert(arrangement).second) ExpectReadableAtRest(player);
+}
+
+void ChooseLanguage(Player& player, int locale) {
+    player.WaitAndTap("UiMainLobby.btnSetting");
+    player.WaitAndTap("LanguageSelectionDropdown.dropdown");
+    player.WaitAndTap(fmt::format("LanguageSelectionDropdown.dropdown.Item#{}", locale));
+    player.ReturnToLobby();
 }
 
 namespace {

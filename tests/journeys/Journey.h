@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "playtest/Player.h"
@@ -24,6 +25,22 @@ std::map<std::string, int> WinEarnings(Player& player);
 
 // No fault so far, and no negative balance or stock.
 void ExpectSound(Player& player);
+
+// Lets the screen come to rest, and fails on each text that is still drawn below the kit's floor, shortened or out of
+// its box. One that only passes through a small size as it moves is read again until it has stopped.
+void ExpectReadableAtRest(Player& player);
+
+// Reads each arrangement of screens once in each language, as PlayerOptions::onNewScreens hands them over.
+class Reader {
+public:
+    void Read(Player& player);
+
+private:
+    std::set<std::string> read_;
+};
+
+// Picks the language in the lobby's settings, and comes back.
+void ChooseLanguage(Player& player, int locale);
 
 // The number in that environment variable, by which a long form is asked for. Anything there but a whole number
 // of the fallback's type stops the test with a message that names the variable.

@@ -15,6 +15,8 @@ struct Case {
     const char* name;
     int stage;
     Setting setting;
+    // An index into StringTable::kLocales.
+    int language;
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
@@ -52,12 +54,14 @@ void Interrupt(Player& player, RandomGenerator& chance) {
 class Monkey : public testing::TestWithParam<Case> {};
 
 TEST_P(Monkey, BreaksNothingAndTheLobbyStaysInReach) {
-    const auto [name, stage, setting] = GetParam();
+    const auto [name, stage, setting, language] = GetParam();
     // Unsigned, so that even the largest seed wraps round instead of overflowing.
     const uint64_t seed =
         FromEnvironment("TIMBERFALL_MONKEY_SEED", uint64_t{1}) * 1000 + stage + static_cast<int>(setting);
     RandomGenerator chance(seed);
-    Player player({.seed = seed, .greetings = Greetings::Met});
+    Reader reader;
+    Player player({.seed = seed, .greetings = Greetings::Met, .onNewScreens = [&] { reader.Read(player); }});
+    player.SetPref("Language", language);
     if (stage > 1) {
         player.SetPref("DisplayStage", stage);
         // Enough to buy some things, and to run out.
@@ -77,6 +81,7 @@ TEST_P(Monkey, BreaksNothingAndTheLobbyStaysInReach) {
         player.Monkey(kBurst * 2 / 3);
         Interrupt(player, chance);
         player.Monkey(kBurst / 3);
+        ExpectReadableAtRest(player);
         // Offline, the game waits by design.
         player.SetService("online", true);
         ASSERT_NO_THROW(player.ReturnToLobby());
@@ -88,12 +93,12 @@ TEST_P(Monkey, BreaksNothingAndTheLobbyStaysInReach) {
 
 INSTANTIATE_TEST_SUITE_P(
     Saves, Monkey,
-    testing::Values(Case{"Fresh", 1, Setting::Default}, Case{"FreshEverythingOn", 1, Setting::EverythingOn},
-                    Case{"EarlyFailing", 4, Setting::FailingServices}, Case{"Middle", 31, Setting::Default},
-                    Case{"MiddleEverythingOn", 24, Setting::EverythingOn},
-                    Case{"MiddleFailing", 45, Setting::FailingServices}, Case{"Late", 99, Setting::Default},
-                    Case{"LateEverythingOn", 140, Setting::EverythingOn},
-                    Case{"LateFailing", 80, Setting::FailingServices}),
+    testing::Values(Case{"Fresh", 1, Setting::Default, 0}, Case{"FreshEverythingOn", 1, Setting::EverythingOn, 1},
+                    Case{"EarlyFailing", 4, Setting::FailingServices, 2}, Case{"Middle", 31, Setting::Default, 3},
+                    Case{"MiddleEverythingOn", 24, Setting::EverythingOn, 4},
+                    Case{"MiddleFailing", 45, Setting::FailingServices, 5}, Case{"Late", 99, Setting::Default, 1},
+                    Case{"LateEverythingOn", 140, Setting::EverythingOn, 3},
+                    Case{"LateFailing", 80, Setting::FailingServices, 5}),
     testing::PrintToStringParamName());
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "monetisation/ReportedEvents.h"
 #include "monetisation/ads/AdManager.h"
 #include "monetisation/notifications/NotificationHelper.h"
+#include "platform/Strings.h"
 #include "platform/services/local/StandIns.h"
 
 namespace {
@@ -120,16 +121,26 @@ TEST(DeepLinks, OnlyTheExactWordSkipsTheLobby) {
     }
 }
 
-TEST(DeepLinks, ALinkCannotWriteLinesOfItsOwnIntoTheLog) {
+// The log is plain, valid text of one line a message, which grep reads as text and a terminal draws in order.
+TEST(DeepLinks, ALinkCannotWriteLinesOfItsOwnOrRawBytesIntoTheLog) {
     Player player;
     Log::SetVerbose(true);
     testing::internal::CaptureStderr();
-    player.Launch("timberfall://open?lobby\n08:00:00.000 error: FORGED LOG LINE\r\x1b[2J");
+    player.Launch(
+        "timberfall://open?lobby\n08:00:00.000 error: FORGED LOG LINE\r\x1b[2J|\xff\xfe\xc3\x28|\u0085|\u2028|\u2029|"
+        "\u202eeman");
     const std::string log = testing::internal::GetCapturedStderr();
     Log::SetVerbose(false);
-    EXPECT_THAT(log, HasSubstr(R"(lobby\n08:00:00.000 error: FORGED LOG LINE\r\x1b[2J)"));
+    EXPECT_THAT(
+        log,
+        HasSubstr(
+            R"(lobby\n08:00:00.000 error: FORGED LOG LINE\r\x1b[2J|\xff\xfe\xc3(|\u0085|\u2028|\u2029|\u202eeman)"));
     EXPECT_THAT(log, testing::Not(HasSubstr("\n08:00:00.000 error: FORGED")));
-    EXPECT_THAT(log, testing::Not(HasSubstr("\x1b")));
+    EXPECT_TRUE(Strings::IsValidUtf8(log));
+    for (const char* raw : {"\x1b", "\u0085", "\u2028", "\u2029", "\u202e"})
+        EXPECT_THAT(log, testing::Not(HasSubstr(raw)));
+    EXPECT_THAT(log, HasSubstr("NOTICE: "));
+    EXPECT_THAT(log, testing::Not(testing::ContainsRegex("</?color")));
 }
 
 TEST(DeepLinks, ALaunchLinkWaitsForTheScreenThatItNames) {

@@ -109,6 +109,23 @@ TEST(DateTime, AMomentKeepsItsInstantAlsoInTheHourThatWinterTimeRepeats) {
     EXPECT_EQ(DateTime::ParseInstant("soon"), std::nullopt);
 }
 
+// Zones that the C library takes, with offsets past a day or with seconds, at the ends of the calendar too.
+TEST(DateTime, AMomentReadsBackAsItselfInAnyZoneTheCLibraryTakes) {
+    const DateTime moments[] = {DateTime::MinValue(),
+                                DateTime::MinValue().AddHours(3),
+                                {2026, 12, 26, 12},
+                                DateTime::MaxValue().AddHours(-3),
+                                DateTime::MaxValue()};
+    for (const char* zone : {"UTC+24", "UTC-24", "UTC-24:59:59", "LMT+7:52:58", "<+1430>-14:30", Zones::kKiritimati}) {
+        const TimeZone local(zone);
+        for (const DateTime utc : moments) {
+            const std::string text = utc.ToLocalIsoWithOffset();
+            EXPECT_EQ(DateTime::ParseInstant(text), utc) << text << " in " << zone;
+            EXPECT_EQ(DateTime::Parse(utc.ToLocalTime().ToIsoWithOffset()), utc.ToLocalTime()) << zone;
+        }
+    }
+}
+
 TEST(Random, StaysInRangeAndRepeatsForASeed) {
     RandomGenerator first(7), second(7);
     std::set<int> seen;
@@ -125,6 +142,15 @@ TEST(Strings, PlaceholdersAreSafeOnAnyText) {
     EXPECT_EQ(Strings::Format("{1} of {0}", "{1}", 3), "3 of {1}");
     EXPECT_EQ(Strings::Format("{0:00}:{1:D3}", 5, -7), "05:-007");
     EXPECT_EQ(Strings::Format("{ {2} {x} {0} {", 1), "{ {2} {x} 1 {");
+}
+
+TEST(Strings, TellsValidTextFromOtherBytes) {
+    for (const char* valid : {"", "Ann", "\u00e9", "\u20ac", "\U0001f600", "\u202e"})
+        EXPECT_TRUE(Strings::IsValidUtf8(valid)) << valid;
+    // Stray, cut short, overlong, a surrogate, beyond U+10FFFF.
+    for (const char* invalid : {"\xff\xfe", "\xc3\x28", "\xe2\x82", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80"})
+        EXPECT_FALSE(Strings::IsValidUtf8(invalid)) << invalid;
+    EXPECT_EQ(Strings::WithoutBidiControls("\u2067RTL\u202ename\u2069\u200e\xff"), "RTLname\xff");
 }
 
 TEST(Strings, HandlesNumbersAndUnicode) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "core/save/PlayerDataManager.h"
 #include "engine/scene/Scenes.h"
@@ -49,6 +50,35 @@ TEST_F(ProgressScreens, SavingAProfileKeepsTheCountryUnlessAFlagWasPicked) {
     player.Relaunch();
     EXPECT_EQ(player.Pref<int>("player_country"), 3);
     EXPECT_TRUE(player.Sees("<b>Ann {0}"));
+}
+
+// A name draws in the order in which it was typed, and holds only valid text.
+TEST_F(ProgressScreens, ANameTakesValidTextOnlyAndNoControlOfTheWritingDirection) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"RTL\u202ename", "RTLname"}, {"\u2067Ann\u0085\u2069\u200f\u061c", "Ann"}, {"Bo\xff\xfe\xc3\x28", "Bo("}};
+    Open("ProfileLobby.m_button");
+    for (const auto& [typed, stored] : cases) {
+        player.WaitAndTap("UiProfile.btnEditName");
+        player.Type(typed);
+        player.Tap("UiProfile.btnSave");
+        EXPECT_EQ(player.Pref<std::string>("_PlayerName"), stored) << typed;
+        EXPECT_TRUE(player.Sees(stored)) << typed;
+        player.WaitAndTap("ProfileLobby.m_button");
+    }
+    // As an older version or a damaged save holds it: with a control, as bytes that are no text, and as a blob.
+    const std::pair<const char*, const char*> stored[] = {
+        {"'RTL' || char(0x202e) || 'name'", "RTLname"}, {"CAST(X'FFFEC328' AS TEXT)", "YOU"}, {"X'FFFEC328'", "YOU"}};
+    for (const auto& [value, shown] : stored) {
+        player.Quit();
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open((player.DataDir() / "prefs.db").c_str(), &database), SQLITE_OK);
+        const std::string sql = fmt::format("UPDATE prefs SET value = {} WHERE key = '_PlayerName'", value);
+        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+        player.Launch();
+        player.Until("UiMainLobby.btnHide");
+        EXPECT_TRUE(player.Sees(shown)) << value;
+    }
 }
 
 TEST_F(ProgressScreens, EachBoardShowsThePlayersPlace) {

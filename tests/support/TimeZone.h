@@ -1,4 +1,5 @@
-// Puts the process in another time zone for as long as it lives, and the zones and moves that tests of clocks use.
+// Puts the process in another environment or time zone for as long as it lives, and the zones and moves that tests of
+// clocks use.
 #pragma once
 
 #include <cstdlib>
@@ -8,17 +9,24 @@
 
 #include "platform/DateTime.h"
 
-class TimeZone {
+// Sets one variable of the environment, or removes it, for as long as it lives.
+class Environment {
 public:
-    explicit TimeZone(const char* zone) {
-        if (const char* before = getenv("TZ")) before_ = before;
-        setenv("TZ", zone, 1);
+    Environment(const char* name, const char* value) : name_(name) {
+        if (const char* before = getenv(name)) before_ = before;
+        value ? setenv(name, value, 1) : unsetenv(name);
     }
-    TimeZone(const TimeZone&) = delete;
-    ~TimeZone() { before_ ? setenv("TZ", before_->c_str(), 1) : unsetenv("TZ"); }
+    Environment(const Environment&) = delete;
+    ~Environment() { before_ ? setenv(name_, before_->c_str(), 1) : unsetenv(name_); }
 
 private:
+    const char* name_;
     std::optional<std::string> before_;
+};
+
+class TimeZone : Environment {
+public:
+    explicit TimeZone(const char* zone) : Environment("TZ", zone) {}
 };
 
 // As rules, so that no zone database is needed. Berlin's summer time begins at 01:00 UTC on 29 March 2026 and ends at

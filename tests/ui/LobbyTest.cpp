@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/Statistic.h"
@@ -9,12 +11,14 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Inspect.h"
 #include "engine/ui/Text.h"
 #include "platform/Files.h"
 #include "platform/Prefs.h"
 #include "playtest/Player.h"
 #include "progress/lives/LivesHelper.h"
 #include "progress/profile/ProfileLobby.h"
+#include "ui/kit/Options.h"
 #include "ui/lobby/FeatureColumn.h"
 #include "ui/map/LevelMap2D.h"
 #include "ui/road/LevelMap.h"
@@ -267,12 +271,6 @@ const Text& PlateName() {
     throw std::runtime_error("The plate shows no name");
 }
 
-// Where the plate's name label draws its text, in the canvas.
-Rect DrawnName(const Text& label) {
-    const Rect local = label.GetNode().LocalRect();
-    return CanvasRect(label.GetNode(), {local.min + label.Laid().Bounds().min, local.min + label.Laid().Bounds().max});
-}
-
 TEST_F(Lobby, ANameStaysOnThePlateOnAtMostTwoLinesAndBreaksBeforeAWordWhenItIsLong) {
     // Null where any readable break will do: a name that is too wide for one line breaks where it must.
     const struct {
@@ -280,19 +278,22 @@ TEST_F(Lobby, ANameStaysOnThePlateOnAtMostTwoLinesAndBreaksBeforeAWordWhenItIsLo
         const char* shown;
     } cases[] = {
         {"Ann", "Ann"},
-        {"ZestyGryphon45", "ZestyGryphon45"},
+        {"ZestyLillian14", "ZestyLillian14"},
         // Fourteen characters in fifteen bytes.
-        {"ZestyGryphön45", "ZestyGryphön45"},
+        {"ZestyLilliön14", "ZestyLilliön14"},
         {"ZestyGryphon456", "Zesty\nGryphon456"},
         {"BraveOldOtter12345", "BraveOld\nOtter12345"},
         {"aBcDeFgHiJkLmNoPqRsTuV", "aBcDeFgHiJk\nLmNoPqRsTuV"},
         {"little lilliput", "little lilliput"},
+        {"Ana María de la Cruz", "Ana María\nde la Cruz"},
         {"zestygryphon456", nullptr},
         {"ZESTYGRYPHON4567890123", nullptr},
         {"Zesty Gryphon 45678901", nullptr},
         {"WWWWWWWWWWWWWWWWWWWWWW", nullptr},
         {"สวัสดีครับคุณสมชายใจดีมาก", nullptr},
+        {"龍之介山田花子佐藤健一郎鈴木美咲高橋翔太田中", nullptr},
         {"مرحبا سارة", "مرحبا سارة"},
+        {"عبد الرحمن بن محمد الفاسي", nullptr},
         {"שלום Ann", "שלום Ann"},
         {"😀🎉👍🏽", "😀🎉👍🏽"},
     };
@@ -306,8 +307,8 @@ TEST_F(Lobby, ANameStaysOnThePlateOnAtMostTwoLinesAndBreaksBeforeAWordWhenItIsLo
         if (shown) EXPECT_EQ(label.PlainValue(), shown) << typed;
         EXPECT_LE(label.Laid().LineCount(), 2) << typed;
         EXPECT_FALSE(label.Laid().Overflows()) << typed;
-        EXPECT_GE(label.Format().size * label.Laid().Shrink(), 22) << typed;
-        const Rect drawn = DrawnName(label);
+        EXPECT_GE(label.Format().size * label.Laid().Shrink(), kit::kSmallestText) << typed;
+        const Rect drawn = Inspect::DrawnRect(label);
         EXPECT_TRUE(plate.Contains(drawn.min) && plate.Contains(drawn.max)) << typed;
         for (const TextLayout::Glyph& glyph : label.Laid().Glyphs()) EXPECT_NE(glyph.index, 0u) << typed;
     }
@@ -323,6 +324,25 @@ TEST_F(Lobby, ANameTooLongForThePlateIsCutShortAndAllOfItStaysStored) {
     EXPECT_LE(label.Laid().LineCount(), 2);
     EXPECT_FALSE(label.Laid().Overflows());
     EXPECT_EQ(player.Pref<std::string>("_PlayerName"), stored);
+}
+
+TEST_F(Lobby, AStoredNameOfThousandsOfCharactersIsFittedInTimeThatGrowsWithIt) {
+    const auto repeated = [](std::string_view part) {
+        std::string name;
+        while (name.size() < 12000) name += part;
+        return name;
+    };
+    for (const std::string& stored : {repeated("Ana María de la Cruz "), repeated("W"), repeated("山田花子")}) {
+        player.SetPref("_PlayerName", stored);
+        const auto start = std::chrono::steady_clock::now();
+        EnterAt(3);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << stored.substr(0, 20);
+        const Text& label = PlateName();
+        EXPECT_THAT(label.PlainValue(), testing::StartsWith(stored.substr(0, 3)));
+        EXPECT_THAT(label.PlainValue(), testing::EndsWith("…"));
+        EXPECT_FALSE(label.Laid().Overflows());
+        player.Quit();
+    }
 }
 
 TEST_F(Lobby, ANameThatShowsNothingIsRefusedAsAnEmptyOneIs) {

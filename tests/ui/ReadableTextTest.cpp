@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/StringTable.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Inspect.h"
+#include "engine/ui/Text.h"
 #include "playtest/Player.h"
+#include "progress/rewards/GiftViews.h"
 #include "ui/kit/Options.h"
 
 namespace {
+
+constexpr float kEdgeSlack = 0.5f;
 
 struct Screen {
     const char* name;
@@ -95,6 +100,16 @@ TEST(ReadableText, NoTextIsDrawnBelowTheFloorShortenedOrOutOfItsBoxInAnyLanguage
                     EXPECT_GE(lettering.size, kit::kSmallestText - 0.05f) << where;
                     EXPECT_FALSE(lettering.overflows) << where;
                     EXPECT_FALSE(lettering.shortened) << where;
+                }
+                // A prize's label keeps to the prize, and so to the card that holds it.
+                for (const GiftView* prize : Scenes::FindAll<GiftView>()) {
+                    if (!prize->m_text->GetNode().ActiveInHierarchy()) continue;
+                    const Rect drawn = Inspect::DrawnRect(*prize->m_text);
+                    const Rect box = CanvasRect(prize->GetNode());
+                    const Rect room{box.min - kEdgeSlack, box.max + kEdgeSlack};
+                    EXPECT_TRUE(room.Contains(drawn.min) && room.Contains(drawn.max))
+                        << fmt::format("\"{}\" under a prize on {} {} in {}", prize->m_text->PlainValue(), screen.name,
+                                       view, StringTable::kLocales[locale].code);
                 }
             });
         }

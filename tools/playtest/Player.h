@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/ui/Inspect.h"
 #include "platform/DateTime.h"
 #include "platform/Json.h"
 #include "platform/Random.h"
@@ -41,6 +42,9 @@ struct PlayerOptions {
     std::function<void()> registerScenes;
     // When set, it is handed each frame to run, and may time it or draw after it.
     std::function<void(const std::function<void()>& step)> aroundFrame;
+    // When set, the whole moves call it as soon as the screens that they meet change, before they answer them: a
+    // player who stops to read.
+    std::function<void()> onNewScreens;
 };
 
 class Player {
@@ -105,8 +109,8 @@ public:
     void WinStage();
     // From anywhere, until the lobby lies open and nothing more comes up. A running level is given up.
     void ReturnToLobby();
-    // Answers what is on top: takes a gift, sits through an ad, declines an offer, closes a screen.
-    // False when nothing asks for an answer yet.
+    // Answers what is on top: takes a gift, sits through an ad, declines an offer, closes a screen. Runs a frame to see
+    // that the control stands still. False when nothing asks for an answer yet.
     bool Dismiss();
     // Closes the sale popups that are on top, one after another.
     void CloseSales();
@@ -119,8 +123,9 @@ public:
     void StartOnBoard(int levelId);
     void StartOnBoard(LevelData level);
     void Hole(int hole);
-    // Two taps, each as soon as the pace allows and it can succeed. Does nothing once the level is decided.
-    void MoveScrew(int from, int to, float pace = kBriskPace);
+    // Two taps, each as soon as the pace allows and it can succeed. Does nothing once the level is decided, and then
+    // answers false.
+    bool MoveScrew(int from, int to, float pace = kBriskPace);
     // Until the pieces are at rest, or the level is decided.
     void Settle();
     // Plays the running level's stored solution to the win, dismissing whatever covers the board.
@@ -140,6 +145,8 @@ public:
     // Bottom to top.
     std::vector<std::string> Screens() const;
     std::vector<std::string> Texts() const;
+    // Those drawn below the kit's floor, shortened, or out of their boxes.
+    std::vector<Inspect::Lettering> CrampedTexts() const;
     // The ids of the enabled controls that a tap can reach.
     std::vector<std::string> Controls() const;
     // Empty until the master scene runs.
@@ -152,6 +159,9 @@ public:
 
 private:
     struct Display;
+
+    // A control that moves less between two frames stands still, and a tap lands on it.
+    static constexpr float kStillPixels = 0.25f;
 
     Game& RunningGame() const;
     void Frames(int count);
@@ -171,7 +181,8 @@ private:
     // Returns the number of moves made.
     int FollowSolution(int moves);
     void SkipGreetings();
-    void NoteScreens();
+    // True when they differ from those of the last call.
+    bool NoteScreens();
     // Runs until the condition holds, and now and then takes the step.
     void Persist(const std::function<bool()>& condition, const std::function<void()>& step, const std::string& what);
     void DescribeBoard(Json& state) const;

@@ -176,7 +176,7 @@ void Player::Settle() {
           "the pieces to come to rest", kBoardPatience);
 }
 
-void Player::MoveScrew(int from, int to, float pace) {
+bool Player::MoveScrew(int from, int to, float pace) {
     const auto name = [this](int hole) { return HoleNode(hole).Name(); };
     const auto tap = [&](int hole) {
         Hole(hole);
@@ -184,13 +184,15 @@ void Player::MoveScrew(int from, int to, float pace) {
     };
     Until([&] { return IsDecided() || (!IsBusy() && CanGive(HoleNode(from))); }, "a screw to take from " + name(from),
           kBoardPatience);
-    if (IsDecided()) return;
+    if (IsDecided()) return false;
     if (!IsLifted(from)) tap(from);
-    if (IsDecided()) return;
+    if (IsDecided()) return false;
     if (!IsLifted(from))
         throw std::runtime_error(fmt::format("a tap did not reach {}; {}", name(from), Surroundings()));
     Until([&] { return IsDecided() || CanTake(HoleNode(to)); }, name(to) + " to be free", kBoardPatience);
-    if (!IsDecided()) tap(to);
+    if (IsDecided()) return false;
+    tap(to);
+    return true;
 }
 
 void Player::Solve(float pace) {

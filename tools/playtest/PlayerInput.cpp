@@ -10,8 +10,6 @@ namespace {
 
 using enum WindowEvent::Type;
 
-constexpr float kStillPixels = 0.25f;
-
 std::optional<Inspect::ControlInfo> FindControl(const std::string& id) {
     for (const Inspect::ControlInfo& control : Inspect::Controls())
         if (control.id == id) return control;

@@ -32,6 +32,18 @@ constexpr std::string_view kAnswers[] = {
     ".btnClose", ".btnExit", ".btnBack", ".buttonBack", ".btnHome", ".BtnHome", ".btnNoThanks", ".BtnNoThanks",
     ".btnGiveUp", ".btn_play_", ".dropdown.Outside", "LobbyTaskbar.btnTasks#2"};
 
+// The answer within reach, and the point where a tap reaches it.
+std::optional<std::pair<std::string, Vec2>> AnswerOnTop() {
+    const std::vector<Inspect::ControlInfo> controls = Inspect::Controls();
+    for (const std::string_view answer : kAnswers) {
+        for (const Inspect::ControlInfo& control : controls) {
+            if (!control.enabled || !control.id.ends_with(answer)) continue;
+            if (const auto point = Inspect::Reveal(*control.control)) return std::pair(control.id, *point);
+        }
+    }
+    return std::nullopt;
+}
+
 bool IsSaleOnTop() {
     const auto game = GameManager::Instance();
     if (!game || !game->uiController || !game->uiController->PopupNoAds) return false;
@@ -84,17 +96,14 @@ void Player::ReturnToLobby() {
 
 bool Player::Dismiss() {
     if (CanTap(kPlay)) return false;
-    const std::vector<Inspect::ControlInfo> controls = Inspect::Controls();
-    for (const std::string_view answer : kAnswers) {
-        for (const Inspect::ControlInfo& control : controls) {
-            if (!control.enabled || !control.id.ends_with(answer)) continue;
-            const auto point = Inspect::Reveal(*control.control);
-            if (!point) continue;
-            TapAt(*point);
-            return true;
-        }
-    }
-    return false;
+    const auto before = AnswerOnTop();
+    if (!before) return false;
+    // One that is still springing in would leave the tap behind.
+    Frames(1);
+    const auto now = AnswerOnTop();
+    if (!now || now->first != before->first || glm::distance(now->second, before->second) >= kStillPixels) return false;
+    TapAt(now->second);
+    return true;
 }
 
 void Player::CloseSales() {
@@ -115,10 +124,11 @@ void Player::SkipGreetings() {
     if (options_.greetings == Greetings::Skipped) CloseSales();
 }
 
-void Player::NoteScreens() {
+bool Player::NoteScreens() {
     const std::vector<std::string> before = std::exchange(lastScreens_, Screens());
     for (const std::string& screen : lastScreens_)
         if (std::ranges::count(before, screen) == 0) screensMet_.push_back(screen);
+    return lastScreens_ != before;
 }
 
 std::vector<std::string> Player::TakeScreensMet() {
@@ -129,7 +139,7 @@ void Player::Persist(const std::function<bool()>& condition, const std::function
                      const std::string& what) {
     for (int glances = 0; !condition(); ++glances) {
         if (glances == kMostGlances) throw std::runtime_error("found no way to " + what + "; " + Surroundings());
-        NoteScreens();
+        if (NoteScreens() && options_.onNewScreens) options_.onNewScreens();
         step();
         Run(kGlanceSeconds);
     }

@@ -54,17 +54,6 @@ Json DescribeControls() {
     return controls;
 }
 
-// Those drawn below the kit's floor, shortened, or out of their boxes.
-Json DescribeCrampedTexts() {
-    Json cramped = Json::Array();
-    for (const auto& [text, size, overflows, shortened] : Inspect::Letterings()) {
-        if (size >= kit::kSmallestText - kSizeSlack && !overflows && !shortened) continue;
-        cramped.Push(Json::Object(
-            {{"text", text}, {"size", RoundToInt(size)}, {"overflows", overflows}, {"shortened", shortened}}));
-    }
-    return cramped;
-}
-
 }  // namespace
 
 Json Player::AllPrefs() {
@@ -90,6 +79,15 @@ std::vector<std::string> Player::Screens() const {
 std::vector<std::string> Player::Texts() const {
     RunningGame();
     return Inspect::Texts();
+}
+
+std::vector<Inspect::Lettering> Player::CrampedTexts() const {
+    RunningGame();
+    std::vector<Inspect::Lettering> cramped = Inspect::Letterings();
+    std::erase_if(cramped, [](const Inspect::Lettering& lettering) {
+        return lettering.size >= kit::kSmallestText - kSizeSlack && !lettering.overflows && !lettering.shortened;
+    });
+    return cramped;
 }
 
 std::vector<std::string> Player::Controls() const {
@@ -135,7 +133,13 @@ Json Player::State() {
         const std::set<std::string> hidden = HiddenScreens();
         state.Set("hidden", Json::From(std::vector(hidden.begin(), hidden.end())));
         state.Set("texts", Json::From(Texts()));
-        state.Set("cramped", DescribeCrampedTexts());
+        Json cramped = Json::Array();
+        for (const Inspect::Lettering& text : CrampedTexts())
+            cramped.Push(Json::Object({{"text", text.text},
+                                       {"size", RoundToInt(text.size)},
+                                       {"overflows", text.overflows},
+                                       {"shortened", text.shortened}}));
+        state.Set("cramped", cramped);
         DescribeBoard(state);
     }
     state.Set("prefs", AllPrefs()).Set("events", Json::From(TakeEvents()));

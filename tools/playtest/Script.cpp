@@ -24,6 +24,11 @@ public:
     }
     double Number() { return Parsed(Strings::ParseDouble, "a number"); }
     int Integer() { return Parsed(Strings::ParseInt, "an integer"); }
+    int Count() {
+        const int count = Integer();
+        if (count < 1) throw std::runtime_error("a count of less than one does nothing");
+        return count;
+    }
     float Seconds() {
         const double seconds = Number();
         if (seconds < 0) throw std::runtime_error("a duration cannot be negative");
@@ -71,6 +76,23 @@ void Until(Player& player, Arguments& args) {
     player.Until(name, args.Empty() ? Player::kPatience : args.Seconds());
 }
 
+// A command that would do nothing fails, so that no script passes on nothing.
+void Run(Player& player, Arguments& args) {
+    const float seconds = args.Seconds();
+    if (seconds < Player::kFrame / 2) throw std::runtime_error("that runs no frame");
+    player.Run(seconds);
+}
+
+void Skip(Player& player, Arguments& args) {
+    const double seconds = args.Number();
+    if (seconds == 0) throw std::runtime_error("that moves no clock");
+    player.Skip(seconds);
+}
+
+void Dismiss(Player& player, Arguments&) {
+    player.Until([&] { return player.Dismiss(); }, "something to answer");
+}
+
 void Drag(Player& player, Arguments& args) {
     const Vec2 from = args.Point();
     const Vec2 to = args.Point();
@@ -84,7 +106,8 @@ int HoleOf(const Player& player, Arguments& args) {
 
 void Move(Player& player, Arguments& args) {
     const int from = HoleOf(player, args);
-    player.MoveScrew(from, HoleOf(player, args));
+    if (!player.MoveScrew(from, HoleOf(player, args)))
+        throw std::runtime_error("the level was decided before the move");
 }
 
 const std::map<std::string, Command> kCommands = {
@@ -96,8 +119,8 @@ const std::map<std::string, Command> kCommands = {
     {"quit", [](Player& p, Arguments&) { p.Quit(); }},
     {"kill", [](Player& p, Arguments&) { p.Kill(); }},
     {"focus", [](Player& p, Arguments& args) { p.SetFocus(args.Value().AsBool()); }},
-    {"run", [](Player& p, Arguments& args) { p.Run(args.Seconds()); }},
-    {"skip", [](Player& p, Arguments& args) { p.Skip(args.Number()); }},
+    {"run", Run},
+    {"skip", Skip},
     {"until", Until},
     {"tap", [](Player& p, Arguments& args) { args.NextIsNumber() ? p.TapAt(args.Point()) : p.Tap(args.Word()); }},
     {"press", [](Player& p, Arguments& args) { p.WaitAndTap(args.Word()); }},
@@ -110,9 +133,9 @@ const std::map<std::string, Command> kCommands = {
     {"solve", [](Player& p, Arguments& args) { p.Solve(args.Empty() ? Player::kBriskPace : args.Seconds()); }},
     {"stage", [](Player& p, Arguments& args) { p.StartAtStage(args.Integer()); }},
     {"win", [](Player& p, Arguments&) { p.WinStage(); }},
-    {"dismiss", [](Player& p, Arguments&) { p.Dismiss(); }},
+    {"dismiss", Dismiss},
     {"lobby", [](Player& p, Arguments&) { p.ReturnToLobby(); }},
-    {"monkey", [](Player& p, Arguments& args) { p.Monkey(args.Integer()); }},
+    {"monkey", [](Player& p, Arguments& args) { p.Monkey(args.Count()); }},
     {"shot", [](Player& p, Arguments& args) { p.Shot(args.Rest()); }},
 };
 

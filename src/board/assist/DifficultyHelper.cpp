@@ -29,10 +29,6 @@ int MIN_LEVEL_ADDHOLE() {
     return GetIntConfig("min_level_addhole_assist", 50);
 }
 
-std::string JSON_DIFFICULTY_DICTIONARY() {
-    return CorvaneRemoteConfig::GetStringConfig(kDictionaryKey, DefaultDictionary().Dump());
-}
-
 int GetNumberLoseCount(PlayerType type) {
     switch (type) {
         case PlayerType::NON_WATCHER: return GetIntConfig("non_watcher_default_lose_count", 2);
@@ -45,8 +41,7 @@ int GetNumberLoseCount(PlayerType type) {
 
 int GetNumberLoseCountAddHole(PlayerType type) {
     const std::string name = EnumName(type);
-    const auto difficultyDictionary =
-        Json::TryRead<std::map<std::string, int>>(JSON_DIFFICULTY_DICTIONARY(), kDictionaryKey);
+    const auto& difficultyDictionary = CorvaneRemoteConfig::GetJsonConfig<std::map<std::string, int>>(kDictionaryKey);
     if (difficultyDictionary && difficultyDictionary->contains(name)) return difficultyDictionary->at(name);
     return DefaultDictionary()[name].AsInt();
 }

@@ -8,7 +8,6 @@ namespace DifficultyHelper {
 int MIN_LEVEL_REMOVE_BAR();
 int NUMBER_OF_BAR_REMOVE();
 int MIN_LEVEL_ADDHOLE();
-std::string JSON_DIFFICULTY_DICTIONARY();
 
 // The attempt from which bars are taken away.
 int GetNumberLoseCount(PlayerSegmentation::PlayerType type);

@@ -18,11 +18,13 @@ namespace {
 constexpr float kFlySeconds = 0.6f;
 const Vec2 kLandedSize{120, 120};
 
-// Pops the bubble up, leaves it for a while, and then calls `done`.
+// Pops the bubble up, leaves it for a while, and then calls `done`. On unscaled time, as all motion of the screens: a
+// pause that comes while it grows would leave it half grown.
 Tween PopUp(Node& bubble, float popSeconds, float staySeconds, Callback<> done) {
     bubble.SetLocalScale(0.f);
     bubble.SetActive(true);
     return Tweens::Sequence(bubble)
+        .Unscaled()
         .Append(Tweens::Scale(bubble, 1.f, popSeconds))
         .AppendInterval(staySeconds)
         .OnComplete(std::move(done));

@@ -23,6 +23,8 @@ struct State {
     bool isInit = false;
     bool initSuccess = false;
     Table cachedConfig;
+    // The values in force that hold JSON, as they were read; emptied whenever those values change.
+    std::map<std::pair<std::string, std::type_index>, std::any> reads;
 };
 
 void OnFetched(const FetchResult& result) {
@@ -30,6 +32,7 @@ void OnFetched(const FetchResult& result) {
         case FetchResult::Status::Success:
             Log::Info("Fetch completed successfully!");
             Services::RemoteConfig().Activate([time = result.fetchTime] {
+                PerRun<State>().reads.clear();
                 Log::Info("Remote data loaded and ready (last fetch time {0}).", time.ToString());
             });
             break;
@@ -44,6 +47,10 @@ void OnFetched(const FetchResult& result) {
     }
 }
 
+std::string InForce(const std::string& key, const std::string& defaultValue) {
+    return PerRun<State>().initSuccess ? Services::RemoteConfig().Find(key).value_or(defaultValue) : defaultValue;
+}
+
 }  // namespace
 
 void RemoteConfigInit() {
@@ -51,6 +58,7 @@ void RemoteConfigInit() {
     Services::RemoteConfig().Initialize([] {
         Log::Info("RemoteConfig configured and ready!");
         PerRun<State>().initSuccess = true;
+        PerRun<State>().reads.clear();
     });
     if (auto cached = Prefs::GetRecord<Table>("CONFIG_CACHED")) PerRun<State>().cachedConfig = std::move(*cached);
 }
@@ -73,7 +81,14 @@ void WatchReads(Watcher watcher) {
 
 std::string GetStringConfig(const std::string& key, const std::string& defaultValue) {
     if (const Watcher& watcher = PerRun<State>().watcher) watcher(key, defaultValue);
-    return InitSuccess() ? Services::RemoteConfig().Find(key).value_or(defaultValue) : defaultValue;
+    return InForce(key, defaultValue);
+}
+
+const std::any& ReadOnce(const std::string& key, std::type_index type, Reader read) {
+    if (const Watcher& watcher = PerRun<State>().watcher) watcher(key, {});
+    const auto [found, isNew] = PerRun<State>().reads.try_emplace({key, type});
+    if (isNew) found->second = read(key, InForce(key, ""));
+    return found->second;
 }
 
 bool GetBoolConfig(const std::string& key, bool defaultValue) {

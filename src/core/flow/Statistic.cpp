@@ -37,7 +37,7 @@ int GetField(const std::string& key) {
 }
 
 void SetField(const std::string& key, int value, Mode mode) {
-    if (key.ends_with("_earn_progress_lobby")) Log::Debug("<color=red>_earn_progress_lobby {0}</color>", value);
+    if (key.ends_with("_earn_progress_lobby")) Log::Debug("_earn_progress_lobby {0}", value);
     DeleteField(key);
     Tables()[static_cast<size_t>(mode)]->emplace(key, value);
 }

@@ -45,7 +45,7 @@ struct Line {
     size_t begin = 0, end = 0;
     float width = 0;
     float size = 0;
-    // Shortened: the ellipsis follows the line's last item.
+    // Shortened: the ellipsis follows the line's last item as it is read.
     bool ellipsis = false;
 };
 
@@ -146,19 +146,32 @@ std::vector<Item> Shape(const std::vector<StyledCharacter>& text, const TextForm
     return items;
 }
 
-// The line's items from left to right.
+// A paragraph reads in the direction of its first strong character.
+UBiDiLevel ParagraphLevel(const std::vector<Item>& items, size_t at) {
+    while (at > 0 && items[at - 1].code != '\n') --at;
+    for (; at < items.size() && items[at].code != '\n'; ++at) {
+        const UCharDirection direction = u_charDirection(static_cast<UChar32>(items[at].code));
+        if (direction == U_LEFT_TO_RIGHT) return 0;
+        if (direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC) return 1;
+    }
+    return 0;
+}
+
+// The line's items from left to right. An ellipsis, which `items` ends in, goes where the line's paragraph ends as it
+// is read.
 std::vector<size_t> VisualOrder(const std::vector<Item>& items, const Line& line) {
     std::vector<size_t> order(line.end - line.begin);
+    std::iota(order.begin(), order.end(), line.begin);
+    if (line.ellipsis) order.push_back(items.size() - 1);
     std::vector<UBiDiLevel> levels;
     for (size_t i = line.begin; i < line.end; ++i) levels.push_back(items[i].level);
-    if (std::ranges::all_of(levels, [](UBiDiLevel level) { return level == 0; })) {
-        std::iota(order.begin(), order.end(), line.begin);
-        return order;
-    }
+    if (line.ellipsis) levels.push_back(ParagraphLevel(items, line.begin));
+    if (std::ranges::all_of(levels, [](UBiDiLevel level) { return level == 0; })) return order;
     std::vector<int32_t> map(order.size());
     ubidi_reorderVisual(levels.data(), static_cast<int32_t>(levels.size()), map.data());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = line.begin + static_cast<size_t>(map[i]);
-    return order;
+    std::vector<size_t> visual(order.size());
+    for (size_t i = 0; i < order.size(); ++i) visual[i] = order[static_cast<size_t>(map[i])];
+    return visual;
 }
 
 bool MayBreakBetween(const Item& before, const Item& after) {
@@ -263,10 +276,17 @@ void Shorten(std::vector<Line>& lines, const std::vector<Item>& items, Vec2 limi
     lines.resize(kept);
     for (Line& line : lines) {
         if (line.width <= limit.x + kSlack && !(dropped && &line == &lines.back())) continue;
-        size_t end = line.end;
-        while (end > line.begin && (!items[end - 1].startsCluster ||
-                                    Measure(items, line.begin, end, format.size).width + ellipsis > limit.x + kSlack))
-            --end;
+        // The width of the line up to each of its items, so that a cut is measured in one pass.
+        std::vector<float> upTo(line.end - line.begin + 1, 0);
+        for (size_t i = line.begin; i < line.end; ++i)
+            upTo[i - line.begin + 1] = upTo[i - line.begin] + items[i].glyph.advance;
+        size_t end = line.end, trimmed = line.end;
+        const auto tooWide = [&] {
+            trimmed = std::min(trimmed, end);
+            while (trimmed > line.begin && items[trimmed - 1].code == ' ') --trimmed;
+            return upTo[trimmed - line.begin] + ellipsis > limit.x + kSlack;
+        };
+        while (end > line.begin && (!items[end - 1].startsCluster || tooWide())) --end;
         // Whatever a cut leaves at the end of a line, a space is no part of it.
         line = Measure(items, line.begin, end, format.size);
         line.width += ellipsis;
@@ -327,13 +347,6 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format, Vec2 box
             glyph.size *= shrink_;
             glyph.advance *= shrink_;
             pen.x += glyph.advance;
-            glyphs_.push_back(glyph);
-        }
-        if (line.ellipsis) {
-            Glyph glyph = items.back().glyph;
-            glyph.origin = pen + glyph.origin * shrink_;
-            glyph.size *= shrink_;
-            glyph.advance *= shrink_;
             glyphs_.push_back(glyph);
         }
     }

@@ -1,19 +1,25 @@
 #include "engine/ui/InputField.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "engine/render/Fonts.h"
-#include "engine/render/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/Strings.h"
 
 namespace {
 
 constexpr float kCaretWidth = 5;
 constexpr float kBlinkSeconds = 1;
 constexpr Color kSelectionColour = Color::Hex(0x3d9bf5, 0.35f);
+
+// No control, nothing that would reorder the text, and nothing that no font can draw and so would show as an empty box.
+bool IsTypable(char32_t code, bool digitsOnly) {
+    if (digitsOnly) return code >= '0' && code <= '9';
+    const bool isControl = code < ' ' || (code >= 0x7f && code <= 0x9f);
+    return !isControl && !Strings::IsBidiControl(code) && Fonts::CanDraw(code);
+}
 
 bool StartsCharacter(char byte) {
     return (byte & 0xc0) != 0x80;
@@ -76,12 +82,12 @@ void InputField::Update() {
 
 void InputField::Type(const std::string& text) {
     if (!focused_) return;
-    std::string typed = text;
-    std::erase_if(typed, [this](unsigned char c) { return digitsOnly_ ? !std::isdigit(c) : c < ' ' || c == 0x7f; });
-    // What no font can draw would show as an empty box.
+    // Bytes that are no valid text are dropped.
     std::string accepted;
-    for (const StyledCharacter& character : ReadStyledText(typed, 1, false))
-        if (Fonts::CanDraw(character.code)) accepted += character.source;
+    for (std::string_view rest = text; !rest.empty();) {
+        const auto [code, bytes] = Strings::TakeCharacter(rest);
+        if (code && IsTypable(*code, digitsOnly_)) accepted += bytes;
+    }
     if (accepted.empty()) return;
     SetValue(std::exchange(selected_, false) ? accepted : value_ + accepted);
 }

@@ -140,4 +140,10 @@ std::vector<Lettering> Letterings() {
     return letterings;
 }
 
+Rect DrawnRect(const Text& text) {
+    const Rect local = text.GetNode().LocalRect();
+    const Rect laid = text.Laid().Bounds();
+    return CanvasRect(text.GetNode(), {local.min + laid.min, local.min + laid.max});
+}
+
 }  // namespace Inspect

@@ -6,6 +6,8 @@
 
 #include "engine/ui/Control.h"
 
+class Text;
+
 namespace Inspect {
 
 struct ControlInfo {
@@ -37,5 +39,7 @@ struct Lettering {
 
 // The visible texts as Texts() lists them, with how they are drawn.
 std::vector<Lettering> Letterings();
+// Where the text's lines lie, in the canvas.
+Rect DrawnRect(const Text& text);
 
 }  // namespace Inspect

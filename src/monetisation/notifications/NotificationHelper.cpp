@@ -74,8 +74,7 @@ void Schedule(Request request) {
     // An earlier request of the same frame has been scheduled since this one was made.
     CancelPending(request.kind);
     PerRun<State>().PushedMessageID[request.kind] = Services::Notifications().Send(request.notification);
-    Log::Info("<color=cyan>NOTICE: {0} {1}</color>", request.notification.body,
-              request.notification.deliveryTime.ToString());
+    Log::Info("NOTICE: {0} {1}", request.notification.body, request.notification.deliveryTime.ToString());
     Analytics::LogEventEnqueueNotification(EnumName(request.kind));
 }
 

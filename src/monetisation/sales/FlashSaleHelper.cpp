@@ -66,12 +66,12 @@ struct Purchase {
 
 // A key that is missing, or below the least that makes sense, has its default.
 int GetValueSave(const std::string& key, int fallback, int least = 0) {
-    const auto flashSaleDictionary =
-        Json::TryParse(CorvaneRemoteConfig::GetStringConfig("flash_sale_dictionary", "{}"));
-    if (!flashSaleDictionary || !flashSaleDictionary->IsObject()) return fallback;
-    const Json entry = (*flashSaleDictionary)[key];
-    if (!entry.IsInteger()) return fallback;
-    const int64_t value = entry.AsLong();
+    const auto& flashSaleDictionary =
+        CorvaneRemoteConfig::GetJsonConfig<std::map<std::string, Json>>("flash_sale_dictionary");
+    if (!flashSaleDictionary) return fallback;
+    const auto entry = flashSaleDictionary->find(key);
+    if (entry == flashSaleDictionary->end() || !entry->second.IsInteger()) return fallback;
+    const int64_t value = entry->second.AsLong();
     return value >= least && value <= std::numeric_limits<int>::max() ? static_cast<int>(value) : fallback;
 }
 
@@ -108,7 +108,8 @@ DataFlashSale DataNormalization(DataFlashSale data) {
     if (lacksOffers) data.ListGiftToday = GetRandomGift();
     const int most = MAX_EACH_SESSION();
     for (auto& [kind, count] : data.AvailableSale) count = std::clamp(count, 0, most);
-    if (lacksTime || lacksCounts || lacksOffers) SetFlashSaleData(data);
+    // Quietly: the repair is made while the offers are read, perhaps by the panel that the event would redraw.
+    if (lacksTime || lacksCounts || lacksOffers) Prefs::SetRecord(kDataKey, data);
     return data;
 }
 
@@ -180,8 +181,14 @@ void RefreshOfferFlashSale(bool isRefreshTime) {
     SetFlashSaleData(data);
 }
 
+void RenewIfDue() {
+    const DateTime next = TimeNextRefresh();
+    // At the end of the calendar no renewal can lie later: the last offers stay.
+    if (next <= DateTime::UtcNow() && next != DateTime::MaxValue()) RefreshOfferFlashSale(true);
+}
+
 void ClaimReward(TypeGift type, const InfoPackage& pack) {
-    Log::Info("<color=yellow>ID: {0} {1}</color>", true, EnumName(type));
+    Log::Info("ID: {0} {1}", true, EnumName(type));
     DataChest::ClaimChest(pack, "flash_sale");
     GameManager::Instance()->uiController->OpenPopupOpenChest(pack, false);
     SetValueAvailable(type, GetValueAvailable(type) - 1);

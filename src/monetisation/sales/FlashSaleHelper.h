@@ -49,6 +49,8 @@ int GetValueAvailable(TypeGift type);
 void SetValueAvailable(TypeGift type, int value);
 // By the clock everything is renewed; by the button, neither the main offer nor the time.
 void RefreshOfferFlashSale(bool isRefreshTime);
+// Renews by the clock once the time has come.
+void RenewIfDue();
 
 // Grants an offer, shows it, and counts it.
 void ClaimReward(TypeGift type, const InfoPackage& pack);

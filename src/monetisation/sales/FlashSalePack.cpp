@@ -123,25 +123,31 @@ void ItemFlashSale::ClaimReward() {
 void FlashSalePack::Start() {
     btnRefresh->OnClick(this, &FlashSalePack::OnClickBtnRefresh);
     EventBroker& events = *EventBroker::Instance();
-    events.RegisterDynamicEvent(FlashSaleHelper::EVENT_CHANGE_ITEM_SALE, this, &FlashSalePack::Init);
+    events.RegisterDynamicEvent(FlashSaleHelper::EVENT_CHANGE_ITEM_SALE, this, &FlashSalePack::Show);
     events.RegisterDynamicEvent(FlashSaleHelper::EVENT_BUY_FLASH_SALE, this, [] { FlashSaleHelper::ClaimPurchase(); });
 }
 
 void FlashSalePack::Init() {
-    ShowTime();
+    FlashSaleHelper::RenewIfDue();
+    Show();
+}
+
+void FlashSalePack::Show() {
     const std::vector<TypeGift> kinds = FlashSaleHelper::ListGiftToday();
     for (size_t i = 0; i < listItem.size(); ++i)
         listItem[i]->Init(kinds[i], dataFlashSale.ListDataRewrads.at(kinds[i]));
+    ShowTime();
 }
 
 void FlashSalePack::Update() {
-    if (SaleClock::IsCountdownFrame()) ShowTime();
+    if (!SaleClock::IsCountdownFrame()) return;
+    FlashSaleHelper::RenewIfDue();
+    ShowTime();
 }
 
 void FlashSalePack::ShowTime() {
-    const DateTime now = DateTime::UtcNow();
-    if (FlashSaleHelper::TimeNextRefresh() <= now) FlashSaleHelper::RefreshOfferFlashSale(true);
-    txtTimeSale->SetText(Helper::GetTimeStringFull(SaleClock::Until(FlashSaleHelper::TimeNextRefresh(), now)));
+    txtTimeSale->SetText(
+        Helper::GetTimeStringFull(SaleClock::Until(FlashSaleHelper::TimeNextRefresh(), DateTime::UtcNow())));
 }
 
 void FlashSalePack::OnClickBtnRefresh() {

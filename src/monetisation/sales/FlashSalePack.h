@@ -64,12 +64,15 @@ private:
 
 class FlashSalePack : public Component {
 public:
+    // Renews the offers if their time has come, and shows them.
     void Init();
 
 private:
     void Build() override;
     void Start() override;
     void Update() override;
+    // Changes nothing, since it answers the event of a change.
+    void Show();
     void ShowTime();
     void OnClickBtnRefresh();
 

@@ -4,7 +4,7 @@
 #include "platform/Json.h"
 
 NimbrelDate NimbrelDate::FromRemote(const std::string& key, NimbrelDate fallback) {
-    return Json::TryRead<NimbrelDate>(CorvaneRemoteConfig::GetStringConfig(key, ""), key).value_or(fallback);
+    return CorvaneRemoteConfig::GetJsonConfig<NimbrelDate>(key).value_or(fallback);
 }
 
 void NimbrelDate::Fields(JsonFields& f) {

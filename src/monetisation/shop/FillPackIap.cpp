@@ -21,7 +21,7 @@ bool HasView(TypeGift type) {
 
 void ItemShop::Init(const DataElementGift& gift) {
     if (!HasView(gift.type)) {
-        Log::Info("<color=red>Not show reward</color>");
+        Log::Info("Not show reward");
         return SetActive(false);
     }
     UiChestItem::Init(gift);

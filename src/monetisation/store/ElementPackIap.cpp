@@ -99,7 +99,7 @@ void ElementPackIap::CaculatorIAP(IdPack pack) {
     const float unit = NumericPrice(IdPack::PIG1);
     const int value = unit > 0 ? static_cast<int>(NumericPrice(pack) / unit) : 0;
     save.SetValueIAPPlayer(save.GetValueIAPPlayer() + value);
-    Log::Info("<color=red>Value IAP: {0}</color>", save.GetValueIAPPlayer());
+    Log::Info("Value IAP: {0}", save.GetValueIAPPlayer());
 }
 
 void ElementPackIap::FollowUp(IdPack pack) {

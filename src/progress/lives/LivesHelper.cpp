@@ -49,16 +49,8 @@ struct Tunables {
     }
 };
 
-// The badges ask many times a second, so the text is parsed only when it has changed.
-const Tunables& CurrentTunables() {
-    struct Parsed {
-        std::string text;
-        Tunables livesDictionary;
-    };
-    auto& parsed = PerRun<Parsed>();
-    if (std::string text = CorvaneRemoteConfig::GetStringConfig(kTunablesKey, ""); text != parsed.text)
-        parsed = {text, Json::TryRead<Tunables>(text, kTunablesKey).value_or(Tunables{})};
-    return parsed.livesDictionary;
+Tunables CurrentTunables() {
+    return CorvaneRemoteConfig::GetJsonConfig<Tunables>(kTunablesKey).value_or(Tunables{});
 }
 
 struct StoredLives {
@@ -74,7 +66,7 @@ struct StoredLives {
 };
 
 int MaxLivesOf(const LivesData& data) {
-    const Tunables& tunables = CurrentTunables();
+    const Tunables tunables = CurrentTunables();
     return tunables.maxLives + (data.TimeEndPremium > DateTime::UtcNow() ? tunables.premiumBonus : 0);
 }
 
@@ -118,7 +110,7 @@ int Lives() {
 }
 
 void SetLives(int lives) {
-    Log::Info("<color=red>value set Lives {0}</color>", lives);
+    Log::Info("value set Lives {0}", lives);
     LivesData data = GetLivesData();
     const int most = MaxLivesOf(data);
     // Nothing charges while lives are full, so the first one lost starts a whole period.
@@ -134,7 +126,7 @@ TimeSpan GetTimeToNextLives() {
 TimeSpan GetTimeToFullLives() {
     const LivesData data = GetLivesData();
     const TimeSpan left = AfterCharging(data, MaxLivesOf(data) - data.Lives) - DateTime::UtcNow();
-    Log::Info("<color=red>LIVE: full after {0}:{1}:{2} </color>", left.Hours(), left.Minutes(), left.Seconds());
+    Log::Info("LIVE: full after {0}:{1}:{2}", left.Hours(), left.Minutes(), left.Seconds());
     return left;
 }
 
@@ -150,7 +142,7 @@ DateTime TimeEndImmortal() {
 }
 
 void SetTimeEndImmortal(DateTime end) {
-    Log::Info("<color=red>Lives: value set immortal {0}</color>", end.ToString());
+    Log::Info("Lives: value set immortal {0}", end.ToString());
     if (Lives() <= 0) SetLives(1);
     LivesData data = GetLivesData();
     data.TimeEndImmortal = end;
@@ -165,7 +157,7 @@ DateTime TimeEndPremium() {
 }
 
 void SetTimeEndPremium(DateTime end) {
-    Log::Info("<color=red>Lives: value set premium {0} {1}</color>", end.ToString(), IsPremium());
+    Log::Info("Lives: value set premium {0} {1}", end.ToString(), IsPremium());
     Lives();  // Banks what has charged, before the timestamp moves.
     LivesData data = GetLivesData();
     if (!IsPremium()) data.Timestamp = DateTime::UtcNow();

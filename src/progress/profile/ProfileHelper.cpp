@@ -108,12 +108,20 @@ void SetPlayerCountry(int country) {
 std::string GetPlayerName() {
     if (!Prefs::HasKey(kName))
         SetPlayerName(NameGenerator::GetNameRace((DateTime::UtcNow() - DateTime(2024, 1, 22)).WholeSeconds()));
-    // An older version stored names that show nothing.
+    const std::string name = StoredPlayerName();
+    return name.empty() ? "YOU" : name;
+}
+// An older version stored names that show nothing, or that held controls of the writing direction.
+std::string StoredPlayerName() {
     const std::string name = Prefs::GetString(kName);
-    return Strings::IsBlank(name) ? "YOU" : name;
+    if (!Strings::IsValidUtf8(name)) return {};
+    const std::string shown = Strings::Trim(Strings::WithoutBidiControls(name));
+    return Strings::IsBlank(shown) ? std::string() : shown;
 }
 void SetPlayerName(const std::string& name) {
-    if (const std::string trimmed = Strings::Trim(name); !Strings::IsBlank(trimmed)) Prefs::SetString(kName, trimmed);
+    if (!Strings::IsValidUtf8(name)) return;
+    const std::string shown = Strings::Trim(Strings::WithoutBidiControls(name));
+    if (!Strings::IsBlank(shown)) Prefs::SetString(kName, shown);
 }
 
 int GetPlayerAvatarFrame() {

@@ -13,7 +13,11 @@ int GetPlayerCountry();
 void SetPlayerCountry(int country);
 // Makes one up, and keeps it, when none is stored.
 std::string GetPlayerName();
-// Without the spaces at its ends. A name that shows nothing is refused as an empty one is, and the name stays.
+// Empty when none is stored that shows: a blank one, or one that is no valid text, as a damaged save may hold. Controls
+// of the writing direction, which would draw it back to front, are left out.
+std::string StoredPlayerName();
+// Without the spaces at its ends, and without controls of the writing direction. A name that shows nothing, or is no
+// valid text, is refused as an empty one is, and the name stays.
 void SetPlayerName(const std::string& name);
 int GetPlayerAvatarFrame();
 void SetPlayerAvatarFrame(int frame);

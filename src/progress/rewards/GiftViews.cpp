@@ -53,9 +53,11 @@ void GiftView::Build() {
     const kit::Box view(*this);
     const Vec2 size = GetNode().Size();
     icon = view.Icon("icons/gift_purple", IconSide()).Top(size.y * kIconShare / 2);
-    m_text = view.Text({}, {.size = size.y * kFontShare, .lines = 2, .outline = kit::Wood})
-                 .Size(size.x, size.y * kLabelShare)
-                 .Bottom(-size.y * 0.04f);
+    // A small view, as in a preview's bubble, still has a readable label.
+    m_text =
+        view.Text({}, {.size = std::max(size.y * kFontShare, kit::kSmallestText), .lines = 2, .outline = kit::Wood})
+            .Size(size.x, size.y * kLabelShare)
+            .Bottom(0);
     m_text->GetNode().SetPivot({0.5f, 0});
 }
 

@@ -20,6 +20,18 @@ void ShrinkToParent::LateUpdate() {
     if (std::exchange(scale_, scale) != scale) row.SetLocalScale(scale);
 }
 
+void WidenToText::LateUpdate() {
+    if (text_->Value() == shown_) return;
+    shown_ = text_->Value();
+    Node& badge = GetNode();
+    if (least_ == 0) least_ = badge.Size().x;
+    TextFormat whole = text_->Format();
+    whole.minSize = 0;
+    const float width = std::max(least_, TextLayout(shown_, whole, {}).Size().x + margin_);
+    badge.SetSize({width, badge.Size().y});
+    text_->GetNode().SetSize({width - margin_, text_->GetNode().Size().y});
+}
+
 void Outline(Text& text, Hue hue) {
     // Cream's own dark is too pale to carry white letters.
     const Color dark = Dark(hue == Cream ? Wood : hue);

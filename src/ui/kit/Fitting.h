@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "ui/kit/Palette.h"
 
 class Text;
@@ -20,6 +21,20 @@ private:
 
     float margin_;
     float scale_ = 1;
+};
+
+// Widens a badge, round as it is made, into a pill that holds all of its text at the text's own size.
+class WidenToText : public Component {
+public:
+    WidenToText(Ref<Text> text, float margin) : text_(text), margin_(margin) {}
+
+private:
+    void LateUpdate() override;
+
+    Ref<Text> text_;
+    float margin_;
+    float least_ = 0;
+    std::string shown_;
 };
 
 // The heavy edge and lip of the game's type, in the dark of a hue.

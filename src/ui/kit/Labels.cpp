@@ -66,9 +66,11 @@ Item<Text> Box::Timer(Vec2 size) const {
 Item<Text> Box::Badge(std::string text, Hue colour, Vec2 size) const {
     const Item<::Image> disc = Image(Piece("badge", colour), size).Named("Badge").Surface(colour);
     disc->SetSliceScale(size.y / disc->GetSprite().Size().y);
-    return {
-        disc,
-        *disc.Text(std::move(text), {.size = size.y * 0.5f, .width = size.x - size.y * 0.3f}).At(0, size.y * 0.03f)};
+    const float margin = size.y * 0.3f;
+    const Item<::Text> label =
+        disc.Text(std::move(text), {.size = size.y * 0.5f, .width = size.x - margin}).At(0, size.y * 0.03f);
+    disc.GetNode().Add<WidenToText>(*label, margin);
+    return {disc, *label};
 }
 
 Item<Image> Box::Dot() const {

@@ -42,10 +42,10 @@ public:
         box_ = label.GetNode().Size();
     }
 
-    // Whole: a layout may also shorten what does not fit at the smallest size.
+    // Whole, and on no more lines than it has: at the smallest size a layout would also wrap or shorten it.
     bool Fits(const std::string& text) const {
         const TextLayout laid(text, format_, box_);
-        return !laid.Overflows() && !laid.Shortened();
+        return !laid.Overflows() && !laid.Shortened() && laid.LineCount() == 1 + std::ranges::count(text, '\n');
     }
 
     // A long composed name such as CheerfulGuardian512 breaks before one of its words, where it is asked to; one too
@@ -70,11 +70,32 @@ public:
         if (chances.empty()) chances = places(wordStart);
         if (chances.empty()) chances = places([](const std::string&, const std::string&) { return true; });
         if (chances.empty()) return Joined(letters, 0, letters.size()) + std::string(tail);
-        const auto wider = [&](size_t at) { return TextLayout(TwoLines(letters, at, tail), format_, {}).Size().x; };
-        return TwoLines(letters, *std::ranges::min_element(chances, {}, wider), tail);
+        return TwoLines(letters, EvenestBreak(letters, chances, tail), tail);
     }
 
 private:
+    float Width(const std::string& line) const { return TextLayout(line, format_, {}).Size().x; }
+
+    // The first line only widens as its break moves on, and the second only narrows: the break that leaves the wider
+    // of them the narrowest is one of the two about the place where they cross.
+    size_t EvenestBreak(const Letters& letters, const std::vector<size_t>& chances, std::string_view tail) const {
+        const auto widths = [&](size_t at) {
+            return std::pair(Width(Strings::Trim(Joined(letters, 0, at))),
+                             Width(Strings::Trim(Joined(letters, at, letters.size())) + std::string(tail)));
+        };
+        const auto crossing = std::ranges::partition_point(chances, [&](size_t at) {
+            const auto [first, second] = widths(at);
+            return first < second;
+        });
+        if (crossing == chances.begin()) return chances.front();
+        if (crossing == chances.end()) return chances.back();
+        const auto wider = [&](size_t at) {
+            const auto [first, second] = widths(at);
+            return std::max(first, second);
+        };
+        return wider(*std::prev(crossing)) <= wider(*crossing) ? *std::prev(crossing) : *crossing;
+    }
+
     bool breakBeforeWords_;
     TextFormat format_;
     Vec2 box_;
@@ -84,11 +105,26 @@ private:
 
 void ShowName(Text& label, const std::string& name, bool breakBeforeWords) {
     const Arrangement arrange(label, breakBeforeWords);
-    Letters letters = Strings::Graphemes(name);
+    const Letters letters = Strings::Graphemes(name);
+    const auto shortened = [&](size_t count) {
+        return arrange.Of(Letters(letters.begin(), letters.begin() + static_cast<ptrdiff_t>(count)), "…");
+    };
     std::string shown = arrange.Of(letters, {});
-    while (!arrange.Fits(shown) && letters.size() > 1) {
-        letters.pop_back();
-        shown = arrange.Of(letters, "…");
+    if (!arrange.Fits(shown) && letters.size() > 1) {
+        // The longest start of the name that fits beside the ellipsis. Each try costs the length of its start, so the
+        // search grows from the front, by doubling and then halving, and never lays out more than twice what shows.
+        size_t fits = 1, tooLong = letters.size();
+        for (size_t count = 2; count < tooLong; count *= 2) {
+            if (!arrange.Fits(shortened(count)))
+                tooLong = count;
+            else
+                fits = count;
+        }
+        while (tooLong - fits > 1) {
+            const size_t middle = (fits + tooLong) / 2;
+            (arrange.Fits(shortened(middle)) ? fits : tooLong) = middle;
+        }
+        shown = shortened(fits);
     }
     TextFormat format = label.Format();
     format.wrap = false;

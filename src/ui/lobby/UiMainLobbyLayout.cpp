@@ -32,8 +32,6 @@ constexpr float kColumnWidth = 200;
 constexpr float kColumnTop = 320;
 constexpr float kColumnBottom = 20;
 constexpr float kPlayHeight = 165;
-// The least size of a name on the plate: 11 pixels on a phone 540 wide.
-constexpr float kSmallestName = 22;
 constexpr float kEventBarTop = kColumnTop + 60;
 constexpr Vec2 kEventBarSize{620, 130};
 // With the timer that hangs from its lower edge.
@@ -125,10 +123,6 @@ void UiMainLobby::BuildNameplate(const kit::Box& screen) {
     name->SetInteractable(false);
     txtName = name;
     nameLines_ = plate.Text({}, nameStyle).Size(196, 66).Left(192, 20);
-    // A name that would be smaller on its two lines is cut short.
-    TextFormat lines = nameLines_->Format();
-    lines.minSize = kSmallestName;
-    nameLines_->SetFormat(lines);
     txtCurrentLevel =
         plate.Text({}, {.size = 28, .width = 196, .align = HAlign::Left, .colour = kit::kGoldInk, .plain = true})
             .Left(192, -36);

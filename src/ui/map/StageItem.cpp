@@ -172,7 +172,7 @@ void StageItem::PlayAnimationLevelReach(bool isScaleDown) {
         .Append(Tweens::Scale(frame, kCurrentScale, 0.3f))
         .Join(Tweens::Scale(txtStage->GetNode(), kCurrentScale, 0.3f))
         .Id("level_reach");
-    Log::Info("<color=red>Done Animation Reach</color>");
+    Log::Info("Done Animation Reach");
 }
 
 void StageItem::PlayMileStoneFx() {

@@ -92,6 +92,22 @@ TEST_F(TextLayoutTest, RightToLeftTextReadsFromTheRightAndArabicLettersJoin) {
     const TextLayout word("ببب", {}, {});
     ASSERT_EQ(word.Glyphs().size(), 3u);
     for (const TextLayout::Glyph& glyph : word.Glyphs()) EXPECT_NE(glyph.index, index("ب"));
+
+    // A shortened line ends in the ellipsis where it is read to the end: at the left of a right-to-left paragraph.
+    const struct {
+        const char* text;
+        bool atLeft;
+    } shortened[] = {{"שלום עליכם חברים", true},
+                     {"مرحبا بكم في اللعبة", true},
+                     {"אב Ann Lee Smith", true},
+                     {"Ann Lee שלום עליכם", false}};
+    for (const auto& [text, atLeft] : shortened) {
+        const TextLayout layout(text, {.size = 48, .wrap = false, .minSize = 24}, {150, 40});
+        ASSERT_TRUE(layout.Shortened()) << text;
+        const auto [leftmost, rightmost] =
+            std::ranges::minmax_element(layout.Glyphs(), {}, [](const auto& glyph) { return glyph.origin.x; });
+        EXPECT_EQ((atLeft ? leftmost : rightmost)->index, index("…")) << text;
+    }
 }
 
 TEST_F(TextLayoutTest, OnlySoundTagsAreMarkup) {

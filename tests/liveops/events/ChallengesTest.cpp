@@ -289,7 +289,10 @@ TEST(StreakChallenge, TheScheduleWalksThreeStagesADayWhicheverWayTheClockMoves) 
     for (const auto& [days, stage] : {Case{1, 0}, {2, 3}, {-1, 6}, {-400, 6}}) {
         Player player;
         player.SetPref("Challenge100", 1);
-        player.SetPref("Challenge100FirstDay", PlayerOptions().utcNow.ToLocalTime().AddDays(-days).ToString());
+        // At noon, in whatever zone the machine keeps: a start at midnight, where the days are whole, would count one
+        // more.
+        const DateTime firstDay = PlayerOptions().utcNow.ToLocalTime().Date().AddHours(12).AddDays(-days);
+        player.SetPref("Challenge100FirstDay", firstDay.ToString());
         LaunchIntoLobby(player);
         StartTry(player);
         EXPECT_EQ(GameManager::Instance()->CurrentStage.Levels, LiveopsChallengeData::Get().Stages[stage].Levels);

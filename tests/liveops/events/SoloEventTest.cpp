@@ -29,6 +29,7 @@ protected:
     const TimeZone zone{"UTC0"};
 };
 using QuestEvent = SoloEvent;
+using PinataParty = SoloEvent;
 
 // The clock starts on Saturday 26 December at noon: Halloween's second day.
 void StartAt(Player& player, int stage) {
@@ -175,7 +176,7 @@ TEST(Halloween, TheLobbyBarAndTheScreenPayAMilestoneOnceBetweenThem) {
     }
 }
 
-TEST(PinataParty, EachFullPinataIsBrokenInTurnAndTheNextRunStartsEmpty) {
+TEST_F(PinataParty, EachFullPinataIsBrokenInTurnAndTheNextRunStartsEmpty) {
     Player player({.utcNow = {2026, 12, 29, 12, 0, 0}});
     StartAt(player, 31);
     player.Tap(kPinataButton);
@@ -294,7 +295,7 @@ TEST(Halloween, AGreetingShowsTheIntroductionOnceAndOnlyBeforeAnyProgress) {
     }
 }
 
-TEST(PinataParty, UnevenMarkersBendTheBar) {
+TEST_F(PinataParty, UnevenMarkersBendTheBar) {
     Player player({.utcNow = {2026, 12, 29, 12, 0, 0}});
     StartAt(player, 31);
     auto& screen = *Scenes::Find<Nimbrel::Event::Solo::UIPinataParty>(true);

@@ -1,11 +1,11 @@
 #include "liveops/events/race/BtnRace.h"
 
+#include "core/Helper.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
 #include "core/save/PlayerDataManager.h"
 #include "liveops/events/race/RaceHelper.h"
 #include "monetisation/analytics/Analytics.h"
-#include "platform/Strings.h"
 #include "ui/kit/Kit.h"
 #include "ui/shell/UiController.h"
 
@@ -15,12 +15,9 @@ namespace {
 using RaceHelper::kRaceSeconds;
 using RaceHelper::kWaitSeconds;
 
+// Two units, as every feature button's timer shows.
 std::string Countdown(int seconds) {
-    const int hours = seconds / 3600;
-    const int minutes = seconds % 3600 / 60;
-    if (hours != 0) return Strings::Format("{0}h {1}m {2}s", hours, minutes, seconds % 60);
-    if (minutes != 0) return Strings::Format("{0}m {1}s", minutes, seconds % 60);
-    return Strings::Format("{0}s", seconds % 60);
+    return Helper::GetTimeString(TimeSpan::FromSeconds(seconds));
 }
 
 }  // namespace

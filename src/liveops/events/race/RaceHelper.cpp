@@ -55,8 +55,7 @@ Parameters DefaultParameters() {
 
 struct RemoteValues {
     int minLevel = CorvaneRemoteConfig::GetIntConfig("min_level_race", 9);
-    std::string parameters =
-        CorvaneRemoteConfig::GetStringConfig("JSON_RACE_PARAMETER", ConvertDefaultDictionaryToJson());
+    std::optional<Parameters> parameters = CorvaneRemoteConfig::GetJsonConfig<Parameters>("JSON_RACE_PARAMETER");
 };
 
 std::string NameKey(int index) {
@@ -73,18 +72,10 @@ int MIN_LEVEL() {
     return PerRun<RemoteValues>().minLevel;
 }
 
-const std::string& JSON_RACE_PARAMETER() {
-    return PerRun<RemoteValues>().parameters;
-}
-
 Parameters GetRaceParameter() {
-    const auto remote = Json::TryRead<Parameters>(JSON_RACE_PARAMETER(), "JSON_RACE_PARAMETER");
+    const auto& remote = PerRun<RemoteValues>().parameters;
     const Parameters defaults = DefaultParameters();
     return remote && remote->size() == defaults.size() ? *remote : defaults;
-}
-
-std::string ConvertDefaultDictionaryToJson() {
-    return Json::From(DefaultParameters()).Dump();
 }
 
 void Init() {

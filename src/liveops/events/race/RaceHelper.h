@@ -56,10 +56,8 @@ NAMED_ENUM(RACE_PARAMETER, RACE_WIN_LEVEL_LIMIT_MIN, RACE_WIN_LEVEL_LIMIT_MAX, R
 
 // Remote values, read once in a run.
 int MIN_LEVEL();
-const std::string& JSON_RACE_PARAMETER();
 // The defaults, when the remote text cannot be used.
 std::map<RACE_PARAMETER, int> GetRaceParameter();
-std::string ConvertDefaultDictionaryToJson();
 
 void Init();
 void Instance_OnLevelEnd(LevelResult result);

@@ -189,7 +189,7 @@ void EventSoloData::IncreaseCurrentMilestoneProgress(int progress) const {
         EventSoloAnalytics::LogEventMilestone(current, EventKey, day);
         profile.CurrentMilestoneProgress -= Milestones[current].Requirement;
     }
-    Log::Info("<color=purple>increase current progress </color>{}", progress);
+    Log::Info("increase current progress {}", progress);
     Statistic::SetField(EventKey + kEarnProgressLobby, progress, Statistic::Mode::Global);
     SetEventSoloProfile(profile);
 }

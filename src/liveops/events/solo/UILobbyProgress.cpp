@@ -80,7 +80,7 @@ void UILobbyProgress::InitMilestoneReward(int milestoneIndex) {
 
 void UILobbyProgress::PlayEarnAnimation(int lastEarn) {
     currentTween.Kill();
-    Log::Info("<color=green>Play earn animation</color>");
+    Log::Info("Play earn animation");
     const EventSoloProfile profile = EventSoloData.GetEventSoloProfile();
     const int current = profile.CurrentMilestone;
     const int progress = profile.CurrentMilestoneProgress;
@@ -89,8 +89,8 @@ void UILobbyProgress::PlayEarnAnimation(int lastEarn) {
     int start = current;
     int before = progress - lastEarn;
     while (before < 0 && start > 0) before += EventSoloData.Milestones[--start].Requirement;
-    Log::Info("<color=red>lastMilestone {0}</color>", start);
-    Log::Info("<color=red>current milestone {0}</color>", current);
+    Log::Info("lastMilestone {0}", start);
+    Log::Info("current milestone {0}", current);
     if (start >= EventSoloData.MilestoneCount()) return ShowConquered();
     ShowMilestone(start, std::max(0, before));
 

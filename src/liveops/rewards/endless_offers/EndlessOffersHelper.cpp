@@ -68,7 +68,7 @@ void IncreaseCurrentMilestone() {
     EndlessOfferProfileData profile = GetEndlessOfferProfile();
     ++profile.CurrentMilestone;
     SetEndlessOfferProfile(profile);
-    Log::Info("<color=green>Increase milestone</color>");
+    Log::Info("Increase milestone");
 }
 
 }  // namespace EndlessOffersHelper

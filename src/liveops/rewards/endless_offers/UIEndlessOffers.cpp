@@ -67,7 +67,7 @@ void UIEndlessOffers::OnCreate() {
 
 void UIEndlessOffers::Init() {
     const int milestone = EndlessOffersHelper::GetCurrentMilestone();
-    Log::Info("<color=red>Current milestone {0}</color>", milestone);
+    Log::Info("Current milestone {0}", milestone);
     for (size_t i = 0; i < items.size(); ++i) items[i]->Init(data.At(milestone + i), i != 0);
     items.back()->SetActive(false);
     txtTimeLeft->SetText(Helper::GetTimeString(EndlessOffersHelper::GetTimeLeft()));

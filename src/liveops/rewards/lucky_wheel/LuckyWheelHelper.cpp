@@ -28,22 +28,6 @@ Dictionary DefaultSettings() {
     return {{ActiveNewWheel, 1}, {LevelUnlockWheel, 10}, {NumberLevelLoop, 10}};
 }
 
-std::string ConvertDefaultDictionaryToString() {
-    return Json::From(DefaultSettings()).Dump();
-}
-
-std::string JSON_LUCKY_WHEEL_DICTIONARY() {
-    static const std::string defaultLuckyWheelDic = ConvertDefaultDictionaryToString();
-    return CorvaneRemoteConfig::GetStringConfig(kRemoteKey, defaultLuckyWheelDic);
-}
-
-Dictionary ConvertStringToDictionary() {
-    auto luckyWheelDictionary =
-        Json::TryRead<Dictionary>(JSON_LUCKY_WHEEL_DICTIONARY(), kRemoteKey).value_or(Dictionary{});
-    luckyWheelDictionary.merge(DefaultSettings());
-    return luckyWheelDictionary;
-}
-
 int DataNormalization(int stage) {
     return stage >= 0 ? stage : StageData::DisplayStage() + STEP_LOOP_WHEEL();
 }
@@ -51,7 +35,9 @@ int DataNormalization(int stage) {
 }  // namespace
 
 int GetValueSave(const std::string& key) {
-    return ConvertStringToDictionary().at(key);
+    const auto& luckyWheelDictionary = CorvaneRemoteConfig::GetJsonConfig<Dictionary>(kRemoteKey);
+    return luckyWheelDictionary && luckyWheelDictionary->contains(key) ? luckyWheelDictionary->at(key)
+                                                                       : DefaultSettings().at(key);
 }
 
 bool USE_NEW_WHEEL() {

@@ -67,7 +67,7 @@ DataElementGift DataLuckyWheel::PrizeOf(const InfoPackage& slot) {
 
 int DataLuckyWheel::GetIdLuckyWheelRatio(bool isIap) const {
     const Rates& rates = isIap ? rateIap : rateFree;
-    Log::Info("<color=yellow>first rate: {0}</color>", rates.front());
+    Log::Info("first rate: {0}", rates.front());
     const float draw = Random::Value();
     float sum = 0;
     for (int slot = 0; slot < std::ssize(rates); ++slot) {

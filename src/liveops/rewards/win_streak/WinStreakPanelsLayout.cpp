@@ -42,7 +42,8 @@ void PopupWinStreak::Build() {
 
 void ItemWinStreakSale::Build() {
     const auto card = kit::Box(*this).Card(kSaleSize);
-    prizes = card.Add<RewardRow>("Prizes", {390, 150}).Left(210, 6);
+    // Above the card's lip, as is the text under each prize.
+    prizes = card.Add<RewardRow>("Prizes", {390, 144}).Left(210, 9);
     const auto timer = card.Timer({210, 48}).TopLeft(210, 4).Hidden();
     btnInfinite = timer;
     txtInfiniteTime = timer;

@@ -26,7 +26,7 @@ void UiController::OpenUILiveOpsChallenge() {
 }
 
 void UiController::OpenUIWinChallenge() {
-    Log::Info("<color=red>Open UI win combo dash</color>");
+    Log::Info("Open UI win combo dash");
     // Its button is the only way back to the lobby, so it opens whatever happens.
     try {
         UIWinChallenge->Init();

@@ -36,7 +36,7 @@ void UiController::OpenPopupStarterPack() {
 }
 
 void UiController::OpenPopupPack(IdPack pack, Callback<> onClose) {
-    Log::Info("<color=yellow>PACK: {0}</color>", EnumName(pack));
+    Log::Info("PACK: {0}", EnumName(pack));
     UICanvas* popup = PopupOf(*this, pack);
     if (!popup) return;
     popup->Show(true, true);
