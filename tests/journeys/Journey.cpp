@@ -11,8 +11,14 @@
 #include "board/boosters/SkillManager.h"
 #include "core/flow/GameManager.h"
 #include "engine/scene/Faults.h"
+#include "liveops/events/solo/thanksgiving/ThanksGivingHelper.h"
+#include "liveops/rewards/battle_pass/BattlePassHelper.h"
+#include "liveops/rewards/daily_quest/DailyQuestHelper.h"
+#include "liveops/rewards/piggy_bank/PiggyDataController.h"
+#include "liveops/rewards/win_streak/WinStreakHelper.h"
 #include "platform/Files.h"
 #include "platform/Strings.h"
+#include "progress/lives/LivesHelper.h"
 
 namespace {
 
@@ -82,6 +88,28 @@ void ClaimWhatIsOffered(Player& player) {
         ClaimOnThisScreen(player);
         player.ReturnToLobby();
     }
+}
+
+std::map<std::string, int> WinEarnings(Player& player) {
+    using namespace Nimbrel::Event::Solo;
+    int quests = 0;
+    for (const auto& quest : DailyQuestHelper::GetListDailyQuestToDay())
+        quests += DailyQuestHelper::GetQuestProgress(quest.questID);
+    int seasonal = 0;
+    for (const auto& stage : ThanksGivingHelper::LoadThanksGivingData().stagesStatus)
+        for (const auto& quest : stage.questsStatus) seasonal += quest.questProgress;
+    const Json prefs = player.AllPrefs();
+    int solo = 0;
+    for (const char* key : {"halloween_data", "pinata_party_data"})
+        if (prefs.Has(key)) solo += Json::Parse(prefs[key].AsString())["TotalProgress"].AsInt();
+    return {{"piggy bank", static_cast<int>(Nimbrel::Reward::PiggyBank::PiggyDataController::GetCurrentBankValue())},
+            {"battle pass", BattlePassHelper::GetOverallSeasonProgress()},
+            {"win streak", WinStreakHelper::GetWinStreakLength()},
+            {"daily quests", quests},
+            {"seasonal quests", seasonal},
+            {"solo event", solo},
+            // A won level costs none.
+            {"lives", LivesHelper::Lives()}};
 }
 
 void ExpectSound(Player& player) {

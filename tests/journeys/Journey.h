@@ -1,6 +1,7 @@
 // What the journeys share: the game as shipped, a player who takes every gift, and the checks that always hold.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -17,6 +18,10 @@ void TurnEverythingOn(Player& player);
 
 // Opens everything that the lobby has, takes what is free there, and comes back.
 void ClaimWhatIsOffered(Player& player);
+
+// What a won stage earns beside its stage, gold, stars and chest, as the save holds it; and the lives, which a won
+// level leaves alone.
+std::map<std::string, int> WinEarnings(Player& player);
 
 // No fault so far, and no negative balance or stock.
 void ExpectSound(Player& player);

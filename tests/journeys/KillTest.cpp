@@ -17,6 +17,7 @@ using Holdings = std::map<std::string, int>;
 using Path = std::filesystem::path;
 
 constexpr char kWin[] = "win the stage";
+constexpr char kPlay[] = "UiMainLobby.btnHide";
 constexpr char kShop[] = "LobbyTaskbar.btnTasks#1";
 constexpr char kSkins[] = "LobbyTaskbar.btnTasks#3";
 constexpr char kWheel[] = "ButtonLuckyWheel.btnSpin";
@@ -75,6 +76,7 @@ protected:
         for (const auto& [gift, key] : kStocks) held[key] = prefs[key].AsInt();
         for (const auto& [key, value] : prefs.Members())
             if (key.starts_with("DataTypeSkin") || key.starts_with("PackIAP")) held[key] = value.AsInt();
+        held.merge(WinEarnings(player));
         // What a step has earned and a later screen hands over is the player's already: the next start pays it.
         for (const auto& [placement, owed] : Prefs::GetRecord<std::map<std::string, InfoPackage>>("OwedRewards")
                                                  .value_or(std::map<std::string, InfoPackage>()))
@@ -195,6 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Errand{.name = "WinWithVideo", .steps = {kWin, "UiWin.btnClaimMultiple", "Ad.close"}, .stage = 12},
         Errand{.name = "WinAMapChest", .steps = {kWin, "UiWin.btnCollectGold"}, .stage = 5},
+        // With the piggy bank, the battle pass, the win streak, the quests and the events all under way.
+        Errand{.name = "WinWhatTheScreensShowLater", .steps = {kPlay, kWin, "UiWin.btnCollectGold"}, .stage = 30},
         Errand{.name = "DailyReward", .steps = {"UIDailyReward.buttonFree"}, .mark = "DATA_DAILY_REWARD", .stage = 4},
         Errand{"Gacha", {kSkins, "UiShopEvent.btnGacha"}}, Errand{"Skin", {kSkins, "BoltItem.btnCoin#0"}},
         Errand{"FlashOffer", {kShop, "ItemFlashSale.btnSemiToken"}, "flash_sale_data"},

@@ -1,21 +1,31 @@
 // The stage cursor, replays, and the bookkeeping at the end of a level.
 #include "board/physics/IPhysicMechanic.h"
+#include "board/world/WorldAPI.h"
 #include "core/config/CorvaneRemoteConfig.h"
 #include "core/config/PlayerSegmentation.h"
+#include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/LevelManager.h"
 #include "core/flow/Statistic.h"
 #include "core/save/PlayerDataManager.h"
+#include "liveops/events/daily_challenge/UIWinDailyChallenge.h"
+#include "liveops/events/solo/ThanksGivingQuestType.h"
+#include "liveops/events/streak_challenge/UIWinChallenge.h"
+#include "liveops/rewards/battle_pass/BattlePassHelper.h"
+#include "liveops/rewards/battle_pass/PopupBattlePassEndgame.h"
 #include "liveops/rewards/daily_quest/QuestEventController.h"
 #include "liveops/rewards/end_level/EndLevelChestData.h"
+#include "liveops/rewards/piggy_bank/PiggyDataController.h"
 #include "liveops/rewards/win_streak/WinStreakHelper.h"
 #include "monetisation/analytics/Analytics.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/services/ReportingServices.h"
 #include "platform/services/Services.h"
+#include "progress/lives/LivesHelper.h"
 #include "progress/profile/ProfileHelper.h"
 #include "ui/hud/UILevelInfo.h"
+#include "ui/map/StatusLevel.h"
 #include "ui/shell/UiController.h"
 
 namespace {
@@ -76,7 +86,37 @@ void RecordFirstWin() {
     }
 }
 
+void CountSeasonalQuest(ThanksGivingQuestType type, int amount) {
+    EventBroker::Instance()->EmitDynamicEvent("event_increase_quest", type, amount);
+}
+
+// After the stage and its stars, what else a won campaign stage earns. The screens of the next seconds only show it.
+void CountCampaignWin(GameManager& game, int played) {
+    LivesHelper::SetIsReliable(true);
+    const int worth = Nimbrel::Lobby::LevelMap::StarWorth(played);
+    EventBroker::Instance()->EmitDynamicEvent("earn_star", Statistic::GetField(Statistic::StarDiff) * worth);
+    if (game.IsReplay()) return;
+    EventBroker::Instance()->EmitDynamicEvent("earn_candy", worth);
+    WinStreakHelper::CountWin();
+    QuestEventController::Instance()->EmitCountingDailyQuest(QuestType::CAMPAIGN);
+    QuestEventController::Instance()->EmitCountingDailyQuest(QuestType::CONSECUTIVE_WIN);
+    CountSeasonalQuest(ThanksGivingQuestType::CAMPAIGN, 1);
+    const auto board = game.CurrentLevelManager()->worldAPI;
+    const int screws = board ? static_cast<int>(board->AllPins.size()) : 0;
+    if (board) CountSeasonalQuest(ThanksGivingQuestType::COLLECT_SCREWS, screws);
+    if (BattlePassHelper::CheckParticipateStatus()) game.uiController->PopupBattlePassEndgame->CountScrews(screws);
+    Nimbrel::Reward::PiggyBank::PiggyDataController::Instance()->CountWin();
+}
+
 void RecordWin(GameManager& game) {
+    if (game.GameMode == GameMode::Challenge) {
+        game.uiController->UIWinChallenge->CountWin();
+        return CountSeasonalQuest(ThanksGivingQuestType::COMBODASH, 1);
+    }
+    if (game.GameMode == GameMode::Daily) {
+        game.uiController->UIWinDailyChallenge->CountWin();
+        return CountSeasonalQuest(ThanksGivingQuestType::DAILY_CHALLENGE, 1);
+    }
     const int stageIndex = StageData::GetCurrentStageIndex();
     // The profile keeps the result under the number that was played: past the last stage of the set, the index
     // repeats earlier stages, whose own results must stay.
@@ -90,6 +130,7 @@ void RecordWin(GameManager& game) {
     }
     ProfileHelper::SetLevelTime(played, Statistic::GetField(Statistic::Time));
     game.SetStars();
+    CountCampaignWin(game, played);
 }
 
 }  // namespace
@@ -158,12 +199,12 @@ void GameManager::EndCurrentLevel() {
 
     stateMachine_.ChangeState(GameState::END_GAME);
     OnLevelEnd.Emit(result);
-    if (!isWin) Statistic::SetField(Statistic::EndGame, kLost, Mode::InStage);
-    if (GameMode != GameMode::Campain) return;
     if (isWin) {
         RecordWin(*this);
     } else {
-        RecordLoss(*this);
+        Statistic::SetField(Statistic::EndGame, kLost, Mode::InStage);
+        QuestEventController::Instance()->EmitOnCancelConsecutiveWin();
+        if (GameMode == GameMode::Campain) RecordLoss(*this);
     }
 }
 

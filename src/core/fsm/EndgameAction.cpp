@@ -1,4 +1,3 @@
-#include "board/world/WorldAPI.h"
 #include "core/config/Constants.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
@@ -8,12 +7,9 @@
 #include "core/sound/SoundManager.h"
 #include "core/sound/VibrationUti.h"
 #include "engine/tween/Tween.h"
-#include "liveops/events/solo/ThanksGivingQuestType.h"
 #include "liveops/rewards/battle_pass/BattlePassHelper.h"
-#include "liveops/rewards/daily_quest/QuestEventController.h"
 #include "liveops/rewards/daily_quest/UIDailyQuest.h"
-#include "liveops/rewards/win_streak/WinStreakHelper.h"
-#include "progress/lives/LivesHelper.h"
+#include "liveops/rewards/piggy_bank/PiggyDataController.h"
 #include "ui/hud/Adlib.h"
 #include "ui/hud/UILevelInfo.h"
 #include "ui/shell/UiController.h"
@@ -21,10 +17,6 @@
 namespace {
 
 constexpr float kPraiseSeconds = 2;
-
-void CountSeasonalQuest(ThanksGivingQuestType type, int amount) {
-    EventBroker::Instance()->EmitDynamicEvent("event_increase_quest", type, amount);
-}
 
 }  // namespace
 
@@ -49,30 +41,19 @@ Routine EndgameAction::RouteResult() {
 
 void EndgameAction::OnLose() {
     gameManager.uiController->OpenPopupTimeOut();
-    QuestEventController::Instance()->EmitOnCancelConsecutiveWin();
 }
 
+// The win's frame has stored what it earns; these screens show it.
 void EndgameAction::OnWin() {
-    if (gameMode == GameMode::Campain) LivesHelper::SetIsReliable(true);
     gameManager.uiController->Adlib->Play(Adlib::AdlibConstant::LEVEL_COMPLETE, kPraiseSeconds);
-    if (gameMode == GameMode::Campain && !gameManager.IsReplay()) CountCampaignWin();
+    if (gameMode == GameMode::Campain && !gameManager.IsReplay()) {
+        Statistic::SetField(Statistic::ShowUIWin, 1, Statistic::Mode::InStage);
+        if (BattlePassHelper::CheckParticipateStatus()) gameManager.uiController->OpenPopupBattlePassEndgame();
+    }
     Tweens::DelayedCall(this, kPraiseSeconds, [this] {
         OpenWinScreen();
         EventBroker::Instance()->EmitPlayerWin(gameMode);
-        if (gameMode == GameMode::Challenge) CountSeasonalQuest(ThanksGivingQuestType::COMBODASH, 1);
-        if (gameMode == GameMode::Daily) CountSeasonalQuest(ThanksGivingQuestType::DAILY_CHALLENGE, 1);
     });
-}
-
-void EndgameAction::CountCampaignWin() {
-    WinStreakHelper::CountWin();
-    Statistic::SetField(Statistic::ShowUIWin, 1, Statistic::Mode::InStage);
-    if (BattlePassHelper::CheckParticipateStatus()) gameManager.uiController->OpenPopupBattlePassEndgame();
-    QuestEventController::Instance()->EmitCountingDailyQuest(QuestType::CAMPAIGN);
-    QuestEventController::Instance()->EmitCountingDailyQuest(QuestType::CONSECUTIVE_WIN);
-    CountSeasonalQuest(ThanksGivingQuestType::CAMPAIGN, 1);
-    if (const auto board = gameManager.CurrentLevelManager()->worldAPI)
-        CountSeasonalQuest(ThanksGivingQuestType::COLLECT_SCREWS, static_cast<int>(board->AllPins.size()));
 }
 
 void EndgameAction::OpenWinScreen() {
@@ -80,5 +61,7 @@ void EndgameAction::OpenWinScreen() {
     if (gameMode == GameMode::Daily) return gameManager.uiController->OpenUIWinDailyChallenge();
     if (gameManager.IsReplay()) return gameManager.uiController->OpenUiWin(Constants::GOLD_WIN);
     // It leads on to the win screen.
-    gameManager.uiController->OpenUIPiggyEarn(1);
+    using Nimbrel::Reward::PiggyBank::PiggyDataController;
+    gameManager.uiController->OpenUIPiggyEarn(PiggyDataController::Instance()->ValueBeforeWin(),
+                                              PiggyDataController::kCoinsOfAWin);
 }

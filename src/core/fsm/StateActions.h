@@ -88,7 +88,6 @@ private:
     Routine RouteResult();
     void OnLose();
     void OnWin();
-    void CountCampaignWin();
     void OpenWinScreen();
 
     GameMode gameMode = GameMode::Campain;

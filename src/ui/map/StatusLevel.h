@@ -14,4 +14,9 @@ constexpr bool IsHardStageNumber(int stage) {
     return stage % 5 == 0;
 }
 
+// A hard stage's stars count double: in gold, and in a solo event's points.
+constexpr int StarWorth(int stage) {
+    return IsHardStageNumber(stage) ? 2 : 1;
+}
+
 }  // namespace Nimbrel::Lobby::LevelMap

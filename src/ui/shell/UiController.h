@@ -96,7 +96,8 @@ public:
     void OpenDailyReward();
     void OpenDailyQuest();
     void OpenPiggyBank();
-    void OpenUIPiggyEarn(int amount);
+    // With the bank's value before it took the amount.
+    void OpenUIPiggyEarn(float before, int amount);
     void OpenPopupLoseStreak();
     void OpenPopupEndLevelChest();
     void OpenUiBattlePass();

@@ -1,7 +1,6 @@
 #include "ui/win/UiWin.h"
 
 #include "core/config/Constants.h"
-#include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/Statistic.h"
 #include "core/save/PlayerDataManager.h"
@@ -66,12 +65,7 @@ void UiWin::Start() {
 }
 
 void UiWin::Init(int gold) {
-    const int worth = Nimbrel::Lobby::LevelMap::IsHardStageNumber(WonStage()) ? 2 : 1;
-    const int starValue = Statistic::GetField(Statistic::StarDiff) * worth;
-    EventBroker::Instance()->EmitDynamicEvent("earn_star", starValue);
-    if (!GameManager::Instance()->IsReplay()) EventBroker::Instance()->EmitDynamicEvent("earn_candy", worth);
-
-    ShowGold(gold * starValue);
+    ShowGold(gold * Statistic::GetField(Statistic::StarDiff) * Nimbrel::Lobby::LevelMap::StarWorth(WonStage()));
     txtLevel->SetText(LocalizationHelper::LevelCaption(WonStage()));
     txtTime->SetText(LocalizationHelper::Format("UIWin/TimeTook", Statistic::GetField(Statistic::Time)));
     forceBar->SetActive(false);

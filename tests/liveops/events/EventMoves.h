@@ -19,13 +19,13 @@ inline void OpenQuietLobby(Player& player) {
     player.Run(0.2f);
 }
 
-// Decides the stage without playing its boards, and waits for the win screen.
+// Decides the stage with so many stars without playing its boards, and waits for the win screen.
 inline void DecideStageAsWon(Player& player, int stars = 3) {
     player.Until("IN_GAME");
     GameManager& game = *GameManager::Instance();
     game.levelPassInStage = static_cast<int>(game.CurrentStage.Levels.size()) - 1;
+    Statistic::SetField(Statistic::StarInStage, stars, Statistic::Mode::InStage);
     LevelManager::Instance()->EndGame(LevelResult::Win);
-    Statistic::SetField(Statistic::StarDiff, stars, Statistic::Mode::Global);
     player.Until("UiWin");
 }
 

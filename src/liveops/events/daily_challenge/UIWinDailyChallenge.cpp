@@ -36,17 +36,21 @@ void UIWinDailyChallenge::Start() {
     btnClaim->OnClick(this, &UIWinDailyChallenge::OnClickBtnClaim);
 }
 
+void UIWinDailyChallenge::CountWin() {
+    using namespace Nimbrel::Challenge::Monthly::DailyChallengeHelper;
+    day_ = Statistic::GetField(Statistic::DailyChallengeDay) + 1;
+    // The month may have ended during the level. A day not started from the calendar counts for this month.
+    month_ = Statistic::GetField(kPlayedMonth) != 0 ? Statistic::GetField(kPlayedMonth) : ThisMonth();
+    isKept_ = SetCompleteDay(day_, month_);
+}
+
 void UIWinDailyChallenge::Init() {
     using namespace Nimbrel::Challenge::Monthly;
     using namespace DailyChallengeHelper;
-    const int day = Statistic::GetField(Statistic::DailyChallengeDay) + 1;
-    // The month may have ended during the level. A day not started from the calendar counts for this month.
-    const int month = Statistic::GetField(kPlayedMonth) != 0 ? Statistic::GetField(kPlayedMonth) : ThisMonth();
-    const bool kept = SetCompleteDay(day, month);
-    txtMonth_->SetActive(month != ThisMonth() || !kept);
-    txtMonth_->SetText(kept ? LocalizationHelper::Format("Daily/KeptFor", MonthTitle(FirstOfMonth(month)))
-                            : LocalizationHelper::LocalizedString("Daily/MonthOver"));
-    txtDay_->SetText(std::to_string(day));
+    txtMonth_->SetActive(month_ != ThisMonth() || !isKept_);
+    txtMonth_->SetText(isKept_ ? LocalizationHelper::Format("Daily/KeptFor", MonthTitle(FirstOfMonth(month_)))
+                               : LocalizationHelper::LocalizedString("Daily/MonthOver"));
+    txtDay_->SetText(std::to_string(day_));
     txtTime->SetText(LocalizationHelper::Format("UIWin/TimeTook", Statistic::GetField(Statistic::Time)));
     Tweens::DelayedCall(this, kConfettiDelay, [this] { winFX->Play(); });
 }

@@ -1,4 +1,5 @@
-// Follows a won daily level: marks its day as done in the month in which it began, and leads back to the calendar.
+// Follows a won daily level, whose day its frame marked as done in the month in which it began, and leads back to the
+// calendar.
 #pragma once
 
 #include "ui/shell/UICanvas.h"
@@ -8,6 +9,8 @@ class Text;
 
 class UIWinDailyChallenge : public UICanvas {
 public:
+    // In the frame that decides the win.
+    void CountWin();
     void Init();
 
 private:
@@ -23,4 +26,8 @@ private:
     // For a day whose month is over: whether it still counted.
     Ref<Text> txtMonth_;
     Ref<ParticleSystem> winFX;
+    // The day counted last, its month, and whether the month still took it.
+    int day_ = 0;
+    int month_ = 0;
+    bool isKept_ = false;
 };

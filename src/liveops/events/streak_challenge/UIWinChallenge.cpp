@@ -42,19 +42,22 @@ void UIWinChallenge::Start() {
     btnClaim->OnClick(this, &UIWinChallenge::OnClickBtnClaim);
 }
 
+void UIWinChallenge::CountWin() {
+    const LiveopsChallengeHelper::Try won = LiveopsChallengeHelper::CurrentTry();
+    wonIndex_ = std::min(won.index, kWinsPerDay - 1);
+    LiveopsChallengeHelper::CountWin({won.day, wonIndex_});
+    OwedRewards::Owe(kPlacement, ChallengeData.Prizes[wonIndex_]);
+}
+
 void UIWinChallenge::Init() {
     txtTime->SetText(LocalizationHelper::Format("UIWin/TimeTook", Statistic::GetField(Statistic::Time)));
-    const LiveopsChallengeHelper::Try won = LiveopsChallengeHelper::CurrentTry();
-    const int index = std::min(won.index, kWinsPerDay - 1);
-    prize = ChallengeData.Prizes[index];
+    prize = ChallengeData.Prizes[wonIndex_];
     for (size_t i = 0; i < prizeItems.size(); ++i) {
         const bool hasGift = i < prize.listRewardPack.size();
         prizeItems[i]->SetActive(hasGift);
         if (hasGift) prizeItems[i]->Init(prize.listRewardPack[i]);
     }
-    LiveopsChallengeHelper::CountWin({won.day, index});
-    OwedRewards::Owe(kPlacement, prize);
-    progress_->Init(index + 1);
+    progress_->Init(wonIndex_ + 1);
     ScaleClaim();
     Tweens::DelayedCall(this, kConfettiDelay, [this] {
         winFX->Play();

@@ -1,4 +1,4 @@
-// Follows a won stage of the streak challenge: counts the win, and hands over its prize.
+// Follows a won stage of the streak challenge, which counted in its frame: shows the win, and hands over its prize.
 #pragma once
 
 #include <array>
@@ -17,6 +17,8 @@ class UIChallengeProgress;
 
 class UIWinChallenge : public UICanvas {
 public:
+    // In the frame that decides the win: the day's win is kept, and its prize owed until the claim.
+    void CountWin();
     void Init();
 
 private:
@@ -34,6 +36,8 @@ private:
     Ref<UIChallengeProgress> progress_;
     const LiveopsChallengeData& ChallengeData = LiveopsChallengeData::Get();
     InfoPackage prize;
+    // Of the day's wins, the one counted last.
+    int wonIndex_ = 0;
 };
 
 }  // namespace Nimbrel::Challenge::Streak

@@ -50,19 +50,22 @@ void PopupBattlePassEndgame::Show(bool isShown, bool isHideMain) {
 }
 
 void PopupBattlePassEndgame::Init() {
-    if (BattlePassHelper::GetCurrentMilestone() == BattlePassData::Get().LastMilestone()) return Show(false, true);
+    if (!won_) return Show(false, true);
+    txtProgress->SetText(fmt::format("{0}/{1}", won_->progress, won_->required));
+    won_.reset();
     SlideBox();
     board_ = LevelManager::Instance()->worldAPI;
-    AddScrews(static_cast<int>(board_->AllPins.size()));
     Tweens::DelayedCall(this, 0.6f, [this] { CollectAllScrews(); });
 }
 
 // Reaches one milestone at most, whatever the surplus.
-void PopupBattlePassEndgame::AddScrews(int screws) {
+void PopupBattlePassEndgame::CountScrews(int screws) {
+    won_.reset();
+    if (BattlePassHelper::GetCurrentMilestone() == BattlePassData::Get().LastMilestone()) return;
     const int target = BattlePassHelper::GetCurrentMilestone() + 1;
     const int required = BattlePassData::Get().Datas[target].Requirement;
     const int progress = BattlePassHelper::GetCurrentMilestoneProgress() + screws;
-    txtProgress->SetText(fmt::format("{0}/{1}", progress, required));
+    won_ = {progress, required};
     BattlePassHelper::AddToOverallSeasonProgress(screws);
     BattlePassHelper::SetCurrentMilestoneProgress(progress < required ? progress : progress - required);
     if (progress < required) return;

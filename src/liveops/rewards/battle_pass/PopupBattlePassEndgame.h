@@ -1,5 +1,8 @@
-// After a won stage: a tool box slides up, the board's screws fly into it, and the battle pass counts them.
+// After a won stage: a tool box slides up, and the board's screws, which the battle pass counted in the win's frame,
+// fly into it.
 #pragma once
+
+#include <optional>
 
 #include "engine/assets/Sprite.h"
 #include "ui/shell/UICanvas.h"
@@ -13,14 +16,21 @@ namespace Nimbrel::Reward::BattlePass {
 class PopupBattlePassEndgame : public UICanvas {
 public:
     void Show(bool isShown, bool isHideMain = true) override;
+    // In the frame that decides the win, before the popup shows it.
+    void CountScrews(int screws);
 
 private:
+    // The figures that the box shows: towards the milestone that the win counted for, with the win's screws.
+    struct Counted {
+        int progress = 0;
+        int required = 0;
+    };
+
     void Build() override;
     void OnCreate() override;
     void Update() override;
 
     void Init();
-    void AddScrews(int screws);
     void SlideBox();
     void CollectAllScrews();
     Routine PlayScrewFlyoutSound();
@@ -33,6 +43,7 @@ private:
     Ref<Image> iconBox;
     Sprite noelToolBox;
     Ref<WorldAPI> board_;
+    std::optional<Counted> won_;
 };
 
 }  // namespace Nimbrel::Reward::BattlePass

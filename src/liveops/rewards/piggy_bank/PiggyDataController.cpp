@@ -2,8 +2,7 @@
 
 #include "core/config/CorvaneRemoteConfig.h"
 #include "core/events/EventBroker.h"
-#include "core/flow/GameManager.h"
-#include "platform/Log.h"
+#include "core/flow/StageData.h"
 #include "platform/Prefs.h"
 
 namespace Nimbrel::Reward::PiggyBank {
@@ -70,7 +69,6 @@ void PiggyDataController::OnCreate() {
 
 void PiggyDataController::Start() {
     CheckOldData();
-    EventBroker::Instance()->OnPlayerWin.Add(this, &PiggyDataController::PlayerWinHandler);
 }
 
 // Saves from before a level was put in after the first keep their pig.
@@ -109,12 +107,10 @@ void PiggyDataController::AddBankValue(float amount) {
     timeSecondLeft = 0;
 }
 
-void PiggyDataController::PlayerWinHandler(GameMode mode) {
+void PiggyDataController::CountWin() {
+    valueBeforeWin_ = GetCurrentBankValue();
     // The display stage is already that of the next level.
-    if (mode != GameMode::Campain || GameManager::Instance()->IsReplay() || StageData::DisplayStage() <= MIN_LEVEL())
-        return;
-    AddBankValue(1);
-    Log::Info("Add 1");
+    if (StageData::DisplayStage() > MIN_LEVEL()) AddBankValue(kCoinsOfAWin);
 }
 
 void PiggyDataController::Update() {

@@ -4,7 +4,6 @@
 #include <array>
 #include <vector>
 
-#include "core/flow/GameState.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneInstance.h"
 
@@ -27,6 +26,8 @@ struct D_PiggyBank {
 
 class PiggyDataController : public Component, public SceneInstance<PiggyDataController> {
 public:
+    static constexpr int kCoinsOfAWin = 1;
+
     // Despite the name, the seconds since the bank became full.
     int timeSecondLeft = 0;
 
@@ -51,6 +52,9 @@ public:
     // 0..1
     float Share(float value) const;
     void AddBankValue(float amount);
+    // In the frame that decides a campaign win, which is not a replay. The bank's filling shows it later.
+    void CountWin();
+    float ValueBeforeWin() const { return valueBeforeWin_; }
     void ResetPiggyLevel();
     // Expires it after a single day.
     void CheckTimeStamp();
@@ -60,10 +64,10 @@ private:
     void OnCreate() override;
     void Start() override;
     void Update() override;
-    void PlayerWinHandler(GameMode mode);
     void CheckOldData();
 
     std::array<D_PiggyBank, 3> datas;
+    float valueBeforeWin_ = 0;
 };
 
 }  // namespace Nimbrel::Reward::PiggyBank

@@ -34,13 +34,13 @@ void PiggyAnimCallback::ShowLight() {
     Tweens::DelayedCall(this, 1, [this] { light->SetActive(false); });
 }
 
-void UIPiggyEarn::Init(int earned) {
+void UIPiggyEarn::Init(float before, int earned) {
     const PiggyDataController& bank = *PiggyDataController::Instance();
-    const float value = PiggyDataController::GetCurrentBankValue();
     const float capacity = bank.data().bankCapacity;
+    valueBefore = before;
     amount = earned;
-    imgProgress->SetFillAmount(bank.Share(value));
-    txtProgress->SetText(fmt::format("{0}/{1}", std::min(value + amount, capacity), capacity));
+    imgProgress->SetFillAmount(bank.Share(before));
+    txtProgress->SetText(fmt::format("{0}/{1}", std::min(before + amount, capacity), capacity));
     txtAmount_->SetText(fmt::format("+{}", amount));
     showUiWin = Statistic::GetField(Statistic::ShowUIWin) == 1;
     Statistic::SetField(Statistic::open_piggy_bank, 0, Statistic::Mode::Global);
@@ -52,12 +52,12 @@ void UIPiggyEarn::Show(bool isShown, bool isHideMain) {
     if (!isShown) return;
 
     const PiggyDataController& bank = *PiggyDataController::Instance();
-    const float value = PiggyDataController::GetCurrentBankValue();
-    oldBalance = std::trunc(value);
-    const bool earnsNothing = StageData::DisplayStage() <= PiggyDataController::MIN_LEVEL() || bank.IsFull();
+    oldBalance = std::trunc(valueBefore);
+    const bool earnsNothing =
+        StageData::DisplayStage() <= PiggyDataController::MIN_LEVEL() || valueBefore >= bank.data().bankCapacity;
     if (showUiWin && earnsNothing) return ChangeToUIWin();
 
-    Tweens::Fill(*imgProgress, bank.Share(value + amount), 1).Delay(0.3f).Unscaled();
+    Tweens::Fill(*imgProgress, bank.Share(valueBefore + amount), 1).Delay(0.3f).Unscaled();
     piggyAnim->SetTrigger("Earn");
     closing_ = Tweens::DelayedCall(this, kShowSeconds, [this] { showUiWin ? ChangeToUIWin() : AutoHide(); });
 }

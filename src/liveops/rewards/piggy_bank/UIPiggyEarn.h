@@ -22,8 +22,8 @@ public:
 
 class UIPiggyEarn : public UICanvas {
 public:
-    // Before the store adds the amount.
-    void Init(int earned);
+    // With the bank's value before it took the amount.
+    void Init(float before, int earned);
     void Show(bool isShown, bool isHideMain = true) override;
 
 private:
@@ -35,6 +35,7 @@ private:
     Ref<Text> txtProgress;
     Ref<Text> txtAmount_;
     Ref<Animator> piggyAnim;
+    float valueBefore = 0;
     int amount = 0;
     bool showUiWin = false;
     float oldBalance = 0;

@@ -56,9 +56,9 @@ void BtnVideoAddGold::OnRewardVideo() {
     PiggyDataController& bank = *PiggyDataController::Instance();
     Statistic::SetField(Statistic::piggy_reward, 1, Statistic::Mode::InStage);
     SetTimeAddGold(DateTime::Now());
-    // First, so that its bar starts from the old value.
-    GameManager::Instance()->uiController->OpenUIPiggyEarn(static_cast<int>(bank.data().coinVideoReward));
+    const float before = PiggyDataController::GetCurrentBankValue();
     bank.AddBankValue(bank.data().coinVideoReward);
+    GameManager::Instance()->uiController->OpenUIPiggyEarn(before, static_cast<int>(bank.data().coinVideoReward));
     EventBroker::Instance()->EmitPlayerSaveToken();
 }
 

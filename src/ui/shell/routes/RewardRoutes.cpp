@@ -58,9 +58,9 @@ void UiController::OpenPiggyBank() {
     UiPiggyBank->Show(true);
 }
 
-void UiController::OpenUIPiggyEarn(int amount) {
+void UiController::OpenUIPiggyEarn(float before, int amount) {
     const bool isOpen = Faults::Guard("OpenUIPiggyEarn", [&] {
-        UiPiggyEarn->Init(amount);
+        UiPiggyEarn->Init(before, amount);
         UiPiggyEarn->Show(true);
     });
     // The bank must never keep a player from the win screen.
