@@ -234,6 +234,9 @@ TEST_F(Boosters, TheHudStaysAwayWhenTheLevelEndsUnderAToolOrAnUndo) {
     TapBetween("c", "d");
     player.Run(0.9f);
     expectNoHud();
+    // The next start pays the gold that the win screen offered.
+    player.Launch();
+    player.WaitAndTap("PopupOpenChest.btnClaim");
 
     for (const Slot slot : {kUndo, kHammer}) {
         Start();

@@ -203,7 +203,8 @@ TEST(GameFlow, AWinIsKeptUnderTheNumberPlayedAndLeavesTheStageThatItRepeatsAlone
 
         player.Quit();
         player.Launch();
-        player.Until("UiMainLobby.btnHide");
+        // Past the gold that the win screen offered, which this start pays.
+        player.ReturnToLobby();
         EXPECT_EQ(ProfileHelper::GetLevelStar(played), 3);
         EXPECT_EQ(ProfileHelper::GetLevelTime(played), seconds);
         // A replayed stage lies too far below the current one to be on the map.

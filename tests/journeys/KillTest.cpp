@@ -196,9 +196,10 @@ INSTANTIATE_TEST_SUITE_P(
     Errands, Kills,
     testing::Values(
         Errand{.name = "WinWithVideo", .steps = {kWin, "UiWin.btnClaimMultiple", "Ad.close"}, .stage = 12},
-        Errand{.name = "WinAMapChest", .steps = {kWin, "UiWin.btnCollectGold"}, .stage = 5},
+        // A win stores all it earns in its own frame; the way back to the lobby collects the gold and opens the chest.
+        Errand{.name = "WinAMapChest", .steps = {kWin}, .stage = 5},
         // With the piggy bank, the battle pass, the win streak, the quests and the events all under way.
-        Errand{.name = "WinWhatTheScreensShowLater", .steps = {kPlay, kWin, "UiWin.btnCollectGold"}, .stage = 30},
+        Errand{.name = "WinWhatTheScreensShowLater", .steps = {kPlay, kWin}, .stage = 30},
         Errand{.name = "DailyReward", .steps = {"UIDailyReward.buttonFree"}, .mark = "DATA_DAILY_REWARD", .stage = 4},
         Errand{"Gacha", {kSkins, "UiShopEvent.btnGacha"}}, Errand{"Skin", {kSkins, "BoltItem.btnCoin#0"}},
         Errand{"FlashOffer", {kShop, "ItemFlashSale.btnSemiToken"}, "flash_sale_data"},

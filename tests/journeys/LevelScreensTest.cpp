@@ -201,6 +201,12 @@ TEST_F(LevelScreens, AChestThatAWinEarnsIsPaidOnceThoughTheGameIsKilledBeforeThe
         std::map<std::string, int> expected = holdings();
         for (const DataElementGift& gift : chests.at(chest).Reward.listRewardPack)
             expected[stocks.at(gift.type)] += gift.amount;
+        // The gold that the win screen offers for a hard stage's three stars, not yet collected, is paid with the
+        // chest.
+        if (kill == Kill::BeforeTheTap) {
+            EXPECT_TRUE(player.Sees("+180"));
+            expected["GOLD"] += 180;
+        }
         if (kill == Kill::None) {
             player.ReturnToLobby();
         } else {

@@ -1,5 +1,5 @@
-// What a won stage earns beside its gold, stars and chest: the screens show it over the next seconds, and a kill at any
-// moment of those must neither lose it nor pay it twice.
+// What a won stage earns beside its stars: the screens show it over the next seconds, and a kill at any moment of those
+// must neither lose it nor pay it twice.
 #include <gmock/gmock.h>
 
 #include "core/flow/GameManager.h"
@@ -14,6 +14,13 @@ using Earnings = std::map<std::string, int>;
 constexpr int kShortLevel = 1;
 // Past the stages at which the piggy bank, the battle pass and the win streak begin.
 constexpr int kStage = 30;
+
+// With the gold of the win screen and of the map's chest.
+Earnings EarningsAndGold(Player& player) {
+    Earnings earnings = WinEarnings(player);
+    earnings["gold"] = player.Pref<int>("GOLD");
+    return earnings;
+}
 
 TEST(WinEarnings, AreKeptOnceThoughTheGameIsKilledAtAnyMomentAfterTheWin) {
     const struct {
@@ -38,7 +45,7 @@ TEST(WinEarnings, AreKeptOnceThoughTheGameIsKilledAtAnyMomentAfterTheWin) {
         GameManager::Instance()->LoadStage(Stage{{kShortLevel}});
         player.Until("IN_GAME");
         player.Run(2);
-        const Earnings before = WinEarnings(player);
+        const Earnings before = EarningsAndGold(player);
         player.Solve();
         if (wait) {
             wait(player);
@@ -53,7 +60,7 @@ TEST(WinEarnings, AreKeptOnceThoughTheGameIsKilledAtAnyMomentAfterTheWin) {
     {
         Player undisturbed;
         Earnings unearned = winAndThen(undisturbed, nullptr);
-        earned = WinEarnings(undisturbed);
+        earned = EarningsAndGold(undisturbed);
         EXPECT_EQ(earned.at("lives"), unearned.at("lives"));
         unearned.erase("lives");
         for (const auto& [name, figure] : unearned) EXPECT_NE(earned.at(name), figure) << name << " is not earned";
@@ -62,10 +69,10 @@ TEST(WinEarnings, AreKeptOnceThoughTheGameIsKilledAtAnyMomentAfterTheWin) {
         SCOPED_TRACE(moment);
         Player player;
         winAndThen(player, wait);
-        EXPECT_EQ(WinEarnings(player), earned);
+        EXPECT_EQ(EarningsAndGold(player), earned);
         player.Relaunch();
         player.ReturnToLobby();
-        EXPECT_EQ(WinEarnings(player), earned);
+        EXPECT_EQ(EarningsAndGold(player), earned);
     }
 }
 

@@ -27,6 +27,7 @@
 #include "ui/hud/UILevelInfo.h"
 #include "ui/map/StatusLevel.h"
 #include "ui/shell/UiController.h"
+#include "ui/win/UiWin.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ void CountCampaignWin(GameManager& game, int played) {
     LivesHelper::SetIsReliable(true);
     const int worth = Nimbrel::Lobby::LevelMap::StarWorth(played);
     EventBroker::Instance()->EmitDynamicEvent("earn_star", Statistic::GetField(Statistic::StarDiff) * worth);
+    UiWin::OweGold();
     if (game.IsReplay()) return;
     EventBroker::Instance()->EmitDynamicEvent("earn_candy", worth);
     WinStreakHelper::CountWin();

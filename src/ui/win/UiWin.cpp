@@ -44,6 +44,11 @@ int WonStage() {
     return game.IsReplay() ? game.PlayedStage() : StageData::DisplayStage() - 1;
 }
 
+// What the win screen offers for the stage just won, from the gold that one star pays.
+int GoldOfTheWin(int gold) {
+    return gold * Statistic::GetField(Statistic::StarDiff) * Nimbrel::Lobby::LevelMap::StarWorth(WonStage());
+}
+
 // The store holds the best result, which a worse replay falls short of by the difference.
 int StarsOfThisPlay() {
     const int best = ProfileHelper::GetLevelStar(Statistic::GetField(Statistic::ReplayLevelIndex) + 1);
@@ -65,7 +70,7 @@ void UiWin::Start() {
 }
 
 void UiWin::Init(int gold) {
-    ShowGold(gold * Statistic::GetField(Statistic::StarDiff) * Nimbrel::Lobby::LevelMap::StarWorth(WonStage()));
+    ShowGold(GoldOfTheWin(gold));
     txtLevel->SetText(LocalizationHelper::LevelCaption(WonStage()));
     txtTime->SetText(LocalizationHelper::Format("UIWin/TimeTook", Statistic::GetField(Statistic::Time)));
     forceBar->SetActive(false);
@@ -77,6 +82,11 @@ void UiWin::Init(int gold) {
     ResetButtons();
     StartRoutine(Reveal());
     if (IsRatingDue()) StartRoutine(AskForRating());
+}
+
+void UiWin::OweGold() {
+    if (const int gold = GoldOfTheWin(Constants::GOLD_WIN); gold > 0)
+        OwedRewards::Owe(kPlacement, InfoPackage::Of({{TypeGift::GOLD, gold}}));
 }
 
 void UiWin::ShowGold(int gold) {

@@ -19,6 +19,9 @@ class UiWin : public UICanvas {
 public:
     // With the gold that one star pays; the screen must be shown already.
     void Init(int gold);
+    // In the frame of the win: the gold that this screen will offer is owed until it is collected, so that a kill
+    // before that loses none of it. The next start pays it.
+    static void OweGold();
 
 private:
     // Where the buttons stand, in the frame's lower part, under the multiplier bar or the fastest players.
