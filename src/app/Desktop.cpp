@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Speaker.h"
 #include "platform/Strings.h"
 #include "platform/services/local/StandIns.h"
@@ -81,7 +82,7 @@ int PlayInWindow(const std::string& title, GameOptions options) {
         game.Quit();
         return 0;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", title, error.what());
+        fmt::print(stderr, "{}: {}\n", title, Log::Escaped(error.what()));
         return 1;
     }
 }

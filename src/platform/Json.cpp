@@ -1,5 +1,6 @@
 #include "platform/Json.h"
 
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -10,6 +11,8 @@
 #include "platform/Strings.h"
 
 using Tree = nlohmann::ordered_json;
+
+JsonError::JsonError(std::string_view message) : std::runtime_error(Log::Escaped(message)) {}
 
 // A Json points at one node of a shared tree, and takes a copy of that node before it changes it.
 struct JsonAccess {
@@ -41,6 +44,9 @@ struct JsonAccess {
 
 namespace {
 
+std::atomic<int64_t> gParses;
+std::atomic<int64_t> gKeyComparisons;
+
 // Copying and printing recurse, so a hostile text must not nest without end.
 constexpr int kDeepest = 100;
 
@@ -59,6 +65,7 @@ public:
     explicit TreeBuilder(std::string_view source) : source_(source) {}
 
     Tree Take() { return std::move(root_); }
+    int64_t Comparisons() const { return comparisons_; }
 
     bool null() { return Add(nullptr); }
     bool boolean(bool value) { return Add(value); }
@@ -122,12 +129,15 @@ private:
         members.emplace_back(std::move(key_), std::move(value));
         return &members.back().second;
     }
-    static size_t Find(const Container& object, const std::string& key) {
+    size_t Find(const Container& object, const std::string& key) {
         const auto& members = object.node->get_ref<const Tree::object_t&>();
         if (object.index.empty()) {
             const auto found = std::ranges::find(members, key, &Tree::object_t::value_type::first);
-            return static_cast<size_t>(found - members.begin());
+            const auto place = static_cast<size_t>(found - members.begin());
+            comparisons_ += static_cast<int64_t>(std::min(place + 1, members.size()));
+            return place;
         }
+        ++comparisons_;
         const auto found = object.index.find(key);
         return found == object.index.end() ? members.size() : found->second;
     }
@@ -135,6 +145,7 @@ private:
     std::string_view source_;
     Tree root_;
     std::vector<Container> open_;
+    int64_t comparisons_ = 0;
     std::string key_;
 };
 
@@ -163,14 +174,24 @@ Json Json::Array(std::initializer_list<Json> items) {
 }
 
 Json Json::Parse(std::string_view text, std::string_view source) {
+    ++gParses;
     TreeBuilder builder(source);
     try {
         Tree::sax_parse(text, &builder);
+        gKeyComparisons += builder.Comparisons();
     } catch (const Tree::exception& error) {
         const std::string_view message = error.what();  // Opens with the library's own "[code] ".
         throw JsonError(fmt::format("{}: {}", source, message.substr(message.find(' ') + 1)));
     }
     return JsonAccess::Make(builder.Take(), fmt::format("{}: ", source));
+}
+
+int64_t Json::Parses() {
+    return gParses;
+}
+
+int64_t Json::KeyComparisons() {
+    return gKeyComparisons;
 }
 
 std::optional<Json> Json::TryParse(std::string_view text, std::string_view source) {

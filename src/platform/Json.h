@@ -27,10 +27,11 @@
 #include "platform/DateTime.h"
 #include "platform/NamedEnum.h"
 
-// Its message names the file and the field: "tables/shop.json: packs[2].gold: expected an integer".
+// Its message names the file and the field: "tables/shop.json: packs[2].gold: expected an integer". What it quotes of
+// the text, such as a key, is escaped as the log writes it, so that a NUL in the text cannot end the message.
 class JsonError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit JsonError(std::string_view message);
 };
 
 // Cheap to copy; objects keep their order. Whatever finds the wrong type throws JsonError.
@@ -56,6 +57,10 @@ public:
     static Json Parse(std::string_view text, std::string_view source = "JSON");
     static std::optional<Json> TryParse(std::string_view text, std::string_view source = "JSON");
     static Json LoadAsset(std::string_view name);
+    // The parser's work in this process, which a test of a cost counts: the texts parsed, and the keys compared on the
+    // way to place each member of an object (a look-up in an object's index counts as one).
+    static int64_t Parses();
+    static int64_t KeyComparisons();
     // For saves and remote values: nothing when the text is empty, and with a warning when it is not a T.
     template <class T>
     static std::optional<T> TryRead(std::string_view text, std::string_view source = "JSON");

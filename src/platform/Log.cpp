@@ -26,7 +26,9 @@ bool IsUnsafe(char32_t code) {
     return (code >= 0x80 && code <= 0x9f) || code == 0x2028 || code == 0x2029 || Strings::IsBidiControl(code);
 }
 
-std::string OneLine(std::string_view message) {
+}  // namespace
+
+std::string Escaped(std::string_view message) {
     std::string line;
     line.reserve(message.size());
     while (!message.empty()) {
@@ -48,8 +50,6 @@ std::string OneLine(std::string_view message) {
     return line;
 }
 
-}  // namespace
-
 void SetEnabled(bool enabled) {
     gEnabled = enabled;
 }
@@ -66,7 +66,7 @@ void Write(Level level, fmt::string_view format, fmt::format_args args) {
     if (!Shows(level)) return;
     static spdlog::logger logger = MakeLogger();
     constexpr std::array kLevels{spdlog::level::debug, spdlog::level::info, spdlog::level::warn, spdlog::level::err};
-    logger.log(kLevels[static_cast<size_t>(level)], spdlog::string_view_t(OneLine(fmt::vformat(format, args))));
+    logger.log(kLevels[static_cast<size_t>(level)], spdlog::string_view_t(Escaped(fmt::vformat(format, args))));
 }
 
 }  // namespace Log

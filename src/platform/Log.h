@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <string>
 #include <string_view>
 
 namespace Log {
@@ -18,6 +19,9 @@ void SetEnabled(bool enabled);
 void SetVerbose(bool verbose);
 bool Shows(Level level);
 void Write(Level level, fmt::string_view format, fmt::format_args args);
+// The text as the log writes it. For outside text that goes into a message kept as a C string on its way to the log,
+// as an exception's is, where a NUL would end it; and for a line written to standard error past the log.
+std::string Escaped(std::string_view text);
 
 template <class... Args>
 void Debug(fmt::format_string<Args...> format, Args&&... args) {

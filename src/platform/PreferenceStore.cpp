@@ -218,15 +218,32 @@ void PreferenceStore::Set(std::string_view key, Value value) {
     if (const Value* old = Find(key); old && *old == value) return;
     values_.insert_or_assign(std::string(key), std::move(value));
     changed_.emplace(key);
+    ForgetRecords(key);
 }
 
 void PreferenceStore::Delete(std::string_view key) {
     if (values_.erase(std::string(key))) changed_.emplace(key);
+    ForgetRecords(key);
 }
 
 void PreferenceStore::DeleteAll() {
     for (const auto& [key, value] : values_) changed_.insert(key);
     values_.clear();
+    records_.clear();
+}
+
+const std::any& PreferenceStore::ReadRecord(std::string_view key, std::type_index type, Reader read) {
+    auto byKey = records_.find(key);
+    if (byKey == records_.end())
+        byKey = records_.emplace(std::string(key), std::map<std::type_index, std::any>()).first;
+    if (const auto found = byKey->second.find(type); found != byKey->second.end()) return found->second;
+    const auto* text = std::get_if<std::string>(Find(key));
+    std::any record = read(key, text ? std::string_view(*text) : std::string_view());
+    return byKey->second.emplace(type, std::move(record)).first->second;
+}
+
+void PreferenceStore::ForgetRecords(std::string_view key) {
+    if (const auto found = records_.find(key); found != records_.end()) records_.erase(found);
 }
 
 void PreferenceStore::NoteFiles() {

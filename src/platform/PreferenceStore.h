@@ -1,6 +1,7 @@
 // What stands behind Prefs: a map in memory, kept in an SQLite file.
 #pragma once
 
+#include <any>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -9,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <variant>
 
 #include "platform/Files.h"
@@ -32,6 +34,11 @@ public:
     void Delete(std::string_view key);
     void DeleteAll();
 
+    // What `read` made of the text under `key` (empty when it holds none), as `type`: kept until the key changes, so
+    // that a record is parsed once for each text that it holds, however often it is read.
+    using Reader = std::any (*)(std::string_view key, std::string_view text);
+    const std::any& ReadRecord(std::string_view key, std::type_index type, Reader read);
+
     // Saves all changes or none. After a failure they wait for the next call. A file that was removed or changed by
     // another program while the game ran is made again, with its folder, and written whole from what the map holds;
     // the changed one is kept aside.
@@ -48,6 +55,7 @@ private:
     class Database;
 
     bool Load(const std::filesystem::path& path);
+    void ForgetRecords(std::string_view key);
     void WriteBackup() const;
     void RestoreIfChanged();
     // The file and its journal, as this store last left them.
@@ -57,6 +65,8 @@ private:
     std::filesystem::path backupPath_;
     std::unique_ptr<Database> database_;
     Values values_;
+    // The records read from values_, by key and type.
+    std::map<std::string, std::map<std::type_index, std::any>, std::less<>> records_;
     std::set<std::string> changed_;
     std::optional<Files::WriteFault> fault_;
     Files::Watch files_;

@@ -77,6 +77,11 @@ void SetMoment(std::string_view key, DateTime utc) {
     SetString(key, utc.ToLocalIsoWithOffset());
 }
 
+const std::any& ReadRecord(std::string_view key, std::type_index type, RecordReader read) {
+    if (Store().onRead) Store().onRead(key, std::string());
+    return Store().ReadRecord(key, type, read);
+}
+
 bool HasKey(std::string_view key) {
     return Store().Find(key) != nullptr;
 }

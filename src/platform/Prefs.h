@@ -1,9 +1,11 @@
 // The player's preferences. A write is readable at once; the writes of one frame are saved together at its end.
 #pragma once
 
+#include <any>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 
 #include "platform/DateTime.h"
 #include "platform/Json.h"
@@ -39,10 +41,18 @@ bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-// Kept as JSON text: a record with Fields(), or anything else that Json reads. An unreadable one counts as absent.
+// What reads a record's text, as GetRecord calls it.
+using RecordReader = std::any (*)(std::string_view key, std::string_view text);
+const std::any& ReadRecord(std::string_view key, std::type_index type, RecordReader read);
+
+// Kept as JSON text: a record with Fields(), or anything else that Json reads. An unreadable one counts as absent, with
+// one warning. The text is parsed once for each value that the key takes, however often it is read.
 template <class T>
 std::optional<T> GetRecord(std::string_view key) {
-    return Json::TryRead<T>(GetString(key), key);
+    const RecordReader read = [](std::string_view name, std::string_view text) {
+        return std::any(Json::TryRead<T>(text, name));
+    };
+    return *std::any_cast<std::optional<T>>(&ReadRecord(key, typeid(T), read));
 }
 template <class T>
 void SetRecord(std::string_view key, const T& record) {

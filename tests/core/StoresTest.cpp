@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <chrono>
-
 #include "core/Helper.h"
 #include "core/config/Constants.h"
 #include "core/config/CorvaneRemoteConfig.h"
@@ -83,25 +81,39 @@ TEST(RemoteValues, AWholeNumberOutOfRangeSaturates) {
     for (const auto& [text, read] : cases) EXPECT_EQ(CorvaneRemoteConfig::GetIntConfig(text, 7), read) << text;
 }
 
+namespace {
+
+// The shop reads its remote dictionaries and its stored offers every frame: each text costs one parse, however large.
+Json Padded(int emptyObjects) {
+    Json pad = Json::Array();
+    for (int i = 0; i < emptyObjects; ++i) pad.Push(Json::Object());
+    return pad;
+}
+
+// The parses of `seconds` in the shop, from the lobby, once it has opened.
+int64_t ParsesInTheShop(Player& player, float seconds) {
+    player.WaitAndTap("LobbyTaskbar.btnTasks#1");
+    player.Run(1);
+    const int64_t before = Json::Parses();
+    player.Run(seconds);
+    return Json::Parses() - before;
+}
+
+}  // namespace
+
 TEST(RemoteValues, AValueThatHoldsJsonIsReadOncePerFetch) {
     constexpr const char* kDictionaries[] = {"flash_sale_dictionary",      "lucky_wheel_dictionary", "live_dictionary",
                                              "json_difficulty_dictionary", "JSON_RACE_PARAMETER",    "time_big_feature",
                                              "time_end_black_friday"};
     Json large = Json::Object();
-    for (int i = 0; i < 20'000; ++i) large.Set(fmt::format("k{}", i), Json::Object());
-    const auto secondsInTheShop = [&](const Json& value) {
-        Player player;
-        for (const char* key : kDictionaries) player.SetRemote(key, value);
-        player.SetPref("DisplayStage", 12);
-        player.Launch();
-        player.WaitAndTap("LobbyTaskbar.btnTasks#1");
-        const auto start = std::chrono::steady_clock::now();
-        player.Run(30);
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
-    EXPECT_LT(secondsInTheShop(large), 3 * secondsInTheShop(Json::Object()));
-
+    for (int i = 0; i < 1000; ++i) large.Set(fmt::format("k{}", i), Json::Object());
     Player player;
+    for (const char* key : kDictionaries) player.SetRemote(key, large);
+    player.SetPref("DisplayStage", 12);
+    player.Launch();
+    EXPECT_EQ(ParsesInTheShop(player, 30), 0);
+    player.Quit();
+
     player.SetRemote("flash_sale_dictionary", R"({"price_non_IAP": 20})");
     player.Launch();
     EXPECT_EQ(FlashSaleHelper::PriceNonIAP(), 20);
@@ -109,6 +121,30 @@ TEST(RemoteValues, AValueThatHoldsJsonIsReadOncePerFetch) {
     CorvaneRemoteConfig::FetchData();
     player.Run(0.5f);
     EXPECT_EQ(FlashSaleHelper::PriceNonIAP(), 30);
+}
+
+// Every preference that holds a JSON record, padded with what its reader skips: the shop still parses none of them
+// while it stays open, and each is written back in its own form at its next change.
+TEST(StoredRecords, EachIsParsedOncePerChangeNotOnEveryRead) {
+    Player player;
+    player.SetPref("DisplayStage", 12);
+    player.Launch();
+    ParsesInTheShop(player, 1);
+    player.Quit();
+    std::vector<std::string> records;
+    for (const auto& [key, value] : player.AllPrefs().Members()) {
+        const auto record = value.IsString() ? Json::TryParse(value.AsString()) : std::nullopt;
+        if (!record || !record->IsObject()) continue;
+        records.push_back(key);
+        player.SetPref(key, Json(*record).Set("pad", Padded(1000)).Dump());
+    }
+    EXPECT_THAT(records, testing::IsSupersetOf({"flash_sale_data", "DataLevel", "DailyQuestData"}));
+
+    player.Launch();
+    EXPECT_EQ(ParsesInTheShop(player, 30), 0);
+    FlashSaleHelper::RefreshOfferFlashSale(true);
+    player.Run(0.5f);
+    EXPECT_FALSE(Json::Parse(player.Pref<std::string>("flash_sale_data")).Has("pad"));
 }
 
 TEST(Segmentation, FollowsProgressVideosAndPurchasesAndPacesTheAds) {

@@ -54,6 +54,37 @@ TEST(Prefs, KeepTheirTypesAcrossARestart) {
     EXPECT_FALSE(Prefs::GetRecord<std::vector<int>>("broken"));
 }
 
+// The parser's own count of its work: a record read every frame costs one parse for each text that it holds.
+TEST(Prefs, ARecordIsParsedOncePerChangeHoweverOftenItIsRead) {
+    TestDevice device;
+    const auto parsesOf = [](const std::function<void()>& reads) {
+        const int64_t before = Json::Parses();
+        for (int i = 0; i < 100; ++i) reads();
+        return Json::Parses() - before;
+    };
+    Prefs::SetRecord("record", std::vector<int>{1, 2});
+    EXPECT_EQ(parsesOf([] { EXPECT_EQ(Prefs::GetRecord<std::vector<int>>("record")->size(), 2u); }), 1);
+    EXPECT_EQ(parsesOf([] { EXPECT_TRUE(Prefs::GetRecord<std::set<int>>("record")); }), 1);
+    Prefs::SetRecord("record", std::vector<int>{1, 2});
+    EXPECT_EQ(parsesOf([] { Prefs::GetRecord<std::vector<int>>("record"); }), 0);
+    Prefs::SetRecord("record", std::vector<int>{3});
+    EXPECT_EQ(parsesOf([] { EXPECT_EQ(Prefs::GetRecord<std::vector<int>>("record")->front(), 3); }), 1);
+    Prefs::SetString("record", "{");
+    EXPECT_EQ(parsesOf([] { EXPECT_FALSE(Prefs::GetRecord<std::vector<int>>("record")); }), 1);
+    Prefs::SetInt("record", 4);
+    EXPECT_EQ(parsesOf([] { EXPECT_FALSE(Prefs::GetRecord<std::vector<int>>("record")); }), 0);
+    Prefs::SetRecord("record", std::vector<int>{5});
+    Prefs::DeleteKey("record");
+    EXPECT_EQ(parsesOf([] { EXPECT_FALSE(Prefs::GetRecord<std::vector<int>>("record")); }), 0);
+    Prefs::SetRecord("record", std::vector<int>{6});
+    EXPECT_EQ(Prefs::GetRecord<std::vector<int>>("record")->front(), 6);
+    Prefs::DeleteAll();
+    EXPECT_FALSE(Prefs::GetRecord<std::vector<int>>("record"));
+    Prefs::SetRecord("record", std::vector<int>{7});
+    device.Restart();
+    EXPECT_EQ(parsesOf([] { EXPECT_EQ(Prefs::GetRecord<std::vector<int>>("record")->front(), 7); }), 1);
+}
+
 TEST(Prefs, AWholeNumberStoredOutOfRangeSaturates) {
     const std::pair<int64_t, int> cases[] = {{2147483648, 1'000'000'000},
                                              {4294967396, 1'000'000'000},
@@ -298,9 +329,10 @@ TEST(Device, AnswersComeOnLaterFramesAndFailAlone) {
     EXPECT_EQ(order, "!alateb");
 }
 
+// The time limit only guards against a hang: on this machine the answer comes at once, also when it is busy.
 platform::HttpResponse Fetch(TestDevice& device, const std::string& url) {
     std::optional<platform::HttpResponse> answer;
-    device->Web().Send({.url = url, .timeoutSeconds = 5}, [&](const auto& response) { answer = response; });
+    device->Web().Send({.url = url, .timeoutSeconds = 120}, [&](const auto& response) { answer = response; });
     while (!answer) device.RunFrame();
     return *answer;
 }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/TestDevice.h"
 #include "platform/services/Services.h"
@@ -159,6 +160,43 @@ TEST(StandIns, ABadSwitchLeavesTheDefaultAndSparesTheOthers) {
     EXPECT_EQ(Services::Setting("key"), "");
     EXPECT_FALSE(StandIns::Current().switches.IsOn("store"));
     EXPECT_THROW(StandIns::SetSwitch(device.Folder(), "onlin", false), std::invalid_argument);
+}
+
+// Every control character of outside text, NUL among them, reaches the log as an escape, and the rest of the line
+// follows it: written directly, through the message of a refused switch, and through that of an unreadable record.
+TEST(StandIns, OutsideTextReachesTheLogWholeWithItsControlsEscaped) {
+    const std::pair<std::string, std::string> controls[] = {
+        {std::string(1, '\0'), "\\x00"},
+        {"\x01", "\\x01"},
+        {"\b", "\\x08"},
+        {"\t", "\\t"},
+        {"\n", "\\n"},
+        {"\r", "\\r"},
+        {"\x1b[2J", "\\x1b[2J"},
+        {"\x7f", "\\x7f"},
+        {"\u0085", "\\u0085"},
+        {"\u2028", "\\u2028"},
+        {"\u202e", "\\u202e"},
+    };
+    TestDevice device;
+    Log::SetVerbose(true);
+    for (const auto& [raw, escaped] : controls) {
+        const std::string key = "a" + raw + "b";
+        const std::string quoted = Json(key).Dump();
+        Files::Replace(Files::DataPath("services.json"), fmt::format("{{{}: true}}", quoted));
+        testing::internal::CaptureStderr();
+        Log::Info("said {}", key);
+        device.Restart();
+        using Counts = std::map<std::string, int>;
+        EXPECT_FALSE(Json::TryRead<Counts>(fmt::format("{{{}: \"x\"}}", quoted), "record"));
+        const std::string log = testing::internal::GetCapturedStderr();
+        const std::string shown = "a" + escaped + "b";
+        EXPECT_THAT(log, testing::HasSubstr("said " + shown + "\n")) << shown;
+        EXPECT_THAT(log, testing::HasSubstr("there is no switch \"" + shown + "\"\n")) << shown;
+        EXPECT_THAT(log, testing::HasSubstr("record: " + shown + ": expected an integer\n")) << shown;
+        EXPECT_THAT(log, testing::Not(testing::HasSubstr(key))) << shown;
+    }
+    Log::SetVerbose(false);
 }
 
 TEST(StandInNotifications, ADamagedEntryCostsOnlyItself) {

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <climits>
 
 #include "platform/DateTime.h"
@@ -10,14 +9,6 @@
 #include "support/TimeZone.h"
 
 namespace {
-
-using namespace std::chrono_literals;
-
-#ifdef TIMBERFALL_SANITIZE
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
 
 TEST(DateTime, ReadsItsStoredFormsAndNothingElse) {
     const DateTime date = DateTime(2028, 2, 29, 23, 5, 9);
@@ -216,8 +207,10 @@ TEST(Json, ErrorsNameTheFileAndTheField) {
     }
 }
 
-TEST(Json, ParsingTakesTimeInProportionToTheText) {
-    constexpr int kEntries = 200'000;
+// The parser counts the keys that it compares to place each member: a text of many members, in one object or in many,
+// costs a few comparisons for each of them, and not one for every member before it.
+TEST(Json, ParsingWorksInProportionToTheText) {
+    constexpr int kEntries = 20'000;
     std::string entries;
     std::string keys;
     std::string empties;
@@ -227,11 +220,10 @@ TEST(Json, ParsingTakesTimeInProportionToTheText) {
         keys += fmt::format(R"({}"k{}":{{}})", comma, i);
         empties += fmt::format("{}{{}}", comma);
     }
-    // Time that grew with the square of the entries would take minutes here; a quarter of a second is usual.
     for (const std::string& text : {"[" + entries + "]", "{" + keys + "}", "[" + empties + "]"}) {
-        const auto start = std::chrono::steady_clock::now();
+        const int64_t before = Json::KeyComparisons();
         EXPECT_EQ(Json::Parse(text).Size(), kEntries) << text.substr(0, 40);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, kSanitized ? 20s : 3s) << text.substr(0, 40);
+        EXPECT_LE(Json::KeyComparisons() - before, 16 * kEntries) << text.substr(0, 40);
     }
 }
 

@@ -29,7 +29,9 @@ public:
     }
 
     std::string Url() const { return fmt::format("http://127.0.0.1:{}/", ntohs(address_.sin_port)); }
-    bool HasAnswered() const { return request_.wait_for(std::chrono::milliseconds(2)) == std::future_status::ready; }
+    // Waits a little for it, so that a frame loop that asks gives a busy machine's server the time to answer: an answer
+    // that is there ends the wait at once.
+    bool HasAnswered() const { return request_.wait_for(std::chrono::milliseconds(50)) == std::future_status::ready; }
     const std::string& Request() const { return request_.get(); }
 
 private:

@@ -1,12 +1,11 @@
 #include <gmock/gmock.h>
 
-#include <chrono>
-
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/Statistic.h"
 #include "core/save/PlayerDataManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Fonts.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
@@ -326,17 +325,26 @@ TEST_F(Lobby, ANameTooLongForThePlateIsCutShortAndAllOfItStaysStored) {
     EXPECT_EQ(player.Pref<std::string>("_PlayerName"), stored);
 }
 
-TEST_F(Lobby, AStoredNameOfThousandsOfCharactersIsFittedInTimeThatGrowsWithIt) {
+// The shaper's own count of its work, against that of a lobby with a short name: fitting a long name shapes it a
+// number of times that does not grow with it (15 to 17 for these), never once for each character cut.
+TEST_F(Lobby, AStoredNameOfThousandsOfCharactersIsFittedWithWorkThatGrowsWithIt) {
+    constexpr int64_t kShapingsOfALongName = 25;
+    const auto shapedAtTheLobby = [&](const std::string& stored) {
+        player.SetPref("_PlayerName", stored);
+        const int64_t before = Fonts::ShapedCharacters();
+        EnterAt(3);
+        return Fonts::ShapedCharacters() - before;
+    };
+    const int64_t usual = shapedAtTheLobby("Ana");
+    player.Quit();
     const auto repeated = [](std::string_view part) {
         std::string name;
         while (name.size() < 12000) name += part;
         return name;
     };
     for (const std::string& stored : {repeated("Ana María de la Cruz "), repeated("W"), repeated("山田花子")}) {
-        player.SetPref("_PlayerName", stored);
-        const auto start = std::chrono::steady_clock::now();
-        EnterAt(3);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << stored.substr(0, 20);
+        EXPECT_LE(shapedAtTheLobby(stored) - usual, kShapingsOfALongName * int64_t{Strings::Length(stored)})
+            << stored.substr(0, 20);
         const Text& label = PlateName();
         EXPECT_THAT(label.PlainValue(), testing::StartsWith(stored.substr(0, 3)));
         EXPECT_THAT(label.PlainValue(), testing::EndsWith("…"));

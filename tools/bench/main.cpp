@@ -4,6 +4,7 @@
 
 #include "bench/Report.h"
 #include "bench/Scenarios.h"
+#include "platform/Log.h"
 
 int main(int argc, char** argv) {
     CLI::App command("Measures the game against its performance targets: see docs/performance.md.", "bench");
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
         CLI11_PARSE(command, argc, argv);
         return !command.get_subcommands().empty() || PrintReport(runs) ? 0 : 1;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "bench: {}\n", error.what());
+        fmt::print(stderr, "bench: {}\n", Log::Escaped(error.what()));
         return 2;
     }
 }

@@ -60,7 +60,9 @@ void Switches::Check(std::string_view name, const Json& value) {
         return;
     }
     const auto allowed = AllowedValues().find(name);
-    if (allowed == AllowedValues().end()) throw std::invalid_argument(fmt::format("there is no switch \"{}\"", name));
+    // The name may come from services.json, and the message is kept as a C string, which a NUL would end.
+    if (allowed == AllowedValues().end())
+        throw std::invalid_argument(fmt::format("there is no switch \"{}\"", Log::Escaped(name)));
     if (std::ranges::count(allowed->second.Items(), value) == 0) {
         throw std::invalid_argument(fmt::format("\"{}\" must be one of {}", name, allowed->second.Dump()));
     }
