@@ -29,6 +29,14 @@ CLI::Validator NotEmpty() {
             ""};
 }
 
+CLI::Validator Unsigned64() {
+    return {[](const std::string& value) {
+                return Strings::ParseUnsignedLong(value) ? std::string()
+                                                         : std::string("expected a whole number from 0 to 2^64 - 1");
+            },
+            "UINT64"};
+}
+
 void AddGameOptions(CLI::App& command, GameOptions& options) {
     command.set_version_flag("--version", "Timberfall " TIMBERFALL_VERSION);
     command.add_option("--data-dir", options.device.dataDir, "The folder for saves and settings")->check(NotEmpty());
@@ -47,7 +55,7 @@ std::optional<int> ParseCommandLine(CLI::App& command, int argc, char** argv) {
     } catch (const CLI::Success& answered) {
         return command.exit(answered);
     } catch (const CLI::ParseError& error) {
-        fmt::print(stderr, "{}: {} (see --help)\n", command.get_name(), error.what());
+        fmt::print(stderr, "{}: {} (see --help)\n", command.get_name(), Log::Escaped(error.what()));
         return 2;
     }
 }

@@ -12,6 +12,8 @@ class Validator;
 
 // Refuses an empty value, which would otherwise pass for a missing option.
 CLI::Validator NotEmpty();
+// Refuses what is no whole number from 0 to 2^64 - 1, such as a seed of -1, which would otherwise wrap round.
+CLI::Validator Unsigned64();
 
 // --version, --data-dir, --size, --developer and --verbose.
 void AddGameOptions(CLI::App& command, GameOptions& options);

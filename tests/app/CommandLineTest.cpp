@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 
 #include "app/CommandLine.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Strings.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -12,7 +18,8 @@ TEST(CommandLine, RefusesEachBadValueWithOneLineThatNamesTheOption) {
                                                                                        {"--size", ""},
                                                                                        {"--size", "100x960"},
                                                                                        {"--size", "540x960x2"},
-                                                                                       {"--nonsense"}}) {
+                                                                                       {"--nonsense"},
+                                                                                       {"--non\nsense\x1b[2J"}}) {
         std::vector<char*> argv{const_cast<char*>("timberfall")};
         for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
         GameOptions options;
@@ -23,7 +30,94 @@ TEST(CommandLine, RefusesEachBadValueWithOneLineThatNamesTheOption) {
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(status, 2) << words.front();
         EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
-        EXPECT_THAT(said, testing::HasSubstr(words.front().substr(0, words.front().find('=')))) << said;
+        EXPECT_THAT(said, testing::HasSubstr(Log::Escaped(words.front().substr(0, words.front().find('='))))) << said;
+    }
+}
+
+struct Outcome {
+    int status = 0;
+    std::string said;
+};
+
+// One of the programs beside this one, with no input, and what it wrote to standard error.
+Outcome RunProgram(const std::string& program, const std::vector<std::string>& words) {
+    const TemporaryFolder folder;
+    // With no display, the game's window is drawn off the screen.
+    std::string line = "SDL_VIDEODRIVER=offscreen " +
+                       (std::filesystem::read_symlink("/proc/self/exe").parent_path() / program).string();
+    for (const std::string& word : words) line += " '" + Strings::Replace(word, "'", "'\\''") + "'";
+    line += " </dev/null >/dev/null 2>" + (folder.path / "said").string();
+    const int status = std::system(line.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Files::Read(folder.path / "said").value_or("")};
+}
+
+// Every option of every program, with each kind of bad value: each ends the program before it starts, with one line
+// that names the option (the level tool, for authors, adds a line that points to --help).
+TEST(CommandLine, EveryProgramRefusesEachBadValueOfEachOptionWithOneLine) {
+    struct Case {
+        std::vector<std::string> words;
+        std::string named;
+    };
+    const std::vector<Case> shared = {{{"--data-dir", ""}, "--data-dir"},
+                                      {{"--size", ""}, "--size"},
+                                      {{"--size", "540"}, "--size"},
+                                      {{"--size", "100x960"}, "--size"},
+                                      {{"--size", "540x99999999999"}, "--size"},
+                                      {{"--size", "-540x960"}, "--size"},
+                                      {{"--size", "540x960x2"}, "--size"},
+                                      {{"--size"}, "--size"},
+                                      {{"--nonsense"}, "--nonsense"},
+                                      {{"--verbose=maybe"}, "--verbose"}};
+    const std::vector<Case> playtest = {{{"--seed", "-1"}, "--seed"},
+                                        {{"--seed", "18446744073709551616"}, "--seed"},
+                                        {{"--seed", "1.5"}, "--seed"},
+                                        {{"--seed", "seven"}, "--seed"},
+                                        {{"--seed", ""}, "--seed"},
+                                        {{"--now", "noon"}, "--now"},
+                                        {{"--now", "2026-13-01T00:00:00"}, "--now"},
+                                        {{"--now", ""}, "--now"},
+                                        {{"--minigame", "golf"}, "--minigame"},
+                                        {{"/nonexistent/script"}, "script"},
+                                        {{"/"}, "script"}};
+    const std::vector<Case> minigames = {{{"golf"}, "game"}, {{}, "game"}};
+    const std::vector<Case> levels = {{{"solve", "--seed", "-1"}, "--seed"},
+                                      {{"solve", "--seed", "18446744073709551616"}, "--seed"},
+                                      {{"rate", "--games", "0"}, "--games"},
+                                      {{"generate", "--pieces", "2", "-o", "x.json"}, "--pieces"},
+                                      {{"furnish", "a.json", "--spare", "7", "-o", "x.json"}, "--spare"},
+                                      {{"furnish", "a.json", "--special", "fire", "-o", "x.json"}, "--special"},
+                                      {{"sheet", "--columns", "0", "-o", "x.svg"}, "--columns"},
+                                      {{"fly"}, "subcommand"}};
+    const auto refuses = [](const std::string& program, std::vector<std::string> prefix, const Case& bad,
+                            bool oneLine) {
+        prefix.insert(prefix.end(), bad.words.begin(), bad.words.end());
+        const Outcome outcome = RunProgram(program, prefix);
+        const std::string what = program + " " + Strings::Join(prefix, " ");
+        EXPECT_NE(outcome.status, 0) << what;
+        if (oneLine) EXPECT_EQ(outcome.status, 2) << what;
+        if (oneLine) EXPECT_EQ(std::ranges::count(outcome.said, '\n'), 1) << what << ": " << outcome.said;
+        EXPECT_THAT(outcome.said, testing::HasSubstr(bad.named)) << what;
+    };
+    for (const Case& bad : shared) {
+        refuses("timberfall", {}, bad, true);
+        refuses("timberfall-minigames", {"city"}, bad, true);
+        refuses("playtest", {}, bad, true);
+    }
+    refuses("timberfall", {}, {{"--link", ""}, "--link"}, true);
+    for (const Case& bad : playtest) refuses("playtest", {}, bad, true);
+    for (const Case& bad : minigames) refuses("timberfall-minigames", {}, bad, true);
+    for (const Case& bad : levels) refuses("levels", {}, bad, false);
+
+    // A start refused for a folder whose name holds a line break and a terminal's control gives one line, with them
+    // escaped as in the log.
+    for (const auto& [program, words] :
+         {std::pair<std::string, std::vector<std::string>>{"timberfall", {}}, {"timberfall-minigames", {"city"}}}) {
+        std::vector<std::string> refusedFolder = words;
+        refusedFolder.insert(refusedFolder.end(), {"--data-dir", "/proc/a\nb\x1b[2J"});
+        const Outcome refused = RunProgram(program, refusedFolder);
+        EXPECT_EQ(refused.status, 1) << program;
+        EXPECT_EQ(std::ranges::count(refused.said, '\n'), 1) << refused.said;
+        EXPECT_THAT(refused.said, testing::HasSubstr("/proc/a\\nb\\x1b[2J")) << refused.said;
     }
 }
 

@@ -3,7 +3,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/CommandLine.h"
 #include "levels/Commands.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ private:
         return command;
     }
     CLI::App& Seeded(CLI::App& command) {
-        command.add_option("--seed", seed_, "Each seed gives another result");
+        command.add_option("--seed", seed_, "Each seed gives another result")->check(Unsigned64());
         return command;
     }
     CLI::App& Writing(CLI::App& command) {
@@ -103,7 +105,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "levels: {}\n", error.what());
+        fmt::print(stderr, "levels: {}\n", Log::Escaped(error.what()));
         return 1;
     }
 }

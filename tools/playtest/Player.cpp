@@ -104,6 +104,7 @@ void Player::Launch(const std::string& link) {
                                                .size = {options_.width, options_.height},
                                                .developer = options_.developer,
                                                .registerScenes = options_.registerScenes});
+    inFront_ = true;
     Frames(1);
     Until([this] { return !SplashIsUp() || (GameStateName().empty() && CanTap("Consent.accept")); },
           "the end of the splash");
@@ -137,6 +138,9 @@ Game& Player::RunningGame() const {
 }
 
 void Player::SetFocus(bool focused) {
+    RunningGame();
+    if (std::exchange(inFront_, focused) == focused)
+        throw std::runtime_error(focused ? "the game is in front already" : "the game is in the background already");
     RunningGame().Handle({focused ? WindowEvent::Type::FocusGained : WindowEvent::Type::FocusLost});
 }
 

@@ -83,6 +83,7 @@ public:
     // Kills the game and launches it again.
     void Relaunch();
     bool IsRunning() const { return game_ != nullptr; }
+    // Throws when the game is in front, or in the background, already.
     void SetFocus(bool focused);
 
     // Time
@@ -91,19 +92,20 @@ public:
     void Until(const std::string& name, float seconds = kPatience);
     void Until(const std::function<bool()>& condition, const std::string& what, float seconds = kPatience);
 
-    // Input. Points are window pixels from the top left.
+    // Input. Points are window pixels from the top left, inside the window. Tap refuses a control that is hidden,
+    // disabled, covered or still moving.
     void Tap(const std::string& controlId);
     // Waits for the control to be enabled and to stand still, then taps it.
     void WaitAndTap(const std::string& controlId);
     void TapAt(Vec2 point);
     void Drag(Vec2 from, Vec2 to, float seconds);
-    // Ends with Enter.
+    // Into the text field that has the focus, and ends with Enter.
     void Type(const std::string& text);
     // Random taps, double taps, drags and waits; on a board also real moves, and runs of the stored solution.
     void Monkey(int actions);
 
     // Whole moves, each made of taps.
-    // Launches as a player who has reached that stage and seen every introduction, and goes to the lobby.
+    // Launches as a player who has reached that stage (from 1) and seen every introduction, and goes to the lobby.
     void StartAtStage(int stage);
     // From the lobby or from a running stage, solves each of its boards and stops at the win screen.
     void WinStage();
@@ -164,6 +166,8 @@ private:
     static constexpr float kStillPixels = 0.25f;
 
     Game& RunningGame() const;
+    // A press, and its release at `to`, wherever they fall.
+    void Touch(Vec2 from, Vec2 to, float seconds);
     void Frames(int count);
     void EndRun();
     void WithDevice(const std::function<void()>& action);
@@ -195,4 +199,5 @@ private:
     std::vector<std::string> screensMet_, lastScreens_;
     std::unique_ptr<Display> display_;
     std::unique_ptr<Game> game_;
+    bool inFront_ = true;
 };

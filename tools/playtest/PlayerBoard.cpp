@@ -247,8 +247,11 @@ void Player::MakeAnyMove() {
         if (CanGive(HoleNode(hole))) screws.push_back(HolePoint(hole));
         if (IsFree(hole)) free.push_back(HolePoint(hole));
     }
-    for (const auto& points : {screws, free})
-        if (!points.empty()) TapAt(whim_.Pick(points));
+    for (const auto& points : {screws, free}) {
+        if (points.empty()) continue;
+        const Vec2 hole = whim_.Pick(points);
+        Touch(hole, hole, 0);
+    }
 }
 
 void Player::StrikeWithTheWaitingHammer() {
@@ -258,7 +261,10 @@ void Player::StrikeWithTheWaitingHammer() {
     for (const auto& piece : Board().AllAvailableChains)
         if (const auto* skin = piece->Get<BarSkin>())
             bars.push_back(Screen::ToWindow(Camera::Main()->WorldToScreenPoint(skin->Bar()->GetNode().Position())));
-    if (!bars.empty()) TapAt(whim_.Pick(bars));
+    if (!bars.empty()) {
+        const Vec2 bar = whim_.Pick(bars);
+        Touch(bar, bar, 0);
+    }
 }
 
 int Player::FollowSolution(int moves) {

@@ -3,6 +3,7 @@
 
 #include "app/Game.h"
 #include "board/world/WorldAPI.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Inspect.h"
 #include "playtest/Player.h"
 
@@ -16,6 +17,13 @@ std::optional<Inspect::ControlInfo> FindControl(const std::string& id) {
     return std::nullopt;
 }
 
+bool IsTyping() {
+    return std::ranges::any_of(Inspect::Controls(), [](const Inspect::ControlInfo& found) {
+        const auto* field = dynamic_cast<const InputField*>(found.control.Get());
+        return field && field->IsFocused();
+    });
+}
+
 }  // namespace
 
 void Player::Tap(const std::string& controlId) {
@@ -25,7 +33,12 @@ void Player::Tap(const std::string& controlId) {
     if (found && !found->enabled) throw std::runtime_error(controlId + " is disabled");
     const std::optional<Vec2> point = found ? Inspect::Reveal(*found->control) : std::nullopt;
     if (!point) throw std::runtime_error(fmt::format("{} is hidden or covered; {}", controlId, Surroundings()));
+    const Ref<Control> control = found->control;
+    const int activations = control->Activations();
     TapAt(*point);
+    // As on a control that slides in, and is gone from under the finger when it lifts.
+    if (control && control->Activations() == activations)
+        throw std::runtime_error(controlId + " did not take the tap: it moved, or did not answer; press waits for it");
 }
 
 void Player::WaitAndTap(const std::string& controlId) {
@@ -47,7 +60,15 @@ void Player::TapAt(Vec2 point) {
     Drag(point, point, 0);
 }
 
+// The press must come inside the window; the pointer may leave it on the way.
 void Player::Drag(Vec2 from, Vec2 to, float seconds) {
+    if (from.x < 0 || from.y < 0 || from.x >= options_.width || from.y >= options_.height)
+        throw std::runtime_error(
+            fmt::format("{} {} lies outside the window of {}x{}", from.x, from.y, options_.width, options_.height));
+    Touch(from, to, seconds);
+}
+
+void Player::Touch(Vec2 from, Vec2 to, float seconds) {
     const auto pointer = [this](WindowEvent::Type type, Vec2 point) {
         RunningGame().Handle({type, point.x, point.y});
         Frames(1);
@@ -59,6 +80,8 @@ void Player::Drag(Vec2 from, Vec2 to, float seconds) {
 }
 
 void Player::Type(const std::string& text) {
+    RunningGame();
+    if (!IsTyping()) throw std::runtime_error("no text field has the focus; tap one first");
     RunningGame().Handle({.type = WindowEvent::Type::Text, .text = text});
     Frames(1);
     RunningGame().Handle({Enter});
@@ -87,11 +110,11 @@ void Player::Monkey(int actions) {
             MakeAnyMove();
         } else if (roll < 70) {
             const Vec2 point = roll < 35 ? someControl() : onTheBoard();
-            TapAt(point);
-            if (whim_.Range(0, 5) == 0) TapAt(point);
+            Touch(point, point, 0);
+            if (whim_.Range(0, 5) == 0) Touch(point, point, 0);
         } else if (roll < 78) {
             const Vec2 from = anywhere();
-            Drag(from, anywhere(), whim_.Range(0.05f, 0.4f));
+            Touch(from, anywhere(), whim_.Range(0.05f, 0.4f));
         } else {
             Run(whim_.Range(0.1f, 1.5f));
         }

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/flow/GameManager.h"
+#include "core/flow/StageData.h"
 #include "engine/ui/Inspect.h"
 #include "monetisation/sales/UINoAds.h"
 #include "playtest/Player.h"
@@ -62,6 +63,8 @@ bool IsMapMoving() {
 }  // namespace
 
 void Player::StartAtStage(int stage) {
+    if (stage < 1 || stage > StageData::kHighestStage)
+        throw std::runtime_error(fmt::format("a stage is from 1 to {}", StageData::kHighestStage));
     SetPref("DisplayStage", stage);
     SetPref("StagePass", stage - 1);
     SkipIntroductions();

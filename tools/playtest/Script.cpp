@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/Log.h"
 #include "platform/Strings.h"
 #include "playtest/Player.h"
 
@@ -16,6 +17,11 @@ public:
     bool Empty() const { return rest_.empty(); }
     bool NextIsNumber() const { return Strings::ParseDouble(Peek()).has_value(); }
     std::string Rest() { return std::exchange(rest_, {}); }
+    // The rest of the line, which must hold something.
+    std::string Text() {
+        if (Empty()) throw std::runtime_error("an argument is missing");
+        return Rest();
+    }
     std::string Word() {
         if (Empty()) throw std::runtime_error("an argument is missing");
         std::string word = Peek();
@@ -35,7 +41,7 @@ public:
         return static_cast<float>(seconds);
     }
     Vec2 Point() { return Vec2{Number(), Number()}; }
-    Json Value() { return Json::Parse(Rest(), "the value"); }
+    Json Value() { return Json::Parse(Text(), "the value"); }
 
 private:
     static std::string WithoutComment(const std::string& line) {
@@ -125,7 +131,7 @@ const std::map<std::string, Command> kCommands = {
     {"tap", [](Player& p, Arguments& args) { args.NextIsNumber() ? p.TapAt(args.Point()) : p.Tap(args.Word()); }},
     {"press", [](Player& p, Arguments& args) { p.WaitAndTap(args.Word()); }},
     {"drag", Drag},
-    {"type", [](Player& p, Arguments& args) { p.Type(args.Rest()); }},
+    {"type", [](Player& p, Arguments& args) { p.Type(args.Text()); }},
     {"board", [](Player& p, Arguments& args) { p.StartOnBoard(args.Integer()); }},
     {"hole", [](Player& p, Arguments& args) { p.Hole(HoleOf(p, args)); }},
     {"move", Move},
@@ -136,7 +142,7 @@ const std::map<std::string, Command> kCommands = {
     {"dismiss", Dismiss},
     {"lobby", [](Player& p, Arguments&) { p.ReturnToLobby(); }},
     {"monkey", [](Player& p, Arguments& args) { p.Monkey(args.Count()); }},
-    {"shot", [](Player& p, Arguments& args) { p.Shot(args.Rest()); }},
+    {"shot", [](Player& p, Arguments& args) { p.Shot(args.Text()); }},
 };
 
 Json Answer(Player& player, Arguments& args) {
@@ -159,6 +165,11 @@ std::optional<Json> RunCommand(Player& player, const std::string& line) {
     Arguments args(line);
     if (args.Empty()) return std::nullopt;
     try {
+        // No command takes one, and an answer, as the log, would be cut or broken by it.
+        const auto control =
+            std::ranges::find_if(line, [](unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7f; });
+        if (control != line.end() && !(*control == '\r' && control + 1 == line.end()))
+            throw std::runtime_error("the line holds a control character: " + Log::Escaped(line));
         return Answer(player, args);
     } catch (const std::exception& error) {
         return Json::Object({{"ok", false}, {"error", error.what()}});

@@ -7,20 +7,39 @@
 #include "app/CommandLine.h"
 #include "app/minigames/MiniGames.h"
 #include "engine/scene/Faults.h"
+#include "platform/Log.h"
 #include "playtest/Player.h"
 #include "playtest/Script.h"
 
 namespace {
 
+// Far more than any command needs, also a preference that holds a large record.
+constexpr size_t kLongestLine = 1 << 20;
+
+// False at the end of the script. Throws on a line that is longer than the longest, as from a file with no line breaks.
+bool ReadLine(std::istream& script, std::string& line) {
+    line.clear();
+    for (int c; (c = script.get()) != '\n';) {
+        if (c == std::char_traits<char>::eof()) return !line.empty();
+        if (line.size() == kLongestLine)
+            throw std::runtime_error(fmt::format("a line of the script is longer than {} bytes", kLongestLine));
+        line += static_cast<char>(c);
+    }
+    return true;
+}
+
 bool Play(const PlayerOptions& options, std::istream& script) {
     Player player(options);
     bool clean = true;
-    for (std::string line; std::getline(script, line);) {
+    bool commanded = false;
+    for (std::string line; ReadLine(script, line);) {
         const std::optional<Json> answer = RunCommand(player, line);
         if (!answer) continue;
+        commanded = true;
         std::cout << answer->Dump() << std::endl;
         clean = clean && (*answer)["ok"].AsBool() && (*answer)["faults"].Size() == 0;
     }
+    if (!commanded) throw std::runtime_error("the script holds no command");
     if (player.IsRunning()) player.Quit();
     return clean && Faults::Take().empty();
 }
@@ -41,7 +60,7 @@ int main(int argc, char** argv) {
             options.utcNow = *now;
         },
         "The clock at the start, in UTC");
-    command.add_option("--seed", options.seed, "The seed of the random numbers");
+    command.add_option("--seed", options.seed, "The seed of the random numbers")->check(Unsigned64());
     command
         .add_option_function<std::string>(
             "--minigame", [&](const std::string& name) { options.registerScenes = MiniGameScenes(name); },
@@ -58,7 +77,7 @@ int main(int argc, char** argv) {
         std::ifstream file(script);
         return Play(options, script.empty() ? std::cin : file) ? 0 : 1;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "playtest: {}\n", error.what());
+        fmt::print(stderr, "playtest: {}\n", Log::Escaped(error.what()));
         return 1;
     }
 }

@@ -4,11 +4,6 @@
 
 #include "platform/Prefs.h"
 
-namespace {
-// Far beyond any real save, and low enough that the stars of every passed stage can be written out at the start.
-constexpr int kHighestStage = 999'999;
-}  // namespace
-
 StageData StageData::FromJson(const Json& json) {
     StageData set;
     for (const Json& levels : json["Stages"].Items()) {

@@ -18,6 +18,10 @@ struct StageData {
     // From {"StartLoopLevel": 1, "Stages": [[1], [2, 3]]}. Throws on an empty stage or a loop start outside the set.
     static StageData FromJson(const Json& json);
 
+    // Where the display stage stops: far beyond any real save, and low enough that the stars of every passed stage can
+    // be written out at the start.
+    static constexpr int kHighestStage = 999'999;
+
     // From 1: the number that the player sees, and that unlocks features. It keeps growing past the last stage.
     static int DisplayStage() { return GetDisplayStage(); }
     static int GetDisplayStage();

@@ -33,7 +33,9 @@ void Control::OnPointerUp(const PointerEvent&) {
 }
 
 void Control::OnPointerClick(const PointerEvent&) {
-    if (IsUsable()) Activate();
+    if (!IsUsable()) return;
+    ++activations_;
+    Activate();
 }
 
 void Control::OnDisable() {

@@ -13,6 +13,8 @@ public:
     // Also asks the canvas groups above.
     bool IsUsable() const;
     bool IsPressed() const { return pressed_; }
+    // How often a click has reached it while it was usable.
+    int Activations() const { return activations_; }
 
     // Gives it the id "<owner's class>.<field>", by which scripts find it.
     void Identify(const Component& owner, std::string_view field);
@@ -44,4 +46,5 @@ private:
     float hitPadding_ = 0;
     bool interactable_ = true;
     bool pressed_ = false;
+    int activations_ = 0;
 };
