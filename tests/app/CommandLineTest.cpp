@@ -52,7 +52,7 @@ Outcome RunProgram(const std::string& program, const std::vector<std::string>& w
 }
 
 // Every option of every program, with each kind of bad value: each ends the program before it starts, with one line
-// that names the option (the level tool, for authors, adds a line that points to --help).
+// that names the option (the level tool and bench, for authors, add a line that points to --help).
 TEST(CommandLine, EveryProgramRefusesEachBadValueOfEachOptionWithOneLine) {
     struct Case {
         std::vector<std::string> words;
@@ -88,6 +88,9 @@ TEST(CommandLine, EveryProgramRefusesEachBadValueOfEachOptionWithOneLine) {
                                       {{"furnish", "a.json", "--special", "fire", "-o", "x.json"}, "--special"},
                                       {{"sheet", "--columns", "0", "-o", "x.svg"}, "--columns"},
                                       {{"fly"}, "subcommand"}};
+    const std::vector<Case> bench = {{{"--runs", "0"}, "--runs"},   {{"--runs", "-1"}, "--runs"},
+                                     {{"--runs", "1.5"}, "--runs"}, {{"--runs", "99999999999"}, "--runs"},
+                                     {{"--runs"}, "--runs"},        {{"fly"}, "fly"}};
     const auto refuses = [](const std::string& program, std::vector<std::string> prefix, const Case& bad,
                             bool oneLine) {
         prefix.insert(prefix.end(), bad.words.begin(), bad.words.end());
@@ -107,6 +110,7 @@ TEST(CommandLine, EveryProgramRefusesEachBadValueOfEachOptionWithOneLine) {
     for (const Case& bad : playtest) refuses("playtest", {}, bad, true);
     for (const Case& bad : minigames) refuses("timberfall-minigames", {}, bad, true);
     for (const Case& bad : levels) refuses("levels", {}, bad, false);
+    for (const Case& bad : bench) refuses("bench", {}, bad, false);
 
     // A start refused for a folder whose name holds a line break and a terminal's control gives one line, with them
     // escaped as in the log.
