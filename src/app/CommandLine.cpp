@@ -2,6 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <span>
+
+#include "app/Desktop.h"
+#include "platform/LinkInbox.h"
 #include "platform/Log.h"
 #include "platform/Strings.h"
 
@@ -24,6 +29,14 @@ Window::Pixels ParseSize(const std::string& text) {
 
 }  // namespace
 
+CLI::Validator IsLink() {
+    return {[](const std::string& link) {
+                const auto problem = platform::LinkInbox::Problem(link);
+                return problem ? fmt::format("expected a link, and {}", *problem) : "";
+            },
+            "LINK"};
+}
+
 CLI::Validator NotEmpty() {
     return {[](const std::string& value) { return value.empty() ? std::string("expected a value, not nothing") : ""; },
             ""};
@@ -36,6 +49,8 @@ void AddGameOptions(CLI::App& command, GameOptions& options) {
         "--size", [&options](const std::string& text) { options.size = ParseSize(text); },
         "The window's size (540x960)");
     command.add_flag("--developer", options.developer, "Show the level picker");
+    command.add_flag("--desktop", options.fromDesktop,
+                     "Started from the desktop: a reason not to start also shows in a message box");
     command.add_flag_callback(
         "--verbose", [] { Log::SetVerbose(true); }, "Keep the log on");
 }
@@ -47,7 +62,9 @@ std::optional<int> ParseCommandLine(CLI::App& command, int argc, char** argv) {
     } catch (const CLI::Success& answered) {
         return command.exit(answered);
     } catch (const CLI::ParseError& error) {
-        fmt::print(stderr, "{}: {} (see --help)\n", command.get_name(), error.what());
+        const bool fromDesktop = std::ranges::count(std::span(argv, argc), std::string_view("--desktop")) > 0;
+        Refuse(command.get_name(), fmt::format("{} (see --help)", error.what()), platform::Refusal::BadCommandLine,
+               fromDesktop);
         return 2;
     }
 }

@@ -11,6 +11,8 @@ struct GameOptions {
     platform::DeviceOptions device;
     Window::Pixels size{540, 960};
     bool developer = false;
+    // Started from the desktop entry: a reason not to start also shows in a message box.
+    bool fromDesktop = false;
     // Registers the scenes; the one with build index 0 is loaded first.
     std::function<void()> registerScenes;
 };

@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     CLI::App command("A puzzle of wooden bars and screws.", "timberfall");
     AddGameOptions(command, options);
     command.add_option("--link,link", options.device.link, "Open as from this link, such as timberfall://open?ingame")
-        ->check(NotEmpty());
+        ->check(IsLink());
     if (const auto status = ParseCommandLine(command, argc, argv)) return *status;
-    return PlayInWindow("Timberfall", options);
+    return PlayInWindow("timberfall", "Timberfall", options);
 }

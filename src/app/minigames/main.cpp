@@ -14,5 +14,5 @@ int main(int argc, char** argv) {
 
     options.registerScenes = MiniGameScenes(name);
     options.device.defaultFolder = "timberfall-minigames/" + name;
-    return PlayInWindow("Timberfall mini-games", options);
+    return PlayInWindow("timberfall-minigames", "Timberfall mini-games", options);
 }
