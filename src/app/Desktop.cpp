@@ -57,7 +57,10 @@ void RunFrames(Game& game, Window& window, Renderer& renderer) {
     while (!game.QuitRequested() && !LoadingFault()) {
         for (const WindowEvent& event : window.PollEvents(window.IsMinimised() ? kMinimisedPollMilliseconds : 0))
             game.Handle(event);
-        if (window.IsMinimised()) continue;
+        if (window.IsMinimised()) {
+            game.HearLaterStarts();
+            continue;
+        }
 
         const Clock::time_point now = Clock::now();
         const Window::Pixels size = window.PixelSize();

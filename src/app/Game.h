@@ -25,6 +25,8 @@ public:
     void Handle(const WindowEvent& event);
     void Step(float seconds);
     bool QuitRequested() const { return world_.QuitRequested(); }
+    // Between frames, as while the window is minimised: what later starts hand over (Device::HearLaterStarts).
+    void HearLaterStarts() { device_.HearLaterStarts(); }
 
     // One of these two comes last: the orderly exit, or the end of a killed process.
     void Quit() { world_.Quit(); }

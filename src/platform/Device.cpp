@@ -216,12 +216,7 @@ bool Device::RunWasKilled() {
 
 void Device::BeginFrame(const std::function<void(const std::exception&)>& onFault) {
     http_->Poll();
-    if (inbox_) {
-        for (const std::string& link : inbox_->Take()) {
-            if (!link.empty()) standIns_->links.Activate(link);
-            if (options_.comeToFront) options_.comeToFront();
-        }
-    }
+    HearLaterStarts();
     // Taken out first: what an answer posts belongs to a later frame.
     std::vector<Answer> due;
     const double now = Uptime();
@@ -233,6 +228,14 @@ void Device::BeginFrame(const std::function<void(const std::exception&)>& onFaul
         } catch (const std::exception& error) {
             onFault ? onFault(error) : Log::Error("a service's answer failed: {}", error.what());
         }
+    }
+}
+
+void Device::HearLaterStarts() {
+    if (!inbox_) return;
+    for (const std::string& link : inbox_->Take()) {
+        if (!link.empty()) standIns_->links.Activate(link);
+        if (options_.comeToFront) options_.comeToFront();
     }
 }
 

@@ -73,6 +73,8 @@ public:
 
     // Delivers the answers that have fallen due. An exception from one goes to `onFault` and stops no other.
     void BeginFrame(const std::function<void(const std::exception&)>& onFault = {});
+    // Takes what later starts on the folder handed over; BeginFrame does. The links are handled on the next frame.
+    void HearLaterStarts();
     // Commits the frame's preferences. If the disk refuses, they stay in memory and are tried again. If the data folder
     // was removed, or another program changed one of the files that the game keeps, it is written again from memory.
     void EndFrame();
