@@ -285,6 +285,18 @@ TEST(LinkInbox, ALinkThatComesBeforeTheGameListensWaitsForIt) {
     EXPECT_EQ(heard, std::vector<std::string>{kLink});
 }
 
+TEST(LinkInbox, AGameWhoseFolderWasRemovedListensAgainWhereItWritesItAgain) {
+    TemporaryFolder root;
+    platform::Device game(Attended(root.path));
+    platform::StandIns::Current().notifications.Send({.title = "t", .deliveryTime = DateTime(2027, 1, 1)});
+    RunFrame(game);
+    fs::remove_all(root.path);
+    RunFrame(game);
+    ASSERT_GT(game.Rewrites(), 0);
+    std::future<Handed> handed = HandOverLater(root.path, kLink);
+    EXPECT_EQ(PlayUntil(game, handed), Handed::Taken);
+}
+
 TEST(LinkInbox, AStartThatIsNoPersonsNeverHandsOver) {
     TemporaryFolder root;
     ChildProcess first([&](const ChildProcess::Say& say) { PlayFirst(root.path, say); });
