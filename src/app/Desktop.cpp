@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <chrono>
 #include <thread>
 
@@ -80,7 +81,9 @@ int Refuse(const std::string& program, const std::string& line, std::optional<pl
            bool fromDesktop) {
     fmt::print(stderr, "{}: {}\n", program, line);
     if (fromDesktop) {
-        const std::string text = refusal ? fmt::format("{}.\n\n{}", line, platform::Remedy(*refusal)) : line;
+        // A sentence of its own there.
+        std::string text = refusal ? fmt::format("{}.\n\n{}", line, platform::Remedy(*refusal)) : line;
+        if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
         Window::ShowMessage("Timberfall did not start", text);
     }
     return 1;
