@@ -108,8 +108,8 @@ int PlayInWindow(const std::string& program, const std::string& title, GameOptio
         game.Quit();
         return 0;
     } catch (const platform::HandedOver& handed) {
-        fmt::print("{}: the game that runs on {} took the link, and came to the front\n", program,
-                   handed.Folder().string());
+        fmt::print("{}: the game that runs on {} {}came to the front\n", program, handed.Folder().string(),
+                   options.device.link.empty() ? "" : "took the link, and ");
         return 0;
     } catch (const platform::RefusedStart& refused) {
         return Refuse(program, refused.what(), refused.Why(), options.fromDesktop);

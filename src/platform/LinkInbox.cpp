@@ -20,7 +20,7 @@
 namespace platform {
 namespace {
 
-constexpr int kBacklog = 16;
+constexpr size_t kBacklog = 16;
 // A start that has connected but says nothing for this many frames is let go.
 constexpr int kPatientLooks = 600;
 constexpr std::string_view kTaken = "taken\n";
@@ -116,7 +116,7 @@ void LinkInbox::Listen() {
     }
     Socket listening;
     if (!address || listening < 0 || bind(listening, address.Get(), address.Size()) != 0 ||
-        listen(listening, kBacklog) != 0) {
+        listen(listening, static_cast<int>(kBacklog)) != 0) {
         Log::Error("cannot listen for links in {}, and a later start there is refused: {}", folder_.string(),
                    std::strerror(errno));
         return;
@@ -133,7 +133,8 @@ bool LinkInbox::IsInPlace() const {
 std::vector<std::string> LinkInbox::Take() {
     std::vector<std::string> heard;
     if (socket_ < 0) return heard;
-    for (int count = 0; count < kBacklog; ++count) {
+    // More wait in the system's queue, and those beyond it are told to try again.
+    while (callers_.size() < kBacklog) {
         const int caller = accept4(socket_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (caller < 0) break;
         if (IsOurs(caller)) {
@@ -166,7 +167,7 @@ std::optional<std::string> LinkInbox::Hear(Caller& caller) {
         } else if (got < 0 && errno == EINTR) {
             continue;
         } else if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            return ++caller.looks < kPatientLooks ? std::nullopt : letGo("said nothing, and was let go");
+            return ++caller.looks < kPatientLooks ? std::nullopt : letGo("said no whole link in time, and was let go");
         } else {
             return letGo("went away before it had handed its link over");
         }

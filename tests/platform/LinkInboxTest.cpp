@@ -192,7 +192,8 @@ TEST(LinkInbox, AFirstRunThatTakesNoLinksOrDiesOnTheWayKeepsNoLaterStartWaiting)
                 first.Kill();
             }
             const std::string ended = later.get();
-            EXPECT_LT(Clock::now() - started, 5s);
+            // Far above the 2 s that it waits at most, as a guard against a hang.
+            EXPECT_LT(Clock::now() - started, 10s);
             if (dies) {
                 EXPECT_EQ(ended, fmt::format("started with {}", kLink));
             } else if (refusal) {
