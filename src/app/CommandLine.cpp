@@ -49,10 +49,13 @@ void AddGameOptions(CLI::App& command, GameOptions& options) {
         "--size", [&options](const std::string& text) { options.size = ParseSize(text); },
         "The window's size (540x960)");
     command.add_flag("--developer", options.developer, "Show the level picker");
-    command.add_flag("--desktop", options.fromDesktop,
-                     "Started from the desktop: a reason not to start also shows in a message box");
     command.add_flag_callback(
         "--verbose", [] { Log::SetVerbose(true); }, "Keep the log on");
+}
+
+void AddDesktopOptions(CLI::App& command, GameOptions& options) {
+    command.add_flag("--desktop", options.fromDesktop,
+                     "Started from the desktop: a reason not to start also shows in a message box");
 }
 
 std::optional<int> ParseCommandLine(CLI::App& command, int argc, char** argv) {
@@ -62,7 +65,8 @@ std::optional<int> ParseCommandLine(CLI::App& command, int argc, char** argv) {
     } catch (const CLI::Success& answered) {
         return command.exit(answered);
     } catch (const CLI::ParseError& error) {
-        const bool fromDesktop = std::ranges::count(std::span(argv, argc), std::string_view("--desktop")) > 0;
+        const bool fromDesktop = command.get_option_no_throw("--desktop") &&
+                                 std::ranges::count(std::span(argv, argc), std::string_view("--desktop")) > 0;
         Refuse(command.get_name(), fmt::format("{} (see --help)", error.what()), platform::Refusal::BadCommandLine,
                fromDesktop);
         return 2;
