@@ -2,6 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <span>
+
+#include "app/Desktop.h"
+#include "platform/LinkInbox.h"
 #include "platform/Log.h"
 #include "platform/Strings.h"
 
@@ -22,7 +27,26 @@ Window::Pixels ParseSize(const std::string& text) {
     return {side(0), side(1)};
 }
 
+// A link begins with its scheme and a colon, as "timberfall:" does: a word without one is no link.
+bool HasScheme(const std::string& link) {
+    const size_t colon = link.find(':');
+    const auto inScheme = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+    };
+    return colon != std::string::npos && colon > 0 && std::isalpha(static_cast<unsigned char>(link[0])) &&
+           std::all_of(link.begin(), link.begin() + static_cast<ptrdiff_t>(colon), inScheme);
+}
+
 }  // namespace
+
+CLI::Validator IsLink() {
+    return {[](const std::string& link) {
+                auto problem = platform::LinkInbox::Problem(link);
+                if (!problem && !HasScheme(link)) problem = "it begins with no scheme, such as timberfall:";
+                return problem ? fmt::format("expected a link, and {}", *problem) : "";
+            },
+            "LINK"};
+}
 
 CLI::Validator NotEmpty() {
     return {[](const std::string& value) { return value.empty() ? std::string("expected a value, not nothing") : ""; },
@@ -48,6 +72,11 @@ void AddGameOptions(CLI::App& command, GameOptions& options) {
         "--verbose", [] { Log::SetVerbose(true); }, "Keep the log on");
 }
 
+void AddDesktopOptions(CLI::App& command, GameOptions& options) {
+    command.add_flag("--desktop", options.fromDesktop,
+                     "Started from the desktop: a reason not to start also shows in a message box");
+}
+
 std::optional<int> ParseCommandLine(CLI::App& command, int argc, char** argv) {
     try {
         command.parse(argc, argv);
@@ -55,7 +84,10 @@ std::optional<int> ParseCommandLine(CLI::App& command, int argc, char** argv) {
     } catch (const CLI::Success& answered) {
         return command.exit(answered);
     } catch (const CLI::ParseError& error) {
-        fmt::print(stderr, "{}: {} (see --help)\n", command.get_name(), Log::Escaped(error.what()));
+        const bool fromDesktop = command.get_option_no_throw("--desktop") &&
+                                 std::ranges::count(std::span(argv, argc), std::string_view("--desktop")) > 0;
+        Refuse(command.get_name(), fmt::format("{} (see --help)", error.what()), platform::Refusal::BadCommandLine,
+               fromDesktop);
         return 2;
     }
 }

@@ -106,7 +106,10 @@ TEST(CommandLine, EveryProgramRefusesEachBadValueOfEachOptionWithOneLine) {
         refuses("timberfall-minigames", {"city"}, bad, true);
         refuses("playtest", {}, bad, true);
     }
-    refuses("timberfall", {}, {{"--link", ""}, "--link"}, true);
+    for (const Case& bad : {Case{{"--link", ""}, "--link"}, Case{{"--link", "open?ingame"}, "--link"},
+                            Case{{"--link", "timberfall://open?a b"}, "--link"}, Case{{"nolink"}, "no scheme"},
+                            Case{{"--developer", "ingame"}, "no scheme"}})
+        refuses("timberfall", {}, bad, true);
     for (const Case& bad : playtest) refuses("playtest", {}, bad, true);
     for (const Case& bad : minigames) refuses("timberfall-minigames", {}, bad, true);
     for (const Case& bad : levels) refuses("levels", {}, bad, false);
