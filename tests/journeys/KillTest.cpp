@@ -11,6 +11,8 @@
 #include <thread>
 
 #include "journeys/Journey.h"
+#include "liveops/events/daily_challenge/DailyChallengeHelper.h"
+#include "liveops/events/streak_challenge/LiveopsChallengeHelper.h"
 #include "liveops/rewards/lucky_wheel/UILuckyWheel.h"
 #include "platform/Files.h"
 #include "platform/Prefs.h"
@@ -27,6 +29,7 @@ using Path = std::filesystem::path;
 using Contents = std::map<std::string, std::string>;
 
 constexpr char kWin[] = "win the stage";
+constexpr char kWinChallenge[] = "win the challenge's stage";
 constexpr char kPlay[] = "UiMainLobby.btnHide";
 constexpr char kShop[] = "LobbyTaskbar.btnTasks#1";
 constexpr char kSkins[] = "LobbyTaskbar.btnTasks#3";
@@ -139,6 +142,9 @@ protected:
         Holdings held = BalancesOf(prefs);
         held.insert({{"marked", prefs[errand.mark] != unmarked_}, {"stage", prefs["DisplayStage"].AsInt()}});
         held.merge(WinEarnings(player));
+        held["streak challenge"] = Nimbrel::Challenge::Streak::LiveopsChallengeHelper::GetChallengeProgress().index;
+        held["daily challenge"] =
+            static_cast<int>(Nimbrel::Challenge::Monthly::DailyChallengeHelper::GetCompleteDays());
         // What a step has earned and a later screen hands over is the player's already: the next start pays it.
         for (const auto& [placement, owed] : Prefs::GetRecord<std::map<std::string, InfoPackage>>("OwedRewards")
                                                  .value_or(std::map<std::string, InfoPackage>()))
@@ -152,7 +158,13 @@ protected:
         player.Launch();
         stepped();
         for (const std::string& step : errand.steps) {
-            step == kWin ? player.WinStage() : player.WaitAndTap(step);
+            if (step == kWin) {
+                player.WinStage();
+            } else if (step == kWinChallenge) {
+                WinChallengeStage(player);
+            } else {
+                player.WaitAndTap(step);
+            }
             // Unlike the store, an ad network pays only a game that is there to hear it.
             if (step == "Ad.close") player.Run(0.1f);
             stepped();
@@ -332,6 +344,13 @@ INSTANTIATE_TEST_SUITE_P(
         Errand{.name = "WinAMapChest", .steps = {kWin}, .stage = 5},
         // With the piggy bank, the battle pass, the win streak, the quests and the events all under way.
         Errand{.name = "WinWhatTheScreensShowLater", .steps = {kPlay, kWin}, .stage = 30},
+        // A challenge's win is kept in its frame, and its prize owed until its own screen's claim.
+        Errand{.name = "StreakChallenge",
+               .steps = {"BtnChallenge.m_button", "UILiveopsChallenge.btnPlay", kWinChallenge},
+               .stage = 7},
+        Errand{.name = "DailyChallenge",
+               .steps = {"LobbyTaskbar.btnTasks#0", "UIDailyChallenge.btnPlayToday", kWinChallenge},
+               .stage = 7},
         Errand{.name = "DailyReward", .steps = {"UIDailyReward.buttonFree"}, .mark = "DATA_DAILY_REWARD", .stage = 4},
         Errand{"Gacha", {kSkins, "UiShopEvent.btnGacha"}}, Errand{"Skin", {kSkins, "BoltItem.btnCoin#0"}},
         Errand{"FlashOffer", {kShop, "ItemFlashSale.btnSemiToken"}, "flash_sale_data"},
