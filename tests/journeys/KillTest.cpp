@@ -54,6 +54,8 @@ struct Errand {
     // The store takes its time, so that many kills fall between a payment and its delivery.
     bool isDeferred = false;
     int stage = 22;
+    // A Saturday: the weekend's solo event runs. The midweek one runs from Tuesday to Thursday.
+    DateTime day{2026, 12, 26, 12, 0, 0};
 };
 
 void PrintTo(const Errand& errand, std::ostream* out) {
@@ -107,7 +109,9 @@ protected:
     const Errand& errand = GetParam();
 
     PlayerOptions OptionsFor(const Path& folder) const {
-        return {.dataDir = folder, .greetings = IsDailyReward() ? Greetings::Met : Greetings::Skipped};
+        return {.dataDir = folder,
+                .utcNow = errand.day,
+                .greetings = IsDailyReward() ? Greetings::Met : Greetings::Skipped};
     }
     bool IsDailyReward() const { return errand.mark == "DATA_DAILY_REWARD"; }
 
@@ -344,6 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
         Errand{.name = "WinAMapChest", .steps = {kWin}, .stage = 5},
         // With the piggy bank, the battle pass, the win streak, the quests and the events all under way.
         Errand{.name = "WinWhatTheScreensShowLater", .steps = {kPlay, kWin}, .stage = 30},
+        Errand{.name = "WinOnAMidweekDay", .steps = {kPlay, kWin}, .stage = 30, .day = {2026, 12, 30, 12, 0, 0}},
         // A challenge's win is kept in its frame, and its prize owed until its own screen's claim.
         Errand{.name = "StreakChallenge",
                .steps = {"BtnChallenge.m_button", "UILiveopsChallenge.btnPlay", kWinChallenge},
