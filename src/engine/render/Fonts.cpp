@@ -10,6 +10,8 @@
 #include <hb.h>
 #include <unicode/uchar.h>
 
+#include "platform/Refusal.h"
+
 namespace {
 
 std::atomic<int64_t> gShapedCharacters;
@@ -78,7 +80,8 @@ public:
         FcObjectSetDestroy(fields);
         FcPatternDestroy(wanted);
         if (place.first.empty())
-            throw std::runtime_error(fmt::format("The font \"{}\" is not installed", source.family));
+            throw platform::RefusedStart(platform::Refusal::FontMissing,
+                                         fmt::format("the font \"{}\" is not installed", source.family));
         return place;
     }
 
