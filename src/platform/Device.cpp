@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <random>
 #include <set>
@@ -29,7 +30,8 @@ public:
         // An earlier run's lock file would open even in a folder that takes no new file.
         const bool isWritable = access(folder.c_str(), W_OK) == 0;
         if (isWritable) Files::SetAsideIfNoFile(path_);
-        file_ = isWritable ? open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644) : -1;
+        // A lock needs no write, so a lock file left read-only serves.
+        file_ = isWritable ? Files::Open(path_, O_RDONLY | O_CREAT) : -1;
         if (file_ < 0) {
             const std::string reason = error ? error.message() : std::strerror(errno);
             throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), reason));
@@ -147,7 +149,10 @@ Device::Device(DeviceOptions options)
     RefuseTheGamesFolder(options_.dataDir);
     lock_ = std::make_unique<FolderLock>(options_.dataDir);
     if (gCurrent) throw std::logic_error("another Device is still alive");
+    // A write that a limit on the size of files cuts short then fails, as on a full disk, and ends nothing.
+    std::signal(SIGXFSZ, SIG_IGN);
     preferences_ = std::make_unique<PreferenceStore>(options_.dataDir);
+    NoteTheSave();
     http_ = std::make_unique<Http>();
     standIns_ = std::make_unique<StandIns>(options_, UtcNow().ToLocalTime());
     gCurrent = this;
@@ -192,22 +197,42 @@ void Device::BeginFrame(const std::function<void(const std::exception&)>& onFaul
 
 void Device::EndFrame() {
     if (killed_) return;
-    if (Uptime() >= nextCommit_ && !preferences_->Commit()) nextCommit_ = Uptime() + kSecondsBetweenFailedWrites;
+    const bool isKeptFileChanged = SetAsideChangedFiles();
+    if (Uptime() >= nextCommit_) {
+        if (!preferences_->Commit()) nextCommit_ = Uptime() + kSecondsBetweenFailedWrites;
+        NoteTheSave();
+    }
     const int restorations = preferences_->Restorations();
     const bool isRestored = std::exchange(storeRestorations_, restorations) != restorations;
-    if (KeptFilesNeedWriting() || isRestored) WriteAgain();
+    const bool isRetryDue = !unwritten_.empty() && Uptime() >= nextRewrite_;
+    if (isRetryDue) nextRewrite_ = Uptime() + kSecondsBetweenFailedWrites;
+    if (isKeptFileChanged || isRestored || isRetryDue) WriteAgain();
 }
 
-bool Device::KeptFilesNeedWriting() {
-    const std::vector<std::filesystem::path> changed = keptFiles_.Changed();
-    for (const std::filesystem::path& path : changed) {
-        Log::Error("{} was changed or removed while the game ran, and is written again", path.string());
-        if (Files::Exists(path)) Files::MoveAside(path);
-        keptFiles_.Forget(path);
+bool Device::SetAsideChangedFiles() {
+    const std::vector<fs::path> ofTheSave = preferences_->Paths();
+    std::vector<fs::path> saveChanged;
+    bool isKeptFileChanged = false;
+    for (const fs::path& path : watch_.Changed()) {
+        watch_.Forget(path);
+        if (std::ranges::find(ofTheSave, path) != ofTheSave.end()) {
+            saveChanged.push_back(path);
+            continue;
+        }
+        if (!Files::SetAsideIfNoFile(path) && !(Files::Exists(path) && Files::MoveAside(path, Files::Aside::Changed)))
+            Log::Error("{} was removed while the game ran, and is written again", path.string());
+        isKeptFileChanged = true;
     }
-    if (unwritten_.empty() || Uptime() < nextRewrite_) return !changed.empty();
-    nextRewrite_ = Uptime() + kSecondsBetweenFailedWrites;
-    return true;
+    if (!saveChanged.empty()) preferences_->WriteAgainWhole(saveChanged);
+    return isKeptFileChanged;
+}
+
+void Device::NoteTheSave() {
+    if (!preferences_->IsOnDisk()) return;
+    for (const fs::path& path : preferences_->Paths()) {
+        const std::optional<std::string> contents = Files::Read(path);
+        watch_.Note(path, contents ? std::optional<std::string_view>(*contents) : std::nullopt);
+    }
 }
 
 void Device::WriteAgain() {
@@ -226,7 +251,7 @@ std::optional<Files::WriteFault> Device::SaveFault() const {
     return unwritten_.begin()->second;
 }
 
-void Device::NoteKept(const std::filesystem::path& path, int error) {
+void Device::NoteKept(const std::filesystem::path& path, std::string_view contents, int error) {
     if (error != 0) {
         if (!unwritten_.contains(path))
             Log::Error("cannot write {}, and will keep trying: {}", path.string(), std::strerror(error));
@@ -234,7 +259,7 @@ void Device::NoteKept(const std::filesystem::path& path, int error) {
         return;
     }
     unwritten_.erase(path);
-    keptFiles_.Note(path);
+    watch_.Note(path, contents);
 }
 
 void Device::Advance(double seconds) {

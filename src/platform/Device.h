@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/DateTime.h"
@@ -59,7 +60,7 @@ public:
     // Delivers the answers that have fallen due. An exception from one goes to `onFault` and stops no other.
     void BeginFrame(const std::function<void(const std::exception&)>& onFault = {});
     // Commits the frame's preferences. If the disk refuses, they stay in memory and are tried again. If the data folder
-    // was removed, or another program changed one of the files that the game keeps, it is written again from memory.
+    // was removed, or another program changed what one of the game's files holds, it is written again from memory.
     void EndFrame();
     // As if the process died now: nothing uncommitted, and nothing written from here on, reaches the disk.
     void Kill() { killed_ = true; }
@@ -80,8 +81,8 @@ public:
     int Rewrites() const { return rewrites_; }
     // Why the save is not being written at the moment, if it is not.
     std::optional<Files::WriteFault> SaveFault() const;
-    // Files::Keep tells of each write: 0, or the error that stopped it.
-    void NoteKept(const std::filesystem::path& path, int error);
+    // Files::Keep tells of each write: what it wrote, and 0 or the error that stopped it.
+    void NoteKept(const std::filesystem::path& path, std::string_view contents, int error);
 
     const std::filesystem::path& DataDir() const { return options_.dataDir; }
     RandomGenerator& Generator() { return generator_; }
@@ -95,9 +96,11 @@ private:
         std::function<void()> deliver;
     };
 
-    // One of the kept files was changed or removed, and what stands there is moved aside; or one could not be written,
-    // and its next try is due.
-    bool KeptFilesNeedWriting();
+    // Moves aside what another program changed among the save and the kept files, and has the save written again
+    // whole. True when a kept file was changed or removed, and all are to be written again.
+    bool SetAsideChangedFiles();
+    // The save's files, as its last commit left them.
+    void NoteTheSave();
     void WriteAgain();
 
     DeviceOptions options_;
@@ -109,7 +112,8 @@ private:
     double nextRewrite_ = 0;
     int storeRestorations_ = 0;
     int rewrites_ = 0;
-    Files::Watch keptFiles_;
+    // The save's files and those kept from memory.
+    Files::Watch watch_;
     std::map<std::filesystem::path, Files::WriteFault> unwritten_;
     bool killed_ = false;
     std::vector<Answer> answers_;

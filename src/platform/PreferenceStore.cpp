@@ -1,6 +1,8 @@
 #include "platform/PreferenceStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -52,12 +54,21 @@ std::filesystem::path JournalOf(const std::filesystem::path& path) {
     return path.string() + "-wal";
 }
 
+// What SQLite opens beside a file, or looks for: it would wait on a pipe there, and follow no link.
+void SetAsideWhatIsNoFileBeside(const std::filesystem::path& path) {
+    for (const char* side : {"-wal", "-journal", "-shm"}) Files::SetAsideIfNoFile(path.string() + side, false);
+}
+
 }  // namespace
 
 // One open file. Every failure throws SqlError; closing rolls back what was not committed.
 class PreferenceStore::Database {
 public:
     explicit Database(const std::filesystem::path& path) {
+        if (path != ":memory:") {
+            Files::SetAsideIfNoFile(path);
+            SetAsideWhatIsNoFileBeside(path);
+        }
         sqlite3* handle = nullptr;
         const int code = sqlite3_open(path.c_str(), &handle);
         handle_.reset(handle);
@@ -108,13 +119,24 @@ public:
         return {bytes.get(), bytes.get() + size};
     }
 
-    // Stores a row as Write does, and takes it back.
+    // Stores a value of each kind that the game keeps, as Write does, and takes them back.
     void TryWrite() {
         Run("BEGIN");
         const Statement store = Prepare(kStore);
-        Bind(store, 1, std::string());
-        Bind(store, 2, 0);
-        Step(store);
+        const auto tryValue = [&](const auto& value) {
+            Bind(store, 1, std::string());
+            Bind(store, 2, value);
+            Step(store);
+            sqlite3_reset(store.get());
+        };
+        try {
+            // A record of the game's, such as a list of the stages' times, can be long.
+            for (const Value& value : {Value(-7), Value(0.5f), Value("a"), Value(std::string(1 << 16, 'a'))})
+                std::visit(tryValue, value);
+        } catch (const SqlError&) {
+            Run("ROLLBACK");
+            throw;
+        }
         Run("ROLLBACK");
     }
 
@@ -160,14 +182,14 @@ private:
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& folder)
     : path_(folder / "prefs.db"), backupPath_(folder / "prefs.backup.db") {
-    // Which SQLite would open and wait on, as on a pipe, or read as empty, as a link to a device.
-    for (const auto& path : {backupPath_, JournalOf(path_)}) Files::SetAsideIfNoFile(path);
-    const bool existed = Files::SetAsideIfNoFile(path_) || Files::Exists(path_);
-    if (Load(path_)) {
+    // Which SQLite would open and wait on, as on a pipe, or read as empty, as a link to a device or to nothing.
+    Files::SetAsideIfNoFile(backupPath_);
+    Files::SetAsideIfNoFile(path_);
+    if (Load(path_, true)) {
         isOnDisk_ = true;
-        NoteFiles();
         WriteBackup();
-    } else if (existed && Load(backupPath_)) {
+    } else if (Load(backupPath_, false)) {
+        // A file that was damaged, or removed by another program, and not the folder.
         Log::Error("the save was restored from {}", backupPath_.string());
         for (const auto& [key, value] : values_) changed_.insert(key);
         Commit();
@@ -176,8 +198,14 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& folder)
 
 PreferenceStore::~PreferenceStore() = default;
 
-bool PreferenceStore::Load(const std::filesystem::path& path) {
+bool PreferenceStore::Load(const std::filesystem::path& path, bool isTheSave) {
     if (!Files::Exists(path)) return false;
+    if (const int file = isTheSave ? Files::Open(path, O_RDWR) : 0; file < 0) {
+        // SQLite would open it to read only, and then tell of no more than an I/O error.
+        throw std::runtime_error(fmt::format("cannot use {}: {}", path.string(), Files::Reason(errno)));
+    } else if (isTheSave) {
+        close(file);
+    }
     try {
         Database database(path);
         values_ = database.ReadAll();
@@ -229,28 +257,26 @@ void PreferenceStore::DeleteAll() {
     values_.clear();
 }
 
-void PreferenceStore::NoteFiles() {
-    files_.Note(path_);
-    files_.Note(JournalOf(path_));
+std::vector<std::filesystem::path> PreferenceStore::Paths() const {
+    return {path_, JournalOf(path_)};
 }
 
-void PreferenceStore::RestoreIfChanged() {
-    if (!isOnDisk_) return;
-    const std::vector<std::filesystem::path> changed = files_.Changed();
-    if (changed.empty()) return;
+void PreferenceStore::WriteAgainWhole(const std::vector<std::filesystem::path>& changed) {
     Log::Error("{} was changed or removed while the game ran, and is written again whole", path_.string());
     isOnDisk_ = false;
     isRestoring_ = true;
     if (database_) database_->LeaveFilesAsTheyAre();
     database_.reset();
-    if (std::ranges::find(changed, path_) != changed.end() && Files::Exists(path_)) Files::MoveAside(path_);
     // Left beside the new file, a journal would be read into it.
-    if (Files::Exists(JournalOf(path_))) Files::MoveAside(JournalOf(path_));
+    for (const auto& path : {path_, JournalOf(path_)}) {
+        const bool isChanged = path == JournalOf(path_) || std::ranges::find(changed, path) != changed.end();
+        if (isChanged && !Files::SetAsideIfNoFile(path, path == path_) && Files::Exists(path))
+            Files::MoveAside(path, Files::Aside::Changed);
+    }
     for (const auto& [key, value] : values_) changed_.insert(key);
 }
 
 bool PreferenceStore::Commit() {
-    RestoreIfChanged();
     if (changed_.empty()) return true;
     try {
         if (!database_) {
@@ -264,13 +290,11 @@ bool PreferenceStore::Commit() {
         if (!fault_) Log::Error("cannot save to {}, and will keep trying: {}", path_.string(), error.what());
         fault_ = error.Fault();
         database_.reset();
-        NoteFiles();
         return false;
     }
     fault_.reset();
     changed_.clear();
     isOnDisk_ = true;
-    NoteFiles();
     if (std::exchange(isRestoring_, false)) {
         WriteBackup();
         ++restorations_;

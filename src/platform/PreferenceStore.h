@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/Files.h"
 
@@ -32,10 +33,14 @@ public:
     void Delete(std::string_view key);
     void DeleteAll();
 
-    // Saves all changes or none. After a failure they wait for the next call. A file that was removed or changed by
-    // another program while the game ran is made again, with its folder, and written whole from what the map holds;
-    // the changed one is kept aside.
+    // Saves all changes or none. After a failure they wait for the next call.
     bool Commit();
+    // The file and its journal, which the device watches once they are on disk: when another program changed or
+    // removed them, the next commit makes them again, with their folder, whole from what the map holds.
+    std::vector<std::filesystem::path> Paths() const;
+    bool IsOnDisk() const { return isOnDisk_; }
+    // Keeps those of Paths() that were changed aside.
+    void WriteAgainWhole(const std::vector<std::filesystem::path>& changed);
     // Why the last commit failed, if it did.
     std::optional<Files::WriteFault> Fault() const { return fault_; }
     // How often the file was found removed or changed, and has since been written whole again, with the backup.
@@ -47,11 +52,9 @@ public:
 private:
     class Database;
 
-    bool Load(const std::filesystem::path& path);
+    // Throws, when `isTheSave`, for a file that this process may not write.
+    bool Load(const std::filesystem::path& path, bool isTheSave);
     void WriteBackup() const;
-    void RestoreIfChanged();
-    // The file and its journal, as this store last left them.
-    void NoteFiles();
 
     std::filesystem::path path_;
     std::filesystem::path backupPath_;
@@ -59,7 +62,6 @@ private:
     Values values_;
     std::set<std::string> changed_;
     std::optional<Files::WriteFault> fault_;
-    Files::Watch files_;
     // The file is there, or should be: it was read, or written.
     bool isOnDisk_ = false;
     bool isRestoring_ = false;
