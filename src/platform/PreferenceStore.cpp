@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <utility>
 
 #include "platform/Files.h"
@@ -20,8 +21,12 @@ constexpr char kStore[] =
 
 class SqlError : public std::runtime_error {
 public:
+    // The system's reason, where it gave one, is told with SQLite's own, which may be no more than "disk I/O error".
     SqlError(int code, const std::string& message, int systemError = 0)
-        : std::runtime_error(message), code_(code & 0xff), systemError_(systemError) {}
+        : std::runtime_error(systemError ? fmt::format("{} ({})", message, std::strerror(systemError)) : message),
+          code_(code & 0xff),
+          isWriteCutShort_(code == SQLITE_IOERR_WRITE && systemError == 0),
+          systemError_(systemError) {}
     // As opposed to a full disk or a missing permission. SQLITE_ERROR here means that the table is not ours.
     bool MeansDamage() const { return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB || code_ == SQLITE_ERROR; }
     // The table does not take a row as we write it.
@@ -34,7 +39,9 @@ public:
             case SQLITE_READONLY:
             case SQLITE_PERM: return Files::WriteFault::NoPermission;
             // The system's own error tells a file that could not grow from one that could not be made.
-            case SQLITE_IOERR:
+            // A write that the system cut short without a reason, as at a limit on the size of files, is one that
+            // found no room.
+            case SQLITE_IOERR: return isWriteCutShort_ ? Files::WriteFault::DiskFull : Files::FaultOf(systemError_);
             case SQLITE_CANTOPEN: return Files::FaultOf(systemError_);
             default: return Files::WriteFault::Other;
         }
@@ -42,6 +49,7 @@ public:
 
 private:
     int code_;
+    bool isWriteCutShort_;
     int systemError_;
 };
 
@@ -150,7 +158,8 @@ private:
 
     void Check(int code) const {
         if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) {
-            throw SqlError(code, sqlite3_errmsg(handle_.get()), sqlite3_system_errno(handle_.get()));
+            const int extended = handle_ ? sqlite3_extended_errcode(handle_.get()) : code;
+            throw SqlError(extended, sqlite3_errmsg(handle_.get()), sqlite3_system_errno(handle_.get()));
         }
     }
     Statement Prepare(const char* sql) {

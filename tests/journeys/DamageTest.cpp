@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 
+#include <csignal>
 #include <fstream>
 #include <regex>
 
@@ -605,10 +606,15 @@ std::string Expected(const Save& save, const std::string& name, Harm harm, Momen
     return outcome;
 }
 
+const Save& TheSave() {
+    static const Save save;
+    return save;
+}
+
 class DataFolder : public testing::TestWithParam<const char*> {};
 
 TEST_P(DataFolder, NoHarmToAFileLosesTheSaveOrHoldsTheGame) {
-    static const Save save;
+    const Save& save = TheSave();
     ASSERT_THAT(save.won, testing::StartsWith("stage 4, gold ")) << "the undamaged save";
     const std::string name = GetParam();
     for (const Moment moment : EnumValues<Moment>()) {
@@ -624,6 +630,43 @@ TEST_P(DataFolder, NoHarmToAFileLosesTheSaveOrHoldsTheGame) {
             const std::string shown = std::regex_replace(outcome, std::regex(folder.path.string() + "/"), "");
             EXPECT_EQ(std::regex_replace(shown, std::regex("gold \\d+"), gift), expected) << trace;
         }
+    }
+}
+
+// As `ulimit -f 4` sets it, for every file at once: a write cut short fails as on a full disk, and is told of.
+TEST(DataFolder, ALimitOnTheSizeOfFilesLosesNothing) {
+    const Save& save = TheSave();
+    for (const Moment moment : EnumValues<Moment>()) {
+        const TemporaryFolder folder(save.folder.path);
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        const auto limit = [&] {
+            const rlimit small{4096, before.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &small);
+        };
+        ChildProcess game([&](const ChildProcess::Say& say) {
+            // The game, not its test, is to keep the signal from ending it.
+            std::signal(SIGXFSZ, SIG_DFL);
+            Player player({.dataDir = folder.path});
+            if (moment == Moment::Start) limit();
+            player.Launch();
+            player.Tap(kPlay);
+            player.Run(1);
+            if (moment == Moment::Play) limit();
+            player.WinStage();
+            player.Until([&] { return player.Sees("Your progress is not being saved"); }, "the warning");
+            say(player.Sees("The disk may be full. Free some space.") ? "told why" : "not told why");
+            setrlimit(RLIMIT_FSIZE, &before);
+            player.Run(3);
+            player.Quit();
+            player.Launch();
+            say(fmt::format("stage {}, gold {}", player.Pref<int>("DisplayStage"), player.Pref<int>("GOLD")));
+        });
+        EXPECT_EQ(game.NextLine(), "told why") << EnumName(moment);
+        EXPECT_THAT(save.won, testing::StartsWith(game.NextLine().value_or("nothing"))) << EnumName(moment);
+        EXPECT_EQ(game.Wait(), 0) << EnumName(moment);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+            EXPECT_FALSE(entry.path().extension() == ".new" || entry.path().extension() == ".damaged") << entry.path();
     }
 }
 

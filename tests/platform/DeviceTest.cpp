@@ -74,19 +74,20 @@ TEST(Prefs, AWholeNumberStoredOutOfRangeSaturates) {
 }
 
 // As a later version might have made it: with more columns, and a row that fills them.
-void MakeTable(const std::filesystem::path& folder, const std::string& columns, const std::string& values) {
+void MakeTable(const std::filesystem::path& folder, const std::string& columns, const std::string& values,
+               const std::string& options = "WITHOUT ROWID") {
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open((folder / "prefs.db").c_str(), &database), SQLITE_OK);
-    const std::string sql = fmt::format(
-        "CREATE TABLE prefs (key TEXT PRIMARY KEY, value, {}) WITHOUT ROWID; INSERT INTO prefs VALUES ('gold', 5, {})",
-        columns, values);
+    const std::string sql =
+        fmt::format("CREATE TABLE prefs (key TEXT PRIMARY KEY, {}) {}; INSERT INTO prefs VALUES ('gold', 5{})", columns,
+                    options, values);
     EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(database);
 }
 
 TEST(Prefs, ATableWithMoreColumnsTakesOurWritesAndOneThatCannotIsRefusedAtTheStart) {
-    const std::pair<const char*, const char*> tables[] = {{"note", "'n'"},
-                                                          {"note TEXT DEFAULT 'x', changed INTEGER", "'n', 1"}};
+    const std::pair<const char*, const char*> tables[] = {
+        {"value, note", ", 'n'"}, {"value, note TEXT DEFAULT 'x', changed INTEGER", ", 'n', 1"}};
     for (const auto& [columns, values] : tables) {
         TestDevice device;
         device.Close();
@@ -100,12 +101,24 @@ TEST(Prefs, ATableWithMoreColumnsTakesOurWritesAndOneThatCannotIsRefusedAtTheSta
         EXPECT_EQ(Prefs::GetInt("gold"), 7) << columns;
         EXPECT_EQ(Prefs::GetString("name"), "Ada") << columns;
     }
-    TestDevice device;
-    device.Close();
-    MakeTable(device.Folder(), "note TEXT NOT NULL", "'n'");
-    EXPECT_THAT([&] { device.Open(); },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("newer version")));
-    EXPECT_FALSE(Files::Exists(device.Folder() / "prefs.db.damaged"));
+    // Each takes only some of what the game stores: a text, a number that is not whole, or a long text.
+    const std::pair<const char*, const char*> refusing[] = {
+        {"value, note TEXT NOT NULL", ", 'n'"},
+        {"value INTEGER", "STRICT, WITHOUT ROWID"},
+        {"value REAL", "STRICT, WITHOUT ROWID"},
+        {"value INTEGER CHECK (typeof(value) = 'integer' OR typeof(value) = 'text')", "WITHOUT ROWID"},
+        {"value CHECK (typeof(value) <> 'text' OR length(value) < 60)", "WITHOUT ROWID"},
+    };
+    for (const auto& [columns, extra] : refusing) {
+        TestDevice device;
+        device.Close();
+        const bool isOption = std::string(extra).find("ROWID") != std::string::npos;
+        MakeTable(device.Folder(), columns, isOption ? "" : extra, isOption ? extra : "WITHOUT ROWID");
+        EXPECT_THAT([&] { device.Open(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("newer version")))
+            << columns;
+        EXPECT_FALSE(Files::Exists(device.Folder() / "prefs.db.damaged"));
+    }
 }
 
 TEST(Prefs, AKillDropsOnlyTheUnfinishedFrame) {
@@ -218,7 +231,7 @@ TEST(Device, AFileChangedWhileItRunsIsWrittenAgainWholeAndTheChangedOneKept) {
             EXPECT_FALSE(Prefs::HasKey("gone"));
             EXPECT_EQ(platform::StandIns::Current().notifications.Pending().size(), 1u);
             if (change != "removed" && file != std::string("prefs.db-wal"))
-                EXPECT_TRUE(Files::Exists(device.Folder() / (file + std::string(".damaged"))));
+                EXPECT_TRUE(Files::Exists(device.Folder() / (file + std::string(".changed"))));
         }
     }
 }
