@@ -142,7 +142,8 @@ public:
             for (const Value& value : {Value(-7), Value(0.5f), Value("a"), Value(std::string(1 << 16, 'a'))})
                 std::visit(tryValue, value);
         } catch (const SqlError&) {
-            Run("ROLLBACK");
+            // A failed write may have ended the transaction already; what stopped it is what counts.
+            sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
         Run("ROLLBACK");
@@ -218,6 +219,8 @@ bool PreferenceStore::Load(const std::filesystem::path& path, bool isTheSave) {
     try {
         Database database(path);
         values_ = database.ReadAll();
+        // A backup is only read: what it holds is written into a new save.
+        if (!isTheSave) return true;
         try {
             database.TryWrite();
         } catch (const SqlError& error) {

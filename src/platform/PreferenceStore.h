@@ -52,7 +52,8 @@ public:
 private:
     class Database;
 
-    // Throws, when `isTheSave`, for a file that this process may not write.
+    // Throws, when `isTheSave`, for a file that this process may not write, or whose table refuses what the game
+    // stores.
     bool Load(const std::filesystem::path& path, bool isTheSave);
     void WriteBackup() const;
 

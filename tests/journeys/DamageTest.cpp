@@ -636,8 +636,12 @@ TEST_P(DataFolder, NoHarmToAFileLosesTheSaveOrHoldsTheGame) {
 // As `ulimit -f 4` sets it, for every file at once: a write cut short fails as on a full disk, and is told of.
 TEST(DataFolder, ALimitOnTheSizeOfFilesLosesNothing) {
     const Save& save = TheSave();
-    for (const Moment moment : EnumValues<Moment>()) {
+    // Also with a save that the backup is to restore.
+    for (const auto& [moment, isSaveLost] :
+         {std::pair{Moment::Start, false}, {Moment::Play, false}, {Moment::Start, true}}) {
+        const std::string trace = fmt::format("{}{}", EnumName(moment), isSaveLost ? ", the save lost" : "");
         const TemporaryFolder folder(save.folder.path);
+        if (isSaveLost) Inflict(folder.path / "prefs.db", Harm::LinkToNothing, {});
         rlimit before{};
         getrlimit(RLIMIT_FSIZE, &before);
         const auto limit = [&] {
@@ -662,11 +666,13 @@ TEST(DataFolder, ALimitOnTheSizeOfFilesLosesNothing) {
             player.Launch();
             say(fmt::format("stage {}, gold {}", player.Pref<int>("DisplayStage"), player.Pref<int>("GOLD")));
         });
-        EXPECT_EQ(game.NextLine(), "told why") << EnumName(moment);
-        EXPECT_THAT(save.won, testing::StartsWith(game.NextLine().value_or("nothing"))) << EnumName(moment);
-        EXPECT_EQ(game.Wait(), 0) << EnumName(moment);
-        for (const auto& entry : std::filesystem::directory_iterator(folder.path))
-            EXPECT_FALSE(entry.path().extension() == ".new" || entry.path().extension() == ".damaged") << entry.path();
+        EXPECT_EQ(game.NextLine(), "told why") << trace;
+        EXPECT_THAT(save.won, testing::StartsWith(game.NextLine().value_or("nothing"))) << trace;
+        EXPECT_EQ(game.Wait(), 0) << trace;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+            const bool isLeft = entry.path().extension() == ".new" || entry.path().extension() == ".damaged";
+            EXPECT_EQ(isLeft, isSaveLost && entry.path().filename() == "prefs.db.damaged") << entry.path() << trace;
+        }
     }
 }
 
