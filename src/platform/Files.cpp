@@ -201,13 +201,15 @@ bool Append(const Path& path, std::string_view contents) {
 }
 
 bool MoveAside(const Path& path, Aside why) {
-    const std::string suffix = why == Aside::Changed ? ".changed" : ".damaged";
+    const bool isChanged = why == Aside::Changed || why == Aside::JournalOfChanged;
+    const std::string suffix = isChanged ? ".changed" : ".damaged";
     Path target = path.string() + suffix;
     std::error_code error;
     for (int number = 2; fs::exists(fs::symlink_status(target, error)); ++number)
         target = fmt::format("{}{}{}", path.string(), suffix, number);
     if (rename(path.c_str(), target.c_str()) != 0) return false;
-    constexpr const char* kWhy[] = {"cannot be read", "was changed by another program", "is no regular file"};
+    constexpr const char* kWhy[] = {"cannot be read", "was changed by another program", "is no regular file",
+                                    "is the journal of a file that another program changed"};
     Log::Error("{} {}, and was kept as {}", path.string(), kWhy[static_cast<int>(why)], target.filename().string());
     return true;
 }

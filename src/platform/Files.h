@@ -45,9 +45,11 @@ bool Replace(const Path& path, std::string_view contents);
 bool Keep(const Path& path, std::string_view contents);
 // Adds to the end of a regular file, or begins one. What stands there and is no regular file is moved aside.
 bool Append(const Path& path, std::string_view contents);
-// Why a file is moved aside: it cannot be read, another program changed it, or it is no regular file.
-enum class Aside { Damaged, Changed, NoFile };
-// Keeps the file as "<name>.damaged", or "<name>.changed" for one that was changed, numbered if that is taken.
+// Why a file is moved aside: it cannot be read, another program changed it, it is no regular file, or it is the journal
+// of a file that another program changed.
+enum class Aside { Damaged, Changed, NoFile, JournalOfChanged };
+// Keeps the file as "<name>.damaged", or "<name>.changed" for one that was changed or its journal, numbered if that is
+// taken.
 bool MoveAside(const Path& path, Aside why = Aside::Damaged);
 bool Remove(const Path& path);
 // Moves aside what stands at `path` if it is no regular file: a pipe, a socket, a device, a folder or a link to

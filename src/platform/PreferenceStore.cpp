@@ -281,9 +281,10 @@ void PreferenceStore::WriteAgainWhole(const std::vector<std::filesystem::path>& 
     database_.reset();
     // Left beside the new file, a journal would be read into it.
     for (const auto& path : {path_, JournalOf(path_)}) {
-        const bool isChanged = path == JournalOf(path_) || std::ranges::find(changed, path) != changed.end();
-        if (isChanged && !Files::SetAsideIfNoFile(path, path == path_) && Files::Exists(path))
-            Files::MoveAside(path, Files::Aside::Changed);
+        const bool isChanged = std::ranges::find(changed, path) != changed.end();
+        if ((isChanged || path == JournalOf(path_)) && !Files::SetAsideIfNoFile(path, path == path_) &&
+            Files::Exists(path))
+            Files::MoveAside(path, isChanged ? Files::Aside::Changed : Files::Aside::JournalOfChanged);
     }
     for (const auto& [key, value] : values_) changed_.insert(key);
 }

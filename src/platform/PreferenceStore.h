@@ -35,11 +35,11 @@ public:
 
     // Saves all changes or none. After a failure they wait for the next call.
     bool Commit();
-    // The file and its journal, which the device watches once they are on disk: when another program changed or
-    // removed them, the next commit makes them again, with their folder, whole from what the map holds.
+    // The file and its journal, which the device watches once they are on disk.
     std::vector<std::filesystem::path> Paths() const;
     bool IsOnDisk() const { return isOnDisk_; }
-    // Keeps those of Paths() that were changed aside.
+    // For those of Paths() that another program changed or removed: keeps what stands there aside, the journal too,
+    // and has the next commit make the file again, with its folder, whole from what the map holds.
     void WriteAgainWhole(const std::vector<std::filesystem::path>& changed);
     // Why the last commit failed, if it did.
     std::optional<Files::WriteFault> Fault() const { return fault_; }
