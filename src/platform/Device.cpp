@@ -198,7 +198,7 @@ void Device::BeginFrame(const std::function<void(const std::exception&)>& onFaul
 void Device::EndFrame() {
     if (killed_) return;
     const bool isKeptFileChanged = SetAsideChangedFiles();
-    if (Uptime() >= nextCommit_) {
+    if (Uptime() >= nextCommit_ && preferences_->HasChanges()) {
         if (!preferences_->Commit()) nextCommit_ = Uptime() + kSecondsBetweenFailedWrites;
         NoteTheSave();
     }

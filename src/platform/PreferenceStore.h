@@ -35,6 +35,7 @@ public:
 
     // Saves all changes or none. After a failure they wait for the next call.
     bool Commit();
+    bool HasChanges() const { return !changed_.empty(); }
     // The file and its journal, which the device watches once they are on disk.
     std::vector<std::filesystem::path> Paths() const;
     bool IsOnDisk() const { return isOnDisk_; }
