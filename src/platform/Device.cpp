@@ -11,11 +11,14 @@
 #include <cstring>
 #include <random>
 #include <set>
+#include <thread>
 
 #include "platform/Files.h"
 #include "platform/Http.h"
+#include "platform/LinkInbox.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/Refusal.h"
 #include "platform/Strings.h"
 #include "platform/services/local/StandIns.h"
 
@@ -34,11 +37,13 @@ public:
         file_ = isWritable ? Files::Open(path_, O_RDONLY | O_CREAT) : -1;
         if (file_ < 0) {
             const std::string reason = error ? error.message() : std::strerror(errno);
-            throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), reason));
+            throw RefusedStart(Refusal::FolderUnusable,
+                               fmt::format("cannot use the data folder {}: {}", folder.string(), reason));
         }
         if (flock(file_, LOCK_EX | LOCK_NB) != 0) {
             close(file_);
-            throw std::runtime_error(fmt::format("Timberfall is already running on {}", folder.string()));
+            throw RefusedStart(Refusal::AlreadyRunning,
+                               fmt::format("the game is already running on {}", folder.string()));
         }
     }
     ~FolderLock() { close(file_); }
@@ -57,6 +62,11 @@ private:
 };
 
 namespace {
+
+// How long a person's start tries to reach the game that holds its folder. One that is still starting, or busy with a
+// long frame, answers well within it.
+constexpr auto kHandOverTime = std::chrono::seconds(2);
+constexpr auto kBetweenKnocks = std::chrono::milliseconds(20);
 
 // Each try reopens a file, which takes longer than a frame.
 constexpr double kSecondsBetweenFailedWrites = 2;
@@ -84,8 +94,9 @@ bool Overlap(const fs::path& one, const fs::path& other) {
 
 void RefuseTheGamesFolder(const fs::path& folder) {
     if (Overlap(folder, Files::AssetFolder()))
-        throw std::runtime_error(fmt::format("cannot use the data folder {}: the game's own files {} are there",
-                                             folder.string(), Files::AssetFolder().string()));
+        throw RefusedStart(Refusal::FolderAmongGameFiles,
+                           fmt::format("cannot use the data folder {}: the game's own files {} are there",
+                                       folder.string(), Files::AssetFolder().string()));
 }
 
 // The names in the game's folder that an install put there.
@@ -110,8 +121,9 @@ void MoveSaveOut(const fs::path& gameFolder, const fs::path& saves) {
     }
     if (!error) fs::rename(gathering, saves, error);
     if (error)
-        throw std::runtime_error(fmt::format("cannot move the save in {} out of the game's folder, to {}: {}",
-                                             gameFolder.string(), saves.string(), error.message()));
+        throw RefusedStart(Refusal::FolderUnusable,
+                           fmt::format("cannot move the save in {} out of the game's folder, to {}: {}",
+                                       gameFolder.string(), saves.string(), error.message()));
 }
 
 std::filesystem::path DataHome() {
@@ -119,12 +131,37 @@ std::filesystem::path DataHome() {
     if (data && *data == '/') return data;
     const char* home = std::getenv("HOME");
     if (home && *home) return std::filesystem::path(home) / ".local/share";
-    throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set: give --data-dir");
+    throw RefusedStart(Refusal::NoHome, "neither XDG_DATA_HOME nor HOME is set: give --data-dir");
 }
 
 template <class Clock>
 double SecondsOn() {
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+// The folder's lock; or, for a person's start on a folder that a running game holds, its link handed to that game.
+std::unique_ptr<FolderLock> TakeFolder(const DeviceOptions& options) {
+    using Clock = std::chrono::steady_clock;
+    const fs::path& folder = options.dataDir;
+    const Clock::time_point deadline = Clock::now() + kHandOverTime;
+    while (true) {
+        try {
+            return std::make_unique<FolderLock>(folder);
+        } catch (const RefusedStart& refused) {
+            if (refused.Why() != Refusal::AlreadyRunning || !options.attended) throw;
+        }
+        const LinkInbox::Handed handed = LinkInbox::HandOver(folder, options.link, deadline);
+        if (handed == LinkInbox::Handed::Taken) throw HandedOver(folder);
+        if (handed == LinkInbox::Handed::Refused)
+            throw RefusedStart(Refusal::AlreadyRunning, fmt::format("the game running on {} refused the link {}",
+                                                                    folder.string(), options.link));
+        if (Clock::now() >= deadline) {
+            const char* why = handed == LinkInbox::Handed::NoAnswer ? "did not answer" : "takes no links";
+            throw RefusedStart(Refusal::AlreadyRunning,
+                               fmt::format("the game is already running on {}, and {}", folder.string(), why));
+        }
+        std::this_thread::sleep_for(kBetweenKnocks);
+    }
 }
 
 }  // namespace
@@ -134,7 +171,8 @@ fs::path DefaultDataDir(const std::string& name, const fs::path& gameFolder) {
     if (!Overlap(usual, gameFolder)) return usual;
     const fs::path saves = DataHome() / (name + "-saves");
     if (Overlap(saves, gameFolder))
-        throw std::runtime_error(
+        throw RefusedStart(
+            Refusal::FolderAmongGameFiles,
             fmt::format("the saves would lie among the game's own files in {}: give --data-dir", gameFolder.string()));
     std::error_code ignored;
     if (fs::equivalent(usual, gameFolder, ignored)) MoveSaveOut(gameFolder, saves);
@@ -147,8 +185,9 @@ Device::Device(DeviceOptions options)
       startedAt_(SecondsOn<std::chrono::steady_clock>()) {
     if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir(options_.defaultFolder, Files::AssetFolder());
     RefuseTheGamesFolder(options_.dataDir);
-    lock_ = std::make_unique<FolderLock>(options_.dataDir);
+    lock_ = TakeFolder(options_);
     if (gCurrent) throw std::logic_error("another Device is still alive");
+    if (options_.attended) inbox_ = std::make_unique<LinkInbox>(options_.dataDir);
     // A write that a limit on the size of files cuts short then fails, as on a full disk, and ends nothing.
     std::signal(SIGXFSZ, SIG_IGN);
     preferences_ = std::make_unique<PreferenceStore>(options_.dataDir);
@@ -163,6 +202,7 @@ Device::~Device() {
     standIns_.reset();
     http_.reset();
     if (!killed_) preferences_->Commit();
+    inbox_.reset();
     gCurrent = nullptr;
 }
 
@@ -181,6 +221,7 @@ bool Device::RunWasKilled() {
 
 void Device::BeginFrame(const std::function<void(const std::exception&)>& onFault) {
     http_->Poll();
+    HearLaterStarts();
     // Taken out first: what an answer posts belongs to a later frame.
     std::vector<Answer> due;
     const double now = Uptime();
@@ -192,6 +233,14 @@ void Device::BeginFrame(const std::function<void(const std::exception&)>& onFaul
         } catch (const std::exception& error) {
             onFault ? onFault(error) : Log::Error("a service's answer failed: {}", error.what());
         }
+    }
+}
+
+void Device::HearLaterStarts() {
+    if (!inbox_) return;
+    for (const std::string& link : inbox_->Take()) {
+        if (!link.empty()) standIns_->links.Activate(link);
+        if (options_.comeToFront) options_.comeToFront();
     }
 }
 
@@ -239,6 +288,7 @@ void Device::WriteAgain() {
     ++rewrites_;
     try {
         if (!lock_->IsInPlace()) lock_ = std::make_unique<FolderLock>(options_.dataDir);
+        if (inbox_ && !inbox_->IsInPlace()) inbox_ = std::make_unique<LinkInbox>(options_.dataDir);
     } catch (const std::runtime_error& error) {
         Log::Error("{}", error.what());
     }

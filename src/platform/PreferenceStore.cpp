@@ -11,6 +11,7 @@
 
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Refusal.h"
 
 namespace platform {
 namespace {
@@ -212,7 +213,8 @@ bool PreferenceStore::Load(const std::filesystem::path& path, bool isTheSave) {
     if (!Files::Exists(path)) return false;
     if (const int file = isTheSave ? Files::Open(path, O_RDWR) : 0; file < 0) {
         // SQLite would open it to read only, and then tell of no more than an I/O error.
-        throw std::runtime_error(fmt::format("cannot use {}: {}", path.string(), Files::Reason(errno)));
+        throw RefusedStart(Refusal::SaveUnreadable,
+                           fmt::format("cannot use {}: {}", path.string(), Files::Reason(errno)));
     } else if (isTheSave) {
         close(file);
     }
@@ -226,15 +228,15 @@ bool PreferenceStore::Load(const std::filesystem::path& path, bool isTheSave) {
         } catch (const SqlError& error) {
             // Else the game would be played, and then nothing of it kept.
             if (error.MeansRefusal()) {
-                throw std::runtime_error(
-                    fmt::format("cannot save to {}, which a newer version of the game may have made: {}", path.string(),
-                                error.what()));
+                throw RefusedStart(Refusal::NewerSave,
+                                   fmt::format("cannot save to {}, which a newer version of the game may have made: {}",
+                                               path.string(), error.what()));
             }
         }
         return true;
     } catch (const SqlError& error) {
         if (!error.MeansDamage() || !Files::MoveAside(path)) {
-            throw std::runtime_error(fmt::format("cannot read {}: {}", path.string(), error.what()));
+            throw RefusedStart(Refusal::SaveUnreadable, fmt::format("cannot read {}: {}", path.string(), error.what()));
         }
         Files::MoveAside(JournalOf(path));
         return false;

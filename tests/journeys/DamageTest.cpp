@@ -427,6 +427,8 @@ constexpr const char* kNames[] = {
     "events.old.jsonl",
     "services.json",
     "services.json.new",
+    // Only a game that a person plays listens there for the links of later starts; the inbox's own tests harm it.
+    "links",
 };
 
 // A stage-3 save with a stage's time in Preferences.json, remote values and a switch, and what a won stage 3 leaves.
