@@ -88,7 +88,7 @@ bool IsSame(timespec one, timespec other) {
 std::optional<Stamp> StampOf(const Path& path) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) return std::nullopt;
-    return Stamp{status.st_dev, status.st_ino, status.st_size, status.st_mtim};
+    return Stamp{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
 }
 
 size_t HashOf(std::string_view contents) {
@@ -236,7 +236,8 @@ WriteFault FaultOf(int errorNumber) {
 }
 
 bool Stamp::operator==(const Stamp& other) const {
-    return device == other.device && inode == other.inode && size == other.size && IsSame(modified, other.modified);
+    return device == other.device && inode == other.inode && size == other.size && IsSame(modified, other.modified) &&
+           IsSame(changed, other.changed);
 }
 
 void Watch::Note(const Path& path, std::optional<std::string_view> contents) {
@@ -248,7 +249,7 @@ std::vector<Path> Watch::Changed() {
     for (auto& [path, noted] : noted_) {
         const std::optional<Stamp> now = StampOf(path);
         if (now == noted.stamp) continue;
-        // Only touched: the same file, of the same size, with the same bytes.
+        // Only touched, or its metadata changed: the same file, of the same size, with the same bytes.
         const bool isTouched = now && noted.stamp && noted.hash && now->device == noted.stamp->device &&
                                now->inode == noted.stamp->inode && now->size == noted.stamp->size;
         const std::optional<std::string> contents = isTouched ? Read(path) : std::nullopt;

@@ -61,13 +61,14 @@ bool SetAsideIfNoFile(const Path& path, bool followLink = true);
 enum class WriteFault { DiskFull, NoPermission, Other };
 WriteFault FaultOf(int errorNumber);
 
-// One state of a file: another file in its place, or a write to it, makes another. A change of its permissions, owner
-// or links does not.
+// One state of a file: another file in its place, a write to it, or a change of its permissions, owner or links makes
+// another.
 struct Stamp {
     dev_t device;
     ino_t inode;
     off_t size;
     timespec modified;
+    timespec changed;
 
     bool operator==(const Stamp& other) const;
 };
@@ -75,8 +76,8 @@ struct Stamp {
 // Notes files as this program left them, to find those that another program has since changed, replaced or removed.
 class Watch {
 public:
-    // As the file is now; a missing one is noted as missing. Given what the file holds, a file that was only touched,
-    // its bytes the same, counts as unchanged.
+    // As the file is now; a missing one is noted as missing. Given what the file holds, the same file of the same size
+    // and bytes counts as unchanged, whatever was done to its times, permissions, owner or links.
     void Note(const Path& path, std::optional<std::string_view> contents = std::nullopt);
     void Forget(const Path& path) { noted_.erase(path); }
     // The noted files that no longer hold what they held, or are no longer there.
