@@ -22,7 +22,7 @@ class PreferenceStore;
 class StandIns;
 
 struct DeviceOptions {
-    // Empty: DefaultDataDir(defaultFolder, the game's own folder).
+    // Empty: DefaultDataDir(defaultFolder, the game's own folder), after moving the save that it names as earlier.
     std::filesystem::path dataDir;
     // Unset: another one each run.
     std::optional<uint64_t> seed;
@@ -34,12 +34,6 @@ struct DeviceOptions {
     bool attended = false;
     std::string defaultFolder = "timberfall";
 };
-
-// `name` under $XDG_DATA_HOME, or `name`-saves beside it where `gameFolder` itself lies there, as after an install into
-// ~/.local. Into that one it first moves a save that an earlier version kept among the game's files: whatever the
-// game's contents.txt does not name. Throws, with a message for the player, where the saves would still share a folder
-// with the game.
-std::filesystem::path DefaultDataDir(const std::string& name, const std::filesystem::path& gameFolder);
 
 // While one lives, DateTime::Now, Random, Prefs, Files and the services go through it. Only one lives at a time.
 class Device {
