@@ -74,10 +74,10 @@ std::vector<fs::path> CopiesAround(const fs::path& folder) {
 // The copies below `folder`, but not through a link.
 std::vector<fs::path> CopiesInside(const fs::path& folder) {
     std::vector<fs::path> copies;
-    std::error_code error;
+    std::error_code error, unread;
     for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
          !error && entry != end; entry.increment(error)) {
-        if (entry->is_symlink(error) || !entry->is_directory(error) || !IsCopyOfTheGame(entry->path())) continue;
+        if (entry->is_symlink(unread) || !entry->is_directory(unread) || !IsCopyOfTheGame(entry->path())) continue;
         copies.push_back(entry->path());
         entry.disable_recursion_pending();
     }
@@ -88,7 +88,7 @@ bool IsApartFromTheGame(const fs::path& folder, const fs::path& gameFolder) {
     return !Overlap(folder, gameFolder) && CopiesAround(folder).empty() && CopiesInside(folder).empty();
 }
 
-// Anything but a lock that nothing holds any longer.
+// Anything beside the lock, which each start makes.
 bool HoldsASave(const fs::path& folder) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error))
@@ -126,7 +126,7 @@ fs::path DataHome() {
     if (data && *data == '/') return data;
     const char* home = std::getenv("HOME");
     if (home && *home == '/') return fs::path(home) / ".local/share";
-    throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set: give --data-dir");
+    throw std::runtime_error("neither XDG_DATA_HOME nor HOME names a folder from the root: give --data-dir");
 }
 
 std::string KindOf(mode_t mode) {
@@ -167,14 +167,15 @@ void RefuseTheGamesFiles(const fs::path& folder) {
 }
 
 std::string WhyNotUsable(const fs::path& folder, int error) {
+    const fs::path normal = NormalFolder(folder);
     fs::path way;
-    for (const fs::path& name : NormalFolder(folder)) {
+    for (const fs::path& name : normal) {
         way /= name;
-        const std::string what = way == NormalFolder(folder) ? "it" : way.string();
+        const std::string what = way == normal ? "it" : way.string();
         struct stat link {
         }, target{};
         if (lstat(way.c_str(), &link) != 0) {
-            // Where the folder before it is one, the system took no new folder there, as /proc does.
+            // The folder before it is one, and still took no new folder, as /proc takes none.
             if (errno == ENOENT && error == ENOENT)
                 return fmt::format("{} takes no new folders", way.parent_path().string());
             break;

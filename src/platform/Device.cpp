@@ -5,18 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <random>
-#include <set>
 
 #include "platform/DataFolder.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
-#include "platform/Strings.h"
 #include "platform/services/local/StandIns.h"
 
 namespace platform {
@@ -61,8 +58,6 @@ namespace {
 constexpr double kSecondsBetweenFailedWrites = 2;
 
 Device* gCurrent = nullptr;
-
-namespace fs = std::filesystem;
 
 template <class Clock>
 double SecondsOn() {

@@ -39,7 +39,7 @@ struct DeviceOptions {
 class Device {
 public:
     // Throws, with a message for the player, when the folder cannot be used, holds or lies in the game's own files, or
-    // another instance holds it.
+    // another instance holds it, or when the save that the default folder takes in from an earlier one cannot be moved.
     explicit Device(DeviceOptions options);
     // The orderly close: saves what the last frame wrote.
     ~Device();
