@@ -88,6 +88,12 @@ bool IsApartFromTheGame(const fs::path& folder, const fs::path& gameFolder) {
     return !Overlap(folder, gameFolder) && CopiesAround(folder).empty() && CopiesInside(folder).empty();
 }
 
+// Anything at all, also a link to nothing.
+bool IsThere(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
 // Anything beside the lock, which each start makes.
 bool HoldsASave(const fs::path& folder) {
     std::error_code error;
@@ -152,7 +158,7 @@ DefaultFolder DefaultDataDir(const std::string& name, const fs::path& gameFolder
     if (!IsApartFromTheGame(saves, gameFolder))
         throw std::runtime_error(fmt::format("neither {} nor {} lies apart from the game's own files: give --data-dir",
                                              usual.string(), saves.string()));
-    if (isUsualApart && !Files::Exists(saves / kMovingIn)) return {saves};
+    if (isUsualApart && !IsThere(saves / kMovingIn)) return {saves};
     return {saves, usual};
 }
 
@@ -222,18 +228,18 @@ bool MoveEarlierSaveStep(const fs::path& earlier, const fs::path& saves) {
     const std::vector<std::string> names = SaveNames(earlier);
     std::error_code error;
     if (names.empty()) {
-        if (!Files::Exists(movingIn)) return false;
+        if (!IsThere(movingIn)) return false;
         // Once the save is out, its lock goes, and then the mark of the move.
         return fs::remove(earlier / "lock", error) || fs::remove(movingIn, error);
     }
-    if (!Files::Exists(movingIn)) {
+    if (!IsThere(movingIn)) {
         if (HoldsASave(saves)) {
             Log::Error("the save in {} is left where it is, among the game's own files: {} holds the save in use",
                        earlier.string(), saves.string());
             return false;
         }
         // Made at once, with no draft that a cut could leave behind to pass for a save.
-        const int file = open(movingIn.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        const int file = open(movingIn.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0644);
         if (file < 0 || close(file) != 0)
             throw std::runtime_error(fmt::format("cannot move the save in {} to {}: {}", earlier.string(),
                                                  saves.string(), WhyNotUsable(saves, errno)));
