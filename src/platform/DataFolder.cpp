@@ -84,8 +84,12 @@ std::vector<fs::path> CopiesInside(const fs::path& folder) {
     return copies;
 }
 
-bool IsApartFromTheGame(const fs::path& folder, const fs::path& gameFolder) {
-    return !Overlap(folder, gameFolder) && CopiesAround(folder).empty() && CopiesInside(folder).empty();
+// A copy of the game's files that `folder` is, holds or lies in, or else the running copy's, where they meet.
+std::optional<fs::path> GameFilesAt(const fs::path& folder, const fs::path& gameFolder) {
+    if (Overlap(folder, gameFolder)) return gameFolder;
+    std::vector<fs::path> copies = CopiesAround(folder);
+    if (copies.empty()) copies = CopiesInside(folder);
+    return copies.empty() ? std::nullopt : std::optional(copies.front());
 }
 
 // Anything at all, also a link to nothing.
@@ -153,11 +157,12 @@ fs::path NormalFolder(const fs::path& folder) {
 DefaultFolder DefaultDataDir(const std::string& name, const fs::path& gameFolder) {
     const fs::path usual = NormalFolder(DataHome() / name);
     const fs::path saves = NormalFolder(DataHome() / (name + "-saves"));
-    const bool isUsualApart = IsApartFromTheGame(usual, gameFolder);
+    const bool isUsualApart = !GameFilesAt(usual, gameFolder);
     if (isUsualApart && !HoldsASave(saves)) return {usual};
-    if (!IsApartFromTheGame(saves, gameFolder))
-        throw std::runtime_error(fmt::format("neither {} nor {} lies apart from the game's own files: give --data-dir",
-                                             usual.string(), saves.string()));
+    if (const std::optional<fs::path> files = GameFilesAt(saves, gameFolder))
+        throw std::runtime_error(
+            fmt::format("cannot keep the saves in {} or {}: the game's own files {} are there; give --data-dir",
+                        usual.string(), saves.string(), files->string()));
     if (isUsualApart && !IsThere(saves / kMovingIn)) return {saves};
     return {saves, usual};
 }
