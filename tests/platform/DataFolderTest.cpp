@@ -189,7 +189,7 @@ TEST(DataFolder, EachFolderThatCannotBeOneIsRefusedWithItsReason) {
     Files::Replace(mine / "file", "");
     mkfifo((mine / "pipe").c_str(), 0644);
     fs::create_symlink(mine / "folder", mine / "linked");
-    fs::create_symlink("/nowhere/x", mine / "dead");
+    fs::create_symlink(mine / "nowhere", mine / "dead");
     fs::create_symlink(mine / "file", mine / "to-file");
     fs::create_symlink("loop", mine / "loop");
     Install(mine / "prefix");
@@ -214,7 +214,9 @@ TEST(DataFolder, EachFolderThatCannotBeOneIsRefusedWithItsReason) {
     };
     const std::vector<Row> rows{
         {"relative", "folder/saves", "taken " + (mine / "folder/saves").string()},
-        {"with .. above the root", "/nowhere/../../../.." + (mine / "folder/./deep/").string(),
+        // Climbing from a folder that is there, so that a name taken as it stands makes nothing at the root.
+        {"with .. above the root",
+         "/" + std::next(mine.begin())->string() + "/../../../.." + (mine / "folder/./deep/").string(),
          "taken " + (mine / "folder/deep").string()},
         {"with missing parents", mine / "new/and/deep", "taken " + (mine / "new/and/deep").string()},
         {"a link to a folder", mine / "linked", "taken " + (mine / "linked").string()},
@@ -225,7 +227,8 @@ TEST(DataFolder, EachFolderThatCannotBeOneIsRefusedWithItsReason) {
         {"a file on the way", mine / "file/saves",
          refused(mine / "file/saves", (mine / "file").string() + " is a file, not a folder")},
         {"a pipe", mine / "pipe", refused(mine / "pipe", "it is a pipe, not a folder")},
-        {"a link to nothing", mine / "dead", refused(mine / "dead", "it is a link to nothing (/nowhere/x)")},
+        {"a link to nothing", mine / "dead",
+         refused(mine / "dead", fmt::format("it is a link to nothing ({})", (mine / "nowhere").string()))},
         {"a link to a file", mine / "to-file",
          refused(mine / "to-file", fmt::format("it is a link to a file ({}), not a folder", (mine / "file").string()))},
         {"a link to itself", mine / "loop", refused(mine / "loop", "it is a link that leads round to itself")},
