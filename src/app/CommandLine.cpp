@@ -2,7 +2,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <span>
+
+#include "app/Desktop.h"
 #include "platform/DataFolder.h"
+#include "platform/LinkInbox.h"
 #include "platform/Log.h"
 #include "platform/Strings.h"
 
@@ -35,6 +40,14 @@ std::filesystem::path ParseFolder(const std::string& name) {
 
 }  // namespace
 
+CLI::Validator IsLink() {
+    return {[](const std::string& link) {
+                const auto problem = platform::LinkInbox::Problem(link);
+                return problem ? fmt::format("expected a link, and {}", *problem) : "";
+            },
+            "LINK"};
+}
+
 CLI::Validator NotEmpty() {
     return {[](const std::string& value) { return value.empty() ? std::string("expected a value, not nothing") : ""; },
             ""};
@@ -53,6 +66,11 @@ void AddGameOptions(CLI::App& command, GameOptions& options) {
         "--verbose", [] { Log::SetVerbose(true); }, "Keep the log on");
 }
 
+void AddDesktopOptions(CLI::App& command, GameOptions& options) {
+    command.add_flag("--desktop", options.fromDesktop,
+                     "Started from the desktop: a reason not to start also shows in a message box");
+}
+
 std::optional<int> ParseCommandLine(CLI::App& command, int argc, char** argv) {
     try {
         command.parse(argc, argv);
@@ -60,7 +78,10 @@ std::optional<int> ParseCommandLine(CLI::App& command, int argc, char** argv) {
     } catch (const CLI::Success& answered) {
         return command.exit(answered);
     } catch (const CLI::ParseError& error) {
-        fmt::print(stderr, "{}: {} (see --help)\n", command.get_name(), error.what());
+        const bool fromDesktop = command.get_option_no_throw("--desktop") &&
+                                 std::ranges::count(std::span(argv, argc), std::string_view("--desktop")) > 0;
+        Refuse(command.get_name(), fmt::format("{} (see --help)", error.what()), platform::Refusal::BadCommandLine,
+               fromDesktop);
         return 2;
     }
 }

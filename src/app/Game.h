@@ -11,6 +11,8 @@ struct GameOptions {
     platform::DeviceOptions device;
     Window::Pixels size{540, 960};
     bool developer = false;
+    // Started from the desktop entry: a reason not to start also shows in a message box.
+    bool fromDesktop = false;
     // Registers the scenes; the one with build index 0 is loaded first.
     std::function<void()> registerScenes;
 };
@@ -23,6 +25,8 @@ public:
     void Handle(const WindowEvent& event);
     void Step(float seconds);
     bool QuitRequested() const { return world_.QuitRequested(); }
+    // Between frames, as while the window is minimised: what later starts hand over (Device::HearLaterStarts).
+    void HearLaterStarts() { device_.HearLaterStarts(); }
 
     // One of these two comes last: the orderly exit, or the end of a killed process.
     void Quit() { world_.Quit(); }

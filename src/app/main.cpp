@@ -8,8 +8,9 @@ int main(int argc, char** argv) {
     GameOptions options{.registerScenes = RegisterScenes};
     CLI::App command("A puzzle of wooden bars and screws.", "timberfall");
     AddGameOptions(command, options);
+    AddDesktopOptions(command, options);
     command.add_option("--link,link", options.device.link, "Open as from this link, such as timberfall://open?ingame")
-        ->check(NotEmpty());
+        ->check(IsLink());
     if (const auto status = ParseCommandLine(command, argc, argv)) return *status;
-    return PlayInWindow("Timberfall", options);
+    return PlayInWindow("timberfall", "Timberfall", options);
 }

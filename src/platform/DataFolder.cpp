@@ -14,6 +14,7 @@
 
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Refusal.h"
 #include "platform/Strings.h"
 
 namespace platform {
@@ -136,7 +137,7 @@ fs::path DataHome() {
     if (data && *data == '/') return data;
     const char* home = std::getenv("HOME");
     if (home && *home == '/') return fs::path(home) / ".local/share";
-    throw std::runtime_error("neither XDG_DATA_HOME nor HOME names a folder from the root: give --data-dir");
+    throw RefusedStart(Refusal::NoHome, "neither XDG_DATA_HOME nor HOME names a folder from the root: give --data-dir");
 }
 
 std::string KindOf(mode_t mode) {
@@ -160,7 +161,8 @@ DefaultFolder DefaultDataDir(const std::string& name, const fs::path& gameFolder
     const bool isUsualApart = !GameFilesAt(usual, gameFolder);
     if (isUsualApart && !HoldsASave(saves)) return {usual};
     if (const std::optional<fs::path> files = GameFilesAt(saves, gameFolder))
-        throw std::runtime_error(
+        throw RefusedStart(
+            Refusal::FolderAmongGameFiles,
             fmt::format("cannot keep the saves in {} or {}: the game's own files {} are there; give --data-dir",
                         usual.string(), saves.string(), files->string()));
     if (isUsualApart && !IsThere(saves / kMovingIn)) return {saves};
@@ -173,8 +175,9 @@ void RefuseTheGamesFiles(const fs::path& folder) {
     for (const fs::path& own : {Files::AssetFolder(), Files::ProgramFolder()})
         if (Overlap(folder, own)) found.push_back(own);
     if (!found.empty())
-        throw std::runtime_error(fmt::format("cannot use the data folder {}: the game's own files {} are there",
-                                             folder.string(), found.front().string()));
+        throw RefusedStart(Refusal::FolderAmongGameFiles,
+                           fmt::format("cannot use the data folder {}: the game's own files {} are there",
+                                       folder.string(), found.front().string()));
 }
 
 std::string WhyNotUsable(const fs::path& folder, int error) {
@@ -223,7 +226,7 @@ void MoveEarlierSave(const fs::path& earlier, const fs::path& saves) {
         }
     } lock{open((earlier / "lock").c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC)};
     if (lock.file >= 0 && flock(lock.file, LOCK_EX | LOCK_NB) != 0)
-        throw std::runtime_error(fmt::format("Timberfall is already running on {}", earlier.string()));
+        throw RefusedStart(Refusal::AlreadyRunning, fmt::format("the game is already running on {}", earlier.string()));
     while (MoveEarlierSaveStep(earlier, saves)) {
     }
 }
@@ -246,14 +249,16 @@ bool MoveEarlierSaveStep(const fs::path& earlier, const fs::path& saves) {
         // Made at once, with no draft that a cut could leave behind to pass for a save.
         const int file = open(movingIn.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0644);
         if (file < 0 || close(file) != 0)
-            throw std::runtime_error(fmt::format("cannot move the save in {} to {}: {}", earlier.string(),
-                                                 saves.string(), WhyNotUsable(saves, errno)));
+            throw RefusedStart(Refusal::FolderUnusable,
+                               fmt::format("cannot move the save in {} to {}: {}", earlier.string(), saves.string(),
+                                           WhyNotUsable(saves, errno)));
         return true;
     }
     fs::rename(earlier / names.front(), saves / names.front(), error);
     if (error)
-        throw std::runtime_error(fmt::format("cannot move the save in {} out of the game's folder, to {}: {}",
-                                             earlier.string(), saves.string(), error.message()));
+        throw RefusedStart(Refusal::FolderUnusable,
+                           fmt::format("cannot move the save in {} out of the game's folder, to {}: {}",
+                                       earlier.string(), saves.string(), error.message()));
     return true;
 }
 

@@ -20,12 +20,12 @@ struct DefaultFolder {
 
 // `name` under $XDG_DATA_HOME, unless that is, holds or lies in a copy of the game's files (the running one,
 // `gameFolder`, or any other that the build or an install left there), as after an install into ~/.local, or into that
-// folder itself. Then, and whenever it already holds a save, `name`-saves beside it. Throws, with a message for the
-// player, where that too would share a folder with the game's files.
+// folder itself; then, and whenever `name`-saves beside it already holds a save, that one. Throws RefusedStart where
+// that too would share a folder with the game's files.
 DefaultFolder DefaultDataDir(const std::string& name, const std::filesystem::path& gameFolder);
 
-// Throws, with a message for the player, when `folder` is or lies in a copy of the game's files, is one's install
-// prefix, or is, holds or lies in the running copy's files or programs.
+// Throws RefusedStart when `folder` is or lies in a copy of the game's files, is one's install prefix, or is, holds or
+// lies in the running copy's files or programs.
 void RefuseTheGamesFiles(const std::filesystem::path& folder);
 
 // Why `folder` cannot be used, after `error` stopped its making or its first file: the first name on the way that is
@@ -33,7 +33,7 @@ void RefuseTheGamesFiles(const std::filesystem::path& folder);
 std::string WhyNotUsable(const std::filesystem::path& folder, int error);
 
 // Moves into `saves`, whose lock the caller holds, what `earlier` holds besides the game's files, taking `earlier`'s
-// own lock first. Throws, with a message for the player, when a game still runs there or the move fails.
+// own lock first. Throws RefusedStart when a game still runs there or the move fails.
 void MoveEarlierSave(const std::filesystem::path& earlier, const std::filesystem::path& saves);
 // One step of it, each a single rename or file, so that a move cut short at any moment goes on at the next start. False
 // once nothing is left to do. Where `saves` already holds a save of its own, the earlier one stays where it is.

@@ -8,12 +8,15 @@
 #include <chrono>
 #include <cstring>
 #include <random>
+#include <thread>
 
 #include "platform/DataFolder.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
+#include "platform/LinkInbox.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/Refusal.h"
 #include "platform/services/local/StandIns.h"
 
 namespace platform {
@@ -30,11 +33,13 @@ public:
         file_ = isWritable ? open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644) : -1;
         if (file_ < 0) {
             const std::string reason = WhyNotUsable(folder, error ? error.value() : errno);
-            throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), reason));
+            throw RefusedStart(Refusal::FolderUnusable,
+                               fmt::format("cannot use the data folder {}: {}", folder.string(), reason));
         }
         if (flock(file_, LOCK_EX | LOCK_NB) != 0) {
             close(file_);
-            throw std::runtime_error(fmt::format("Timberfall is already running on {}", folder.string()));
+            throw RefusedStart(Refusal::AlreadyRunning,
+                               fmt::format("the game is already running on {}", folder.string()));
         }
     }
     ~FolderLock() { close(file_); }
@@ -54,14 +59,46 @@ private:
 
 namespace {
 
+// How long a person's start tries to reach the game that holds its folder. One that is still starting, or busy with a
+// long frame, answers well within it.
+constexpr auto kHandOverTime = std::chrono::seconds(2);
+constexpr auto kBetweenKnocks = std::chrono::milliseconds(20);
+
 // Each try reopens a file, which takes longer than a frame.
 constexpr double kSecondsBetweenFailedWrites = 2;
 
 Device* gCurrent = nullptr;
 
+namespace fs = std::filesystem;
+
 template <class Clock>
 double SecondsOn() {
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+// The folder's lock; or, for a person's start on a folder that a running game holds, its link handed to that game.
+std::unique_ptr<FolderLock> TakeFolder(const DeviceOptions& options) {
+    using Clock = std::chrono::steady_clock;
+    const fs::path& folder = options.dataDir;
+    const Clock::time_point deadline = Clock::now() + kHandOverTime;
+    while (true) {
+        try {
+            return std::make_unique<FolderLock>(folder);
+        } catch (const RefusedStart& refused) {
+            if (refused.Why() != Refusal::AlreadyRunning || !options.attended) throw;
+        }
+        const LinkInbox::Handed handed = LinkInbox::HandOver(folder, options.link, deadline);
+        if (handed == LinkInbox::Handed::Taken) throw HandedOver(folder);
+        if (handed == LinkInbox::Handed::Refused)
+            throw RefusedStart(Refusal::AlreadyRunning, fmt::format("the game running on {} refused the link {}",
+                                                                    folder.string(), options.link));
+        if (Clock::now() >= deadline) {
+            const char* why = handed == LinkInbox::Handed::NoAnswer ? "did not answer" : "takes no links";
+            throw RefusedStart(Refusal::AlreadyRunning,
+                               fmt::format("the game is already running on {}, and {}", folder.string(), why));
+        }
+        std::this_thread::sleep_for(kBetweenKnocks);
+    }
 }
 
 }  // namespace
@@ -78,9 +115,10 @@ Device::Device(DeviceOptions options)
     }
     RefuseTheGamesFiles(options_.dataDir);
     // Taken first, so that of two starts at once only one moves the save, and the other finds it whole.
-    lock_ = std::make_unique<FolderLock>(options_.dataDir);
+    lock_ = TakeFolder(options_);
     if (earlier) MoveEarlierSave(*earlier, options_.dataDir);
     if (gCurrent) throw std::logic_error("another Device is still alive");
+    if (options_.attended) inbox_ = std::make_unique<LinkInbox>(options_.dataDir);
     preferences_ = std::make_unique<PreferenceStore>(options_.dataDir);
     http_ = std::make_unique<Http>();
     standIns_ = std::make_unique<StandIns>(options_, UtcNow().ToLocalTime());
@@ -92,6 +130,7 @@ Device::~Device() {
     standIns_.reset();
     http_.reset();
     if (!killed_) preferences_->Commit();
+    inbox_.reset();
     gCurrent = nullptr;
 }
 
@@ -110,6 +149,7 @@ bool Device::RunWasKilled() {
 
 void Device::BeginFrame(const std::function<void(const std::exception&)>& onFault) {
     http_->Poll();
+    HearLaterStarts();
     // Taken out first: what an answer posts belongs to a later frame.
     std::vector<Answer> due;
     const double now = Uptime();
@@ -121,6 +161,14 @@ void Device::BeginFrame(const std::function<void(const std::exception&)>& onFaul
         } catch (const std::exception& error) {
             onFault ? onFault(error) : Log::Error("a service's answer failed: {}", error.what());
         }
+    }
+}
+
+void Device::HearLaterStarts() {
+    if (!inbox_) return;
+    for (const std::string& link : inbox_->Take()) {
+        if (!link.empty()) standIns_->links.Activate(link);
+        if (options_.comeToFront) options_.comeToFront();
     }
 }
 
@@ -148,6 +196,7 @@ void Device::WriteAgain() {
     ++rewrites_;
     try {
         if (!lock_->IsInPlace()) lock_ = std::make_unique<FolderLock>(options_.dataDir);
+        if (inbox_ && !inbox_->IsInPlace()) inbox_ = std::make_unique<LinkInbox>(options_.dataDir);
     } catch (const std::runtime_error& error) {
         Log::Error("{}", error.what());
     }

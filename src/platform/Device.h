@@ -18,6 +18,7 @@ namespace platform {
 
 class FolderLock;
 class Http;
+class LinkInbox;
 class PreferenceStore;
 class StandIns;
 
@@ -30,16 +31,31 @@ struct DeviceOptions {
     std::optional<DateTime> virtualUtc;
     // The link that the game was started with.
     std::string link;
-    // A person is playing: consent is asked for, and links really open.
+    // A person is playing: consent is asked for, and links really open. Such a device also takes the links of later
+    // starts on its folder, and such a start hands its link over to the game that holds the folder (HandedOver).
     bool attended = false;
+    // Called on the frame when a later start on the folder asks the game to come to the front.
+    std::function<void()> comeToFront;
     std::string defaultFolder = "timberfall";
+};
+
+// Thrown by a person's start on a folder that a running game holds, once that game has taken its link.
+class HandedOver : public std::exception {
+public:
+    explicit HandedOver(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    const char* what() const noexcept override { return "the link was handed to the game that runs on the folder"; }
+    const std::filesystem::path& Folder() const { return folder_; }
+
+private:
+    std::filesystem::path folder_;
 };
 
 // While one lives, DateTime::Now, Random, Prefs, Files and the services go through it. Only one lives at a time.
 class Device {
 public:
-    // Throws, with a message for the player, when the folder cannot be used, holds or lies in the game's own files, or
-    // another instance holds it, or when the save that the default folder takes in from an earlier one cannot be moved.
+    // Throws RefusedStart when the folder cannot be used, holds or lies in the game's own files, or another instance
+    // holds it, or the save that the default folder takes in from an earlier one cannot be moved; or, attended,
+    // HandedOver.
     explicit Device(DeviceOptions options);
     // The orderly close: saves what the last frame wrote.
     ~Device();
@@ -52,6 +68,8 @@ public:
 
     // Delivers the answers that have fallen due. An exception from one goes to `onFault` and stops no other.
     void BeginFrame(const std::function<void(const std::exception&)>& onFault = {});
+    // Takes what later starts on the folder handed over; BeginFrame does. The links are handled on the next frame.
+    void HearLaterStarts();
     // Commits the frame's preferences. If the disk refuses, they stay in memory and are tried again. If the data folder
     // was removed, or another program changed one of the files that the game keeps, it is written again from memory.
     void EndFrame();
@@ -108,6 +126,7 @@ private:
     bool killed_ = false;
     std::vector<Answer> answers_;
     std::unique_ptr<FolderLock> lock_;
+    std::unique_ptr<LinkInbox> inbox_;
     std::unique_ptr<PreferenceStore> preferences_;
     std::unique_ptr<Http> http_;
     std::unique_ptr<StandIns> standIns_;

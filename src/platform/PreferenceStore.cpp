@@ -8,6 +8,7 @@
 
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Refusal.h"
 
 namespace platform {
 namespace {
@@ -186,15 +187,15 @@ bool PreferenceStore::Load(const std::filesystem::path& path) {
         } catch (const SqlError& error) {
             // Else the game would be played, and then nothing of it kept.
             if (error.MeansRefusal()) {
-                throw std::runtime_error(
-                    fmt::format("cannot save to {}, which a newer version of the game may have made: {}", path.string(),
-                                error.what()));
+                throw RefusedStart(Refusal::NewerSave,
+                                   fmt::format("cannot save to {}, which a newer version of the game may have made: {}",
+                                               path.string(), error.what()));
             }
         }
         return true;
     } catch (const SqlError& error) {
         if (!error.MeansDamage() || !Files::MoveAside(path)) {
-            throw std::runtime_error(fmt::format("cannot read {}: {}", path.string(), error.what()));
+            throw RefusedStart(Refusal::SaveUnreadable, fmt::format("cannot read {}: {}", path.string(), error.what()));
         }
         Files::MoveAside(JournalOf(path));
         return false;

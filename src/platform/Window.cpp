@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include "platform/Refusal.h"
+
 namespace {
 
 using Type = WindowEvent::Type;
@@ -66,6 +68,11 @@ bool ShowsNothing() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
+// Merely trying Wayland where there is none makes its library print an error of its own.
+void PreferX11() {
+    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+}
+
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
@@ -75,15 +82,15 @@ Window::Window(const WindowOptions& options) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
-    // Merely trying Wayland where there is none makes its library print an error of its own.
-    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    PreferX11();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error(fmt::format("There is no display to open a window on: {}", SDL_GetError()));
+        throw platform::RefusedStart(platform::Refusal::NoDisplay,
+                                     fmt::format("there is no display to open a window on: {}", SDL_GetError()));
     if (!options.offscreen && ShowsNothing()) {
         Close();
-        throw std::runtime_error("There is no display to open a window on");
+        throw platform::RefusedStart(platform::Refusal::NoDisplay, "there is no display to open a window on");
     }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -93,13 +100,16 @@ Window::Window(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const Pixels size =
         options.offscreen ? Pixels{options.width, options.height} : FitToDesktop(options.width, options.height);
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                               size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const Uint32 hidden = options.offscreen ? 0 : SDL_WINDOW_HIDDEN;
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | hidden);
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         const std::string reason = SDL_GetError();
         Close();
-        throw std::runtime_error(fmt::format("OpenGL ES 3 is not available: {}", reason));
+        throw platform::RefusedStart(platform::Refusal::NoOpenGl,
+                                     fmt::format("OpenGL ES 3 is not available: {}", reason));
     }
     SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
     SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
@@ -115,6 +125,14 @@ void Window::Close() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void Window::ShowMessage(const std::string& title, const std::string& text) {
+    // On the display that a window would open on, or on none.
+    PreferX11();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    if (!ShowsNothing()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 int Window::GraphicsMemoryMegabytes() {
     return SDL_GetSystemRAM() / 2;
 }
@@ -124,6 +142,16 @@ void Window::SetIcon(const std::filesystem::path& png) {
     if (!icon) throw std::runtime_error(fmt::format("Cannot read {}: {}", png.string(), SDL_GetError()));
     SDL_SetWindowIcon(window_, icon);
     SDL_FreeSurface(icon);
+}
+
+void Window::Show() {
+    SDL_ShowWindow(window_);
+}
+
+void Window::Raise() {
+    SDL_ShowWindow(window_);
+    if (IsMinimised()) SDL_RestoreWindow(window_);
+    SDL_RaiseWindow(window_);
 }
 
 Window::Pixels Window::PixelSize() const {

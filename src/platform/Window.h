@@ -44,16 +44,23 @@ public:
         int width, height;
     };
 
-    // Throws when there is no display or no OpenGL ES 3. A window too tall for the desktop is scaled down to fit.
+    // Throws when there is no display or no OpenGL ES 3. A window too tall for the desktop is scaled down to fit. One
+    // on the desktop stays hidden until Show.
     explicit Window(const WindowOptions& options);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    // A message box, which waits until it is closed. Nothing when there is no display.
+    static void ShowMessage(const std::string& title, const std::string& text);
+
     // OpenGL ES cannot be asked: this is the half of the main memory that a built-in graphics chip may share.
     static int GraphicsMemoryMegabytes();
 
     void SetIcon(const std::filesystem::path& png);
+    void Show();
+    // Shows it, restores it when it is minimised, and puts it in front of the others.
+    void Raise();
     Pixels PixelSize() const;
     bool IsMinimised() const;
     // Waits up to that long for the first event.

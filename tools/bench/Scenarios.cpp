@@ -174,7 +174,7 @@ int Scenarios::HeaviestLevel() {
 
 void Scenarios::Start() {
     Stopwatch::ExitAtFirstFrame();
-    std::_Exit(PlayInWindow("Timberfall", {.registerScenes = RegisterScenes}));
+    std::_Exit(PlayInWindow("timberfall", "Timberfall", {.registerScenes = RegisterScenes}));
 }
 
 void Scenarios::Screens() {

@@ -9,10 +9,11 @@ int main(int argc, char** argv) {
     std::string name;
     CLI::App command("The other games of Timberfall's framework.", "timberfall-minigames");
     AddGameOptions(command, options);
+    AddDesktopOptions(command, options);
     command.add_option("game", name, "The game to play")->required()->check(CLI::IsMember(MiniGameNames()));
     if (const auto status = ParseCommandLine(command, argc, argv)) return *status;
 
     options.registerScenes = MiniGameScenes(name);
     options.device.defaultFolder = "timberfall-minigames/" + name;
-    return PlayInWindow("Timberfall mini-games", options);
+    return PlayInWindow("timberfall-minigames", "Timberfall mini-games", options);
 }

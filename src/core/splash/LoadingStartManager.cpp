@@ -49,8 +49,9 @@ void LoadingStartManager::LoadMasterLevel() {
     loadSceneAsync = Scenes::Load(kMasterScene, LoadMode::Single);
 }
 
-bool LoadingStartManager::HasFailed() const {
-    return loadSceneAsync && !loadSceneAsync->error.empty();
+std::optional<std::string> LoadingStartManager::Fault() const {
+    if (!loadSceneAsync || loadSceneAsync->error.empty()) return std::nullopt;
+    return loadSceneAsync->error;
 }
 
 void LoadingStartManager::OnAppStateChanged(bool isForeground) {

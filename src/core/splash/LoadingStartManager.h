@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneInstance.h"
@@ -30,8 +32,8 @@ public:
     // Once consent is settled.
     void Init();
     void LoadMasterLevel();
-    // The master scene could not be built.
-    bool HasFailed() const;
+    // The master scene could not be built: why, as the log told it.
+    std::optional<std::string> Fault() const;
     void OnAppStateChanged(bool isForeground);
     // Shows an app-open ad from its second call on.
     void CheckShowAOA();

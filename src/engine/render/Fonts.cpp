@@ -9,6 +9,8 @@
 #include <hb.h>
 #include <unicode/uchar.h>
 
+#include "platform/Refusal.h"
+
 namespace {
 
 struct FontSource {
@@ -75,7 +77,8 @@ public:
         FcObjectSetDestroy(fields);
         FcPatternDestroy(wanted);
         if (place.first.empty())
-            throw std::runtime_error(fmt::format("The font \"{}\" is not installed", source.family));
+            throw platform::RefusedStart(platform::Refusal::FontMissing,
+                                         fmt::format("the font \"{}\" is not installed", source.family));
         return place;
     }
 

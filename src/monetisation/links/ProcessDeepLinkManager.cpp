@@ -43,7 +43,7 @@ void ProcessDeepLinkManager::onDeepLinkActivated(const std::string& link) {
     deeplinkURL = link;
     const auto pieces = Strings::Split(link, '?');
     if (pieces.size() < 2) return;
-    Log::Info("{}--- {}", pieces[1], link);
+    Log::Error("{}--- {}", pieces[1], link);
     const auto target = TargetOf(pieces[1]);
     if (!target) return;
     Statistic::SetField(Statistic::open_deep_link, static_cast<int>(*target), Statistic::Mode::Global);

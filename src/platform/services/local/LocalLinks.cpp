@@ -30,8 +30,17 @@ bool LocalLinks::Open(const std::string& link) {
     return !attended_ || SDL_OpenURL(link.c_str()) == 0;
 }
 
+void LocalLinks::Listen(std::function<void(const std::string&)> handler) {
+    handler_ = std::move(handler);
+    for (const std::string& link : std::exchange(unheard_, {})) AnswerLater(handler_, link);
+}
+
 void LocalLinks::Activate(const std::string& link) {
-    AnswerLater(handler_, link);
+    if (handler_) {
+        AnswerLater(handler_, link);
+    } else {
+        unheard_.push_back(link);
+    }
 }
 
 }  // namespace platform
