@@ -112,6 +112,14 @@ std::map<std::string, int> WinEarnings(Player& player) {
             {"lives", LivesHelper::Lives()}};
 }
 
+void WinChallengeStage(Player& player) {
+    for (int boards = 0; player.GameStateName() != "END_GAME"; ++boards) {
+        ASSERT_LT(boards, 5) << "a challenge's stage has fewer boards";
+        player.Until("IN_GAME");
+        player.Solve();
+    }
+}
+
 void ExpectSound(Player& player) {
     EXPECT_THAT(Faults::Take(), testing::IsEmpty());
     const Profile& wallet = GameManager::Instance()->Profile();

@@ -39,6 +39,9 @@ private:
     std::set<std::string> read_;
 };
 
+// From a challenge's stage that is loading or running, solves each of its boards until it is won.
+void WinChallengeStage(Player& player);
+
 // Picks the language in the lobby's settings, and comes back.
 void ChooseLanguage(Player& player, int locale);
 

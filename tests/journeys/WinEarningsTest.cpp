@@ -104,11 +104,7 @@ TEST(WinEarnings, OfAChallengeAreKeptOnceThoughTheGameIsKilledAfterTheWin) {
             player.Launch();
             const auto before = held(player);
             for (const std::string& tap : taps) player.WaitAndTap(tap);
-            for (int boards = 0; player.GameStateName() != "END_GAME"; ++boards) {
-                ASSERT_LT(boards, 5);
-                player.Until("IN_GAME");
-                player.Solve();
-            }
+            WinChallengeStage(player);
             if (isKilled) {
                 player.Kill();
                 player.Launch();

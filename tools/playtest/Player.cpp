@@ -55,7 +55,9 @@ Player::~Player() {
 
 void Player::WithDevice(const std::function<void()>& action) {
     std::optional<platform::Device> device;
-    if (!game_) device.emplace(platform::DeviceOptions{.dataDir = DataDir(), .virtualUtc = options_.utcNow});
+    if (!game_)
+        device.emplace(
+            platform::DeviceOptions{.dataDir = DataDir(), .seed = options_.seed, .virtualUtc = options_.utcNow});
     action();
 }
 

@@ -97,6 +97,13 @@ public:
     void QuitReplay();
     // The number under which the player knows the stage being played: in a replay, the one that was picked.
     int PlayedStage() const;
+    // After a win: outside a replay the campaign has moved on already.
+    int WonStage() const;
+
+    // The gold that a won campaign stage earns, from the gold that one star pays: for each star that the play gained,
+    // twice on a hard stage. The win's frame owes it under this placement until the win screen hands it over.
+    static constexpr char kWinGoldPlacement[] = "end_game";
+    int GoldOfTheWin(int goldPerStar) const;
 
     // Loading
     void LoadStage();

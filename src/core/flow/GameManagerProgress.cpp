@@ -1,6 +1,7 @@
 // The stage cursor, replays, and the bookkeeping at the end of a level.
 #include "board/physics/IPhysicMechanic.h"
 #include "board/world/WorldAPI.h"
+#include "core/config/Constants.h"
 #include "core/config/CorvaneRemoteConfig.h"
 #include "core/config/PlayerSegmentation.h"
 #include "core/events/EventBroker.h"
@@ -8,11 +9,10 @@
 #include "core/flow/LevelManager.h"
 #include "core/flow/Statistic.h"
 #include "core/save/PlayerDataManager.h"
-#include "liveops/events/daily_challenge/UIWinDailyChallenge.h"
+#include "liveops/events/daily_challenge/DailyChallengeHelper.h"
 #include "liveops/events/solo/ThanksGivingQuestType.h"
-#include "liveops/events/streak_challenge/UIWinChallenge.h"
+#include "liveops/events/streak_challenge/LiveopsChallengeHelper.h"
 #include "liveops/rewards/battle_pass/BattlePassHelper.h"
-#include "liveops/rewards/battle_pass/PopupBattlePassEndgame.h"
 #include "liveops/rewards/daily_quest/QuestEventController.h"
 #include "liveops/rewards/end_level/EndLevelChestData.h"
 #include "liveops/rewards/piggy_bank/PiggyDataController.h"
@@ -24,10 +24,9 @@
 #include "platform/services/Services.h"
 #include "progress/lives/LivesHelper.h"
 #include "progress/profile/ProfileHelper.h"
+#include "progress/rewards/OwedRewards.h"
 #include "ui/hud/UILevelInfo.h"
-#include "ui/map/StatusLevel.h"
 #include "ui/shell/UiController.h"
-#include "ui/win/UiWin.h"
 
 namespace {
 
@@ -94,9 +93,10 @@ void CountSeasonalQuest(ThanksGivingQuestType type, int amount) {
 // After the stage and its stars, what else a won campaign stage earns. The screens of the next seconds only show it.
 void CountCampaignWin(GameManager& game, int played) {
     LivesHelper::SetIsReliable(true);
-    const int worth = Nimbrel::Lobby::LevelMap::StarWorth(played);
+    const int worth = StageData::StarWorth(played);
     EventBroker::Instance()->EmitDynamicEvent("earn_star", Statistic::GetField(Statistic::StarDiff) * worth);
-    UiWin::OweGold();
+    if (const int gold = game.GoldOfTheWin(Constants::GOLD_WIN); gold > 0)
+        OwedRewards::Owe(GameManager::kWinGoldPlacement, InfoPackage::Of({{TypeGift::GOLD, gold}}));
     if (game.IsReplay()) return;
     EventBroker::Instance()->EmitDynamicEvent("earn_candy", worth);
     WinStreakHelper::CountWin();
@@ -106,17 +106,17 @@ void CountCampaignWin(GameManager& game, int played) {
     const auto board = game.CurrentLevelManager()->worldAPI;
     const int screws = board ? static_cast<int>(board->AllPins.size()) : 0;
     if (board) CountSeasonalQuest(ThanksGivingQuestType::COLLECT_SCREWS, screws);
-    if (BattlePassHelper::CheckParticipateStatus()) game.uiController->PopupBattlePassEndgame->CountScrews(screws);
+    if (BattlePassHelper::CheckParticipateStatus()) BattlePassHelper::CountWin(screws);
     Nimbrel::Reward::PiggyBank::PiggyDataController::Instance()->CountWin();
 }
 
 void RecordWin(GameManager& game) {
     if (game.GameMode == GameMode::Challenge) {
-        game.uiController->UIWinChallenge->CountWin();
+        Nimbrel::Challenge::Streak::LiveopsChallengeHelper::CountWin();
         return CountSeasonalQuest(ThanksGivingQuestType::COMBODASH, 1);
     }
     if (game.GameMode == GameMode::Daily) {
-        game.uiController->UIWinDailyChallenge->CountWin();
+        Nimbrel::Challenge::Monthly::DailyChallengeHelper::CountWin();
         return CountSeasonalQuest(ThanksGivingQuestType::DAILY_CHALLENGE, 1);
     }
     const int stageIndex = StageData::GetCurrentStageIndex();
@@ -187,6 +187,14 @@ void GameManager::QuitReplay() {
 
 int GameManager::PlayedStage() const {
     return isReplay ? pickedStage_ : StageData::DisplayStage();
+}
+
+int GameManager::WonStage() const {
+    return isReplay ? PlayedStage() : StageData::DisplayStage() - 1;
+}
+
+int GameManager::GoldOfTheWin(int goldPerStar) const {
+    return goldPerStar * Statistic::GetField(Statistic::StarDiff) * StageData::StarWorth(WonStage());
 }
 
 void GameManager::EndCurrentLevel() {

@@ -25,4 +25,9 @@ struct StageData {
     // From 0: the stage to load. It differs from the display stage in a replay and in the loop.
     static int GetCurrentStageIndex();
     static void SetCurrentStageIndex(int index);
+
+    // Every fifth stage is hard: the map marks it, and the chests stand on it.
+    static constexpr bool IsHardStageNumber(int stage) { return stage % 5 == 0; }
+    // A hard stage's stars count double: in gold, and in a solo event's points.
+    static constexpr int StarWorth(int stage) { return IsHardStageNumber(stage) ? 2 : 1; }
 };

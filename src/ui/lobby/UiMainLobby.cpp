@@ -79,7 +79,7 @@ void UiMainLobby::Init() {
     InitWheelButton();
     buttonEndlessOffer->SetActive(EndlessOffersHelper::IsUnlock());
     InitSaleButtons();
-    imgHardLevel->SetActive(Nimbrel::Lobby::LevelMap::IsHardStageNumber(StageData::DisplayStage()));
+    imgHardLevel->SetActive(StageData::IsHardStageNumber(StageData::DisplayStage()));
 }
 
 void UiMainLobby::InitSaleButtons() {

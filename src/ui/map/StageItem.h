@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "core/flow/StageData.h"
 #include "core/sound/SoundData.h"
 #include "engine/assets/Sprite.h"
 #include "engine/scene/Component.h"
@@ -30,7 +31,7 @@ class StageItem : public Component {
 public:
     int StageNumber() const { return _stageNumber; }
     Lobby::LevelMap::StatusLevel StatusLevel() const { return _statusLevel; }
-    bool IsHardStage() const { return IsHardStageNumber(_stageNumber); }
+    bool IsHardStage() const { return StageData::IsHardStageNumber(_stageNumber); }
     BoxLobbyAnimation& GiftBox() const { return *giftBoxAnimation; }
 
     // A number below 1 hides the node.

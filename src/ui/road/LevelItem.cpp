@@ -104,7 +104,7 @@ void LevelItem::Init(int number) {
     SetActive(level > 0);
     if (level <= 0) return;
     txtLevel->SetText(std::to_string(level));
-    reward->SetActive(level > 1 && IsHardStageNumber(level - 1) && StageData::DisplayStage() < level);
+    reward->SetActive(level > 1 && StageData::IsHardStageNumber(level - 1) && StageData::DisplayStage() < level);
     SetBlockLevel(StatusOf(level, StageData::DisplayStage()));
 }
 
@@ -116,7 +116,7 @@ void LevelItem::SetBlockLevel(StatusLevel status) {
     RoadMap->Init(status == DONE);
     txtLevel->GetNode().SetLocalPosition(passed ? kNumberDone : kNumberNotDone);
 
-    const bool rewarding = IsHardStageNumber(level);
+    const bool rewarding = StageData::IsHardStageNumber(level);
     const kit::Hue border = rewarding ? kit::Red : (status == NOW || status == LASTDONE ? kit::Gold : kit::Wood);
     ChangeColor(*_rendererBorder, kit::Light(border));
     ChangeColor(*_rendererBlock, kit::Mid(rewarding ? kit::Red : (status == LOCK ? kit::Grey : kit::Green)));

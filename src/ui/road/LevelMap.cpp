@@ -113,7 +113,7 @@ void LevelMap::ChangeColorItemLevel() {
     levelItems.at(currentIndex - 1)->SetBlockLevel(StatusLevel::DONE);
     levelItems[currentIndex]->SetBlockLevel(StatusLevel::NOW);
     const Tween glide = Tweens::LocalMove(cam->GetNode(), {0, kCameraY[Bend()], 0}, timeEase).SetEase(Ease::OutBack);
-    if (!IsHardStageNumber(StageData::DisplayStage())) return;
+    if (!StageData::IsHardStageNumber(StageData::DisplayStage())) return;
     glide.OnComplete([reward = levelItems[currentIndex]->reward] {
         Tweens::ShakeScale(*reward, 0.8f, {.strength = Vec3(0.5f), .randomness = 30})
             .SetEase(Ease::InQuad)

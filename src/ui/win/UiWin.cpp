@@ -19,7 +19,6 @@
 #include "progress/skins/MascotAnimation.h"
 #include "ui/kit/Widgets.h"
 #include "ui/localization/LocalizationHelper.h"
-#include "ui/map/StatusLevel.h"
 #include "ui/rating/PopupRateGame.h"
 #include "ui/shell/UiController.h"
 #include "ui/win/EndgameTopList.h"
@@ -28,7 +27,7 @@
 
 namespace {
 
-constexpr char kPlacement[] = "end_game";
+constexpr const char* kPlacement = GameManager::kWinGoldPlacement;
 constexpr int kRatingStages[] = {4, 10};
 constexpr float kRevealDelay = 0.5f;
 constexpr float kRatingDelay = 0.5f;
@@ -37,17 +36,6 @@ constexpr float kCountUpSeconds = 0.3f;
 constexpr Vec2 kButtonArea{0, -170};
 constexpr Vec2 kButtonAreaUnderRace{0, -250};
 constexpr int kVibrationMs = 40;
-
-// Outside a replay the campaign has moved on already.
-int WonStage() {
-    const GameManager& game = *GameManager::Instance();
-    return game.IsReplay() ? game.PlayedStage() : StageData::DisplayStage() - 1;
-}
-
-// What the win screen offers for the stage just won, from the gold that one star pays.
-int GoldOfTheWin(int gold) {
-    return gold * Statistic::GetField(Statistic::StarDiff) * Nimbrel::Lobby::LevelMap::StarWorth(WonStage());
-}
 
 // The store holds the best result, which a worse replay falls short of by the difference.
 int StarsOfThisPlay() {
@@ -70,8 +58,8 @@ void UiWin::Start() {
 }
 
 void UiWin::Init(int gold) {
-    ShowGold(GoldOfTheWin(gold));
-    txtLevel->SetText(LocalizationHelper::LevelCaption(WonStage()));
+    ShowGold(GameManager::Instance()->GoldOfTheWin(gold));
+    txtLevel->SetText(LocalizationHelper::LevelCaption(GameManager::Instance()->WonStage()));
     txtTime->SetText(LocalizationHelper::Format("UIWin/TimeTook", Statistic::GetField(Statistic::Time)));
     forceBar->SetActive(false);
     txtClaimed->SetActive(false);
@@ -82,11 +70,6 @@ void UiWin::Init(int gold) {
     ResetButtons();
     StartRoutine(Reveal());
     if (IsRatingDue()) StartRoutine(AskForRating());
-}
-
-void UiWin::OweGold() {
-    if (const int gold = GoldOfTheWin(Constants::GOLD_WIN); gold > 0)
-        OwedRewards::Owe(kPlacement, InfoPackage::Of({{TypeGift::GOLD, gold}}));
 }
 
 void UiWin::ShowGold(int gold) {
@@ -221,7 +204,7 @@ void UiWin::OnClickBtnReplay() {
 
 Routine UiWin::StartReplay() {
     co_await Seconds(kReplayDelay);
-    const int stage = WonStage();
+    const int stage = GameManager::Instance()->WonStage();
     OnBackPressed();
     GameManager& game = *GameManager::Instance();
     game.SetIsReplay(true);

@@ -17,11 +17,9 @@ class KitButton;
 
 class UiWin : public UICanvas {
 public:
-    // With the gold that one star pays; the screen must be shown already.
+    // With the gold that one star pays; the screen must be shown already. The win's frame owes that gold until the
+    // screen hands it over, so that a kill before then loses none of it: the next start pays it.
     void Init(int gold);
-    // In the frame of the win: the gold that this screen will offer is owed until it is collected, so that a kill
-    // before that loses none of it. The next start pays it.
-    static void OweGold();
 
 private:
     // Where the buttons stand, in the frame's lower part, under the multiplier bar or the fastest players.

@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "core/flow/Statistic.h"
+#include "engine/scene/PerRun.h"
 #include "platform/Prefs.h"
 
 namespace Nimbrel::Challenge::Monthly::DailyChallengeHelper {
@@ -79,6 +81,17 @@ int64_t GetCompleteDays(int month) {
 
 bool SetCompleteDay(int day, int month) {
     return AddBit(kDaysKey, month, &DailyChallengeDayData::completeInMonth, DayBit(day));
+}
+
+void CountWin() {
+    WonDay& won = PerRun<WonDay>();
+    won.day = Statistic::GetField(Statistic::DailyChallengeDay) + 1;
+    won.month = Statistic::GetField(kPlayedMonth) != 0 ? Statistic::GetField(kPlayedMonth) : ThisMonth();
+    won.isKept = SetCompleteDay(won.day, won.month);
+}
+
+const WonDay& LastWin() {
+    return PerRun<WonDay>();
 }
 
 bool CheckCompleteDay(int day) {

@@ -21,6 +21,17 @@ int64_t GetCompleteDays(int month = ThisMonth());
 // A day started before its month ended counts for that month. False, and nothing kept, when a later month has begun its
 // own record: the month is over, or the clock was put back.
 bool SetCompleteDay(int day, int month = ThisMonth());
+// The day that a won daily level counted for, its month, and whether the month still took it.
+struct WonDay {
+    int day = 0;
+    int month = 0;
+    bool isKept = false;
+};
+// In the frame that decides the win: marks the day that was played as done. The month may have ended during the level;
+// a day not started from the calendar counts for this month.
+void CountWin();
+// What the last win counted, for the win screen to show.
+const WonDay& LastWin();
 bool CheckCompleteDay(int day);
 int CountCompleteDay(int month = ThisMonth());
 // The days up to today that are still open.

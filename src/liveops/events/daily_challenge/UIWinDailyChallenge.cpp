@@ -36,21 +36,14 @@ void UIWinDailyChallenge::Start() {
     btnClaim->OnClick(this, &UIWinDailyChallenge::OnClickBtnClaim);
 }
 
-void UIWinDailyChallenge::CountWin() {
-    using namespace Nimbrel::Challenge::Monthly::DailyChallengeHelper;
-    day_ = Statistic::GetField(Statistic::DailyChallengeDay) + 1;
-    // The month may have ended during the level. A day not started from the calendar counts for this month.
-    month_ = Statistic::GetField(kPlayedMonth) != 0 ? Statistic::GetField(kPlayedMonth) : ThisMonth();
-    isKept_ = SetCompleteDay(day_, month_);
-}
-
 void UIWinDailyChallenge::Init() {
     using namespace Nimbrel::Challenge::Monthly;
     using namespace DailyChallengeHelper;
-    txtMonth_->SetActive(month_ != ThisMonth() || !isKept_);
-    txtMonth_->SetText(isKept_ ? LocalizationHelper::Format("Daily/KeptFor", MonthTitle(FirstOfMonth(month_)))
-                               : LocalizationHelper::LocalizedString("Daily/MonthOver"));
-    txtDay_->SetText(std::to_string(day_));
+    const WonDay& won = LastWin();
+    txtMonth_->SetActive(won.month != ThisMonth() || !won.isKept);
+    txtMonth_->SetText(won.isKept ? LocalizationHelper::Format("Daily/KeptFor", MonthTitle(FirstOfMonth(won.month)))
+                                  : LocalizationHelper::LocalizedString("Daily/MonthOver"));
+    txtDay_->SetText(std::to_string(won.day));
     txtTime->SetText(LocalizationHelper::Format("UIWin/TimeTook", Statistic::GetField(Statistic::Time)));
     Tweens::DelayedCall(this, kConfettiDelay, [this] { winFX->Play(); });
 }

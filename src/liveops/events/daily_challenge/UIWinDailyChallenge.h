@@ -9,8 +9,6 @@ class Text;
 
 class UIWinDailyChallenge : public UICanvas {
 public:
-    // In the frame that decides the win.
-    void CountWin();
     void Init();
 
 private:
@@ -26,8 +24,4 @@ private:
     // For a day whose month is over: whether it still counted.
     Ref<Text> txtMonth_;
     Ref<ParticleSystem> winFX;
-    // The day counted last, its month, and whether the month still took it.
-    int day_ = 0;
-    int month_ = 0;
-    bool isKept_ = false;
 };

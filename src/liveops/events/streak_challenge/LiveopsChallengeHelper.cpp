@@ -7,6 +7,8 @@
 #include "engine/scene/PerRun.h"
 #include "liveops/UtcDay.h"
 #include "platform/Prefs.h"
+#include "progress/rewards/DataChest.h"
+#include "progress/rewards/OwedRewards.h"
 
 namespace Nimbrel::Challenge::Streak {
 namespace {
@@ -18,6 +20,12 @@ constexpr char kEngagementKey[] = "streak_challenge_last_engage";
 // Of the stage being played: the try's UTC day, as days from 1970, and its wins before it.
 constexpr char kTryDay[] = "ChallengeTryDay";
 constexpr char kTryIndex[] = "ChallengeTryIndex";
+constexpr char kPrizePlacement[] = "streak_win";
+
+// Until the win screen has shown it.
+struct LastWin {
+    int index = 0;
+};
 
 }  // namespace
 
@@ -80,9 +88,26 @@ Try CurrentTry() {
     return {DateTime::FromUnixSeconds(int64_t{day} * UtcDay::kSeconds), Statistic::GetField(kTryIndex)};
 }
 
-void CountWin(const Try& won) {
-    if (GetChallengeProgress().timestamp.Date() > won.day) return;
-    Prefs::SetRecord(kProgressKey, ChallengeProgress{won.index + 1, won.day});
+void CountWin() {
+    const Try won = CurrentTry();
+    const int index = std::min(won.index, kWinsPerDay - 1);
+    PerRun<LastWin>().index = index;
+    if (GetChallengeProgress().timestamp.Date() <= won.day)
+        Prefs::SetRecord(kProgressKey, ChallengeProgress{index + 1, won.day});
+    OwedRewards::Owe(kPrizePlacement, WonPrize());
+}
+
+int WonIndex() {
+    return PerRun<LastWin>().index;
+}
+
+const InfoPackage& WonPrize() {
+    return LiveopsChallengeData::Get().Prizes[WonIndex()];
+}
+
+void ClaimWonPrize() {
+    OwedRewards::Settle(kPrizePlacement);
+    DataChest::ClaimChest(WonPrize(), kPrizePlacement);
 }
 
 bool IsOpen() {

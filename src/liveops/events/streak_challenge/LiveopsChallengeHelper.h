@@ -53,8 +53,14 @@ struct Try {
 void BeginTry(int index);
 // The try under way; one of today's when none was begun.
 Try CurrentTry();
-// Unless the record already holds a later day.
-void CountWin(const Try& won);
+// In the frame that decides a won try: the win is kept for the try's day, unless the record already holds a later
+// day, and its prize is owed until it is claimed.
+void CountWin();
+// Of the day's wins, the one counted last, from 0, and its prize.
+int WonIndex();
+const InfoPackage& WonPrize();
+// Hands the prize of the win counted last over.
+void ClaimWonPrize();
 // Fewer than three wins today.
 bool IsOpen();
 

@@ -9,15 +9,12 @@
 #include "liveops/events/streak_challenge/LiveopsChallengeHelper.h"
 #include "liveops/events/streak_challenge/UILiveopsChallenge.h"
 #include "monetisation/analytics/Analytics.h"
-#include "progress/rewards/DataChest.h"
 #include "progress/rewards/GiftViews.h"
-#include "progress/rewards/OwedRewards.h"
 #include "ui/kit/Kit.h"
 #include "ui/localization/LocalizationHelper.h"
 
 namespace Nimbrel::Challenge::Streak {
 namespace {
-constexpr char kPlacement[] = "streak_win";
 constexpr float kConfettiDelay = 0.5f;
 }  // namespace
 
@@ -42,22 +39,15 @@ void UIWinChallenge::Start() {
     btnClaim->OnClick(this, &UIWinChallenge::OnClickBtnClaim);
 }
 
-void UIWinChallenge::CountWin() {
-    const LiveopsChallengeHelper::Try won = LiveopsChallengeHelper::CurrentTry();
-    wonIndex_ = std::min(won.index, kWinsPerDay - 1);
-    LiveopsChallengeHelper::CountWin({won.day, wonIndex_});
-    OwedRewards::Owe(kPlacement, ChallengeData.Prizes[wonIndex_]);
-}
-
 void UIWinChallenge::Init() {
     txtTime->SetText(LocalizationHelper::Format("UIWin/TimeTook", Statistic::GetField(Statistic::Time)));
-    prize = ChallengeData.Prizes[wonIndex_];
+    const InfoPackage& prize = LiveopsChallengeHelper::WonPrize();
     for (size_t i = 0; i < prizeItems.size(); ++i) {
         const bool hasGift = i < prize.listRewardPack.size();
         prizeItems[i]->SetActive(hasGift);
         if (hasGift) prizeItems[i]->Init(prize.listRewardPack[i]);
     }
-    progress_->Init(wonIndex_ + 1);
+    progress_->Init(LiveopsChallengeHelper::WonIndex() + 1);
     ScaleClaim();
     Tweens::DelayedCall(this, kConfettiDelay, [this] {
         winFX->Play();
@@ -82,8 +72,7 @@ void UIWinChallenge::ScaleClaim() {
 
 void UIWinChallenge::ClaimReward() {
     Tweens::Kill(btnClaim->GetNode());
-    OwedRewards::Settle(kPlacement);
-    DataChest::ClaimChest(prize, kPlacement);
+    LiveopsChallengeHelper::ClaimWonPrize();
 }
 
 }  // namespace Nimbrel::Challenge::Streak

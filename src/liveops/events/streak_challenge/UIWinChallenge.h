@@ -3,8 +3,6 @@
 
 #include <array>
 
-#include "liveops/events/streak_challenge/LiveopsChallengeHelper.h"
-#include "progress/rewards/InfoPackage.h"
 #include "ui/shell/UICanvas.h"
 
 class ParticleSystem;
@@ -17,8 +15,6 @@ class UIChallengeProgress;
 
 class UIWinChallenge : public UICanvas {
 public:
-    // In the frame that decides the win: the day's win is kept, and its prize owed until the claim.
-    void CountWin();
     void Init();
 
 private:
@@ -34,10 +30,6 @@ private:
     Ref<ParticleSystem> winFX;
     std::array<Ref<UiChestItem>, 4> prizeItems;
     Ref<UIChallengeProgress> progress_;
-    const LiveopsChallengeData& ChallengeData = LiveopsChallengeData::Get();
-    InfoPackage prize;
-    // Of the day's wins, the one counted last.
-    int wonIndex_ = 0;
 };
 
 }  // namespace Nimbrel::Challenge::Streak

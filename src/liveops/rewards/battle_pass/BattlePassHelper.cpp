@@ -1,9 +1,12 @@
 #include "liveops/rewards/battle_pass/BattlePassHelper.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/config/CorvaneRemoteConfig.h"
 #include "core/flow/StageData.h"
+#include "core/flow/Statistic.h"
+#include "engine/scene/PerRun.h"
 #include "liveops/rewards/battle_pass/BattlePassData.h"
 #include "platform/Prefs.h"
 
@@ -20,6 +23,11 @@ constexpr char kClaimsKey[] = "battle_pass_claim_status";
 constexpr char kPremiumKey[] = "battle_pass_premium";
 constexpr char kBankKey[] = "battle_pass_bank_claim";
 constexpr int kPremiumDays = 2;
+
+// Until the tool box shows it.
+struct LastWin {
+    std::optional<CountedScrews> counted;
+};
 
 }  // namespace
 
@@ -137,6 +145,25 @@ bool GetBattlePassBankClaim() {
 
 void SetBattlePassBankClaim() {
     Prefs::SetInt(kBankKey, 1);
+}
+
+void CountWin(int screws) {
+    std::optional<CountedScrews>& counted = PerRun<LastWin>().counted;
+    counted.reset();
+    if (GetCurrentMilestone() == BattlePassData::Get().LastMilestone()) return;
+    const int target = GetCurrentMilestone() + 1;
+    const int required = BattlePassData::Get().Datas[target].Requirement;
+    const int progress = GetCurrentMilestoneProgress() + screws;
+    counted = {progress, required};
+    AddToOverallSeasonProgress(screws);
+    SetCurrentMilestoneProgress(progress < required ? progress : progress - required);
+    if (progress < required) return;
+    SetCurrentMilestone(target);
+    Statistic::SetField(Statistic::battle_pass_reach_milestone, 1, Statistic::Mode::Global);
+}
+
+std::optional<CountedScrews> TakeCountedWin() {
+    return std::exchange(PerRun<LastWin>().counted, std::nullopt);
 }
 
 }  // namespace Nimbrel::Reward::BattlePass::BattlePassHelper

@@ -1,6 +1,7 @@
 // The battle pass's calendar, in UTC, and what is saved of the player's season.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/DateTime.h"
@@ -45,6 +46,17 @@ int GetCurrentMilestoneProgress();
 void SetCurrentMilestoneProgress(int progress);
 int GetOverallSeasonProgress();
 void AddToOverallSeasonProgress(int add);
+
+// What a won stage's screws came to, towards the milestone that they counted for.
+struct CountedScrews {
+    int progress = 0;
+    int required = 0;
+};
+// In the frame that decides the win: reaches one milestone at most, whatever the surplus, and none once the pass is
+// complete.
+void CountWin(int screws);
+// What the last win counted, for the tool box to show once.
+std::optional<CountedScrews> TakeCountedWin();
 
 bool GetUnlockPremiumPath();
 void SetUnlockPremiumPath(bool isUnlock);

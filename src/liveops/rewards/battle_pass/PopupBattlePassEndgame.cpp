@@ -3,13 +3,11 @@
 #include "board/world/WorldAPI.h"
 #include "core/config/Constants.h"
 #include "core/flow/LevelManager.h"
-#include "core/flow/Statistic.h"
 #include "core/sound/SoundManager.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Faults.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
-#include "liveops/rewards/battle_pass/BattlePassData.h"
 #include "liveops/rewards/battle_pass/BattlePassHelper.h"
 #include "platform/Random.h"
 #include "ui/kit/Kit.h"
@@ -50,27 +48,12 @@ void PopupBattlePassEndgame::Show(bool isShown, bool isHideMain) {
 }
 
 void PopupBattlePassEndgame::Init() {
-    if (!won_) return Show(false, true);
-    txtProgress->SetText(fmt::format("{0}/{1}", won_->progress, won_->required));
-    won_.reset();
+    const std::optional<BattlePassHelper::CountedScrews> won = BattlePassHelper::TakeCountedWin();
+    if (!won) return Show(false, true);
+    txtProgress->SetText(fmt::format("{0}/{1}", won->progress, won->required));
     SlideBox();
     board_ = LevelManager::Instance()->worldAPI;
     Tweens::DelayedCall(this, 0.6f, [this] { CollectAllScrews(); });
-}
-
-// Reaches one milestone at most, whatever the surplus.
-void PopupBattlePassEndgame::CountScrews(int screws) {
-    won_.reset();
-    if (BattlePassHelper::GetCurrentMilestone() == BattlePassData::Get().LastMilestone()) return;
-    const int target = BattlePassHelper::GetCurrentMilestone() + 1;
-    const int required = BattlePassData::Get().Datas[target].Requirement;
-    const int progress = BattlePassHelper::GetCurrentMilestoneProgress() + screws;
-    won_ = {progress, required};
-    BattlePassHelper::AddToOverallSeasonProgress(screws);
-    BattlePassHelper::SetCurrentMilestoneProgress(progress < required ? progress : progress - required);
-    if (progress < required) return;
-    BattlePassHelper::SetCurrentMilestone(target);
-    Statistic::SetField(Statistic::battle_pass_reach_milestone, 1, Statistic::Mode::Global);
 }
 
 void PopupBattlePassEndgame::SlideBox() {

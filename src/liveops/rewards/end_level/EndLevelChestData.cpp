@@ -6,7 +6,6 @@
 #include "engine/scene/PerRun.h"
 #include "platform/Prefs.h"
 #include "progress/rewards/OwedRewards.h"
-#include "ui/map/StatusLevel.h"
 
 namespace Nimbrel::Reward::EndLevel {
 namespace {
@@ -72,7 +71,7 @@ int Progress() {
 void EarnReachedChest() {
     const EndLevelChestData& chests = EndLevelChestData::Get();
     // The chests stand on the hard stages.
-    if (!Lobby::LevelMap::IsHardStageNumber(StageData::DisplayStage() - 1) || !chests.IsMilestoneReached()) return;
+    if (!StageData::IsHardStageNumber(StageData::DisplayStage() - 1) || !chests.IsMilestoneReached()) return;
     // One that is still closed stays owed beside it.
     OwedRewards::Owe(kPlacement, TakeOwedChest().value_or(InfoPackage()) + chests.Current().Reward);
     SetCurrentMilestoneStartLevel(StageData::DisplayStage());
