@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace Strings {
@@ -23,6 +24,22 @@ icu::UnicodeString Decode(std::string_view text) {
 std::string Encode(const icu::UnicodeString& text) {
     std::string bytes;
     return text.toUTF8String(bytes);
+}
+
+// Hands each character as a reader counts them to `take`, until it answers false.
+void ForEachGrapheme(const icu::UnicodeString& text, const std::function<bool(const icu::UnicodeString&)>& take) {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::BreakIterator> breaks(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) {
+        for (int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1))
+            if (!take(text.tempSubStringBetween(at, text.moveIndex32(at, 1)))) return;
+        return;
+    }
+    breaks->setText(text);
+    for (int32_t begin = breaks->first(), end = breaks->next(); end != icu::BreakIterator::DONE;
+         begin = end, end = breaks->next())
+        if (!take(text.tempSubStringBetween(begin, end))) return;
 }
 
 template <class T>
@@ -112,21 +129,22 @@ std::string Left(std::string_view text, int count) {
 }
 
 std::vector<std::string> Graphemes(std::string_view text) {
-    const icu::UnicodeString decoded = Decode(text);
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::BreakIterator> breaks(
-        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
     std::vector<std::string> graphemes;
-    if (U_FAILURE(status)) {
-        for (int32_t at = 0; at < decoded.length(); at = decoded.moveIndex32(at, 1))
-            graphemes.push_back(Encode(decoded.tempSubStringBetween(at, decoded.moveIndex32(at, 1))));
-        return graphemes;
-    }
-    breaks->setText(decoded);
-    for (int32_t begin = breaks->first(), end = breaks->next(); end != icu::BreakIterator::DONE;
-         begin = end, end = breaks->next())
-        graphemes.push_back(Encode(decoded.tempSubStringBetween(begin, end)));
+    ForEachGrapheme(Decode(text), [&](const icu::UnicodeString& grapheme) {
+        graphemes.push_back(Encode(grapheme));
+        return true;
+    });
     return graphemes;
+}
+
+std::string FirstGraphemes(std::string_view text, int count) {
+    icu::UnicodeString kept;
+    ForEachGrapheme(Decode(text), [&](const icu::UnicodeString& grapheme) {
+        if (count-- <= 0) return false;
+        kept.append(grapheme, 0, grapheme.moveIndex32(0, 1 + kMostMarks));
+        return true;
+    });
+    return Encode(kept);
 }
 
 bool IsBlank(std::string_view text) {
@@ -169,15 +187,6 @@ bool IsValidUtf8(std::string_view text) {
 
 bool IsBidiControl(char32_t code) {
     return u_hasBinaryProperty(static_cast<UChar32>(code), UCHAR_BIDI_CONTROL);
-}
-
-std::string WithoutBidiControls(std::string_view text) {
-    std::string kept;
-    while (!text.empty()) {
-        const auto [code, bytes] = TakeCharacter(text);
-        if (!code || !IsBidiControl(*code)) kept += bytes;
-    }
-    return kept;
 }
 
 std::optional<int> ParseInt(std::string_view text) {

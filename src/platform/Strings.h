@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,6 +28,11 @@ int Length(std::string_view text);
 std::string Left(std::string_view text, int count);
 // What a reader takes for one character each: a letter with its marks, an emoji with its modifiers.
 std::vector<std::string> Graphemes(std::string_view text);
+// The marks that one character may carry: Unicode's stream-safe limit. More only cost the time to lay them out.
+inline constexpr int kMostMarks = 30;
+// The text's first `count` characters as a reader counts them, none of them split, and each cut to its first code point
+// and kMostMarks more.
+std::string FirstGraphemes(std::string_view text, int count = std::numeric_limits<int>::max());
 // Holds nothing to see: only spaces of any kind, marks with no letter to sit on, and characters of no width.
 bool IsBlank(std::string_view text);
 // One character of a text, and the bytes that it was read from. The code is missing when they are no valid UTF-8 (cut
@@ -39,7 +45,6 @@ Character TakeCharacter(std::string_view& text);
 bool IsValidUtf8(std::string_view text);
 // A mark or an embedding that changes the order in which a text is drawn, such as U+202E.
 bool IsBidiControl(char32_t code);
-std::string WithoutBidiControls(std::string_view text);
 
 // The whole text must be one finite number in range; spaces around it and a sign are allowed.
 std::optional<int> ParseInt(std::string_view text);

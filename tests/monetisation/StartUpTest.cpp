@@ -2,7 +2,9 @@
 
 #include "core/config/CorvaneRemoteConfig.h"
 #include "core/events/EventBroker.h"
+#include "core/splash/LoadingStartManager.h"
 #include "engine/assets/StringTable.h"
+#include "engine/scene/Time.h"
 #include "monetisation/ReportedEvents.h"
 #include "monetisation/ads/AdManager.h"
 #include "monetisation/notifications/NotificationHelper.h"
@@ -30,34 +32,78 @@ TEST(Consent, EveryAnswerReachesTheGameAndIsRemembered) {
 }
 
 // The splash shows the form before the master scene is there, and the remote default only comes with the remote
-// values: on a first start, and on each later one while the form is unanswered.
+// values: on a first start, and on each later one while the form is unanswered. The splash waits for them no longer
+// than its bar takes to fill, however late they come and whichever service fails, and the game then speaks as the
+// form did, also when they come after it.
 TEST(Consent, TheFormSpeaksTheLanguageThatTheGameThenShows) {
+    // The seconds that the game's splash takes to fill its bar.
+    constexpr double kBar = 2;
+    constexpr double kInTime = 0;
+    constexpr double kNever = 1e9;
+    struct Failure {
+        const char* service;
+        Json value;
+        // The remote values can still come, late or not.
+        bool valuesCome;
+    };
+    const Failure failures[] = {
+        {"", {}, true},           {"analytics", "start_fails", true}, {"analytics", false, false},
+        {"remote", false, false}, {"remote", "throttled", false},     {"online", false, true}};
     struct Case {
         std::optional<int> stored;
         std::optional<int> remoteDefault;
+        Failure failure;
+        // The seconds that the fetch takes.
+        double fetch;
         int unansweredStarts;
-        int shown;
+        // The seconds that the player takes to answer the form.
+        float answer = 0;
     };
     std::vector<Case> cases;
     for (int language = 0; language < static_cast<int>(StringTable::kLocales.size()); ++language)
-        cases.push_back({language, {}, 0, language});
-    cases.insert(cases.end(),
-                 {{1, 2, 0, 1}, {{}, 2, 0, 2}, {{}, 2, 2, 2}, {{}, 4, 1, 4}, {{}, 9, 0, 0}, {{}, {}, 1, 0}});
-    for (const auto& [stored, remoteDefault, unansweredStarts, shown] : cases) {
-        const std::string what = fmt::format("stored {}, remote {}, after {} unanswered starts", stored.value_or(-1),
-                                             remoteDefault.value_or(-1), unansweredStarts);
+        cases.push_back({language, 2, failures[0], kInTime, 0});
+    for (const std::optional<int> stored : {std::optional(9), std::optional(4)})
+        for (const double fetch : {kInTime, kNever}) cases.push_back({stored, 2, failures[0], fetch, 1});
+    for (const std::optional<int> remoteDefault : {std::optional(9), std::optional<int>()})
+        cases.push_back({{}, remoteDefault, failures[0], kInTime, 0});
+    // While the splash waits, as it gives up, while the form waits, after the game is up, and never.
+    for (const Failure& failure : failures)
+        for (const double fetch : {kInTime, 1.0, 1.9, 2.2, 4.0, 20.0, kNever})
+            for (const int unansweredStarts : {0, 1})
+                for (const float answer : {0.f, 3.f})
+                    if (failure.valuesCome || fetch == kInTime)
+                        cases.push_back({{}, 2, failure, fetch, unansweredStarts, answer});
+
+    for (const auto& [stored, remoteDefault, failure, fetch, unansweredStarts, answer] : cases) {
+        const std::string what =
+            fmt::format("stored {}, remote {}, {} {}, a fetch of {} s, after {} unanswered starts, answered in {} s",
+                        stored.value_or(-1), remoteDefault.value_or(-1), failure.service, failure.value.Dump(), fetch,
+                        unansweredStarts, answer);
         Player player;
         if (stored) player.SetPref("Language", *stored);
         if (remoteDefault) player.SetRemote("default_language", *remoteDefault);
         player.SetService("consent", "ask");
+        player.SetService("fetch_seconds", fetch);
+        if (*failure.service) player.SetService(failure.service, failure.value);
         player.Launch();
         for (int start = 0; start < unansweredStarts; ++start) player.Relaunch();
+        const auto isLocale = [](std::optional<int> index) {
+            return index >= 0 && index < std::ssize(StringTable::kLocales);
+        };
+        const int remote = failure.valuesCome && fetch < kBar && isLocale(remoteDefault) ? *remoteDefault : 0;
+        const int shown = isLocale(stored) ? *stored : remote;
+
         ASSERT_TRUE(player.CanTap("Consent.accept")) << what;
+        ASSERT_EQ(Nimbrel::LoadingStartManager::Instance()->timeLoading, kBar);
+        EXPECT_LE(Time::UnscaledNow(), kBar + 0.1) << what;
         for (const char* key : {"StandIn/ConsentTitle", "StandIn/ConsentText", "StandIn/Accept", "StandIn/Refuse"})
             EXPECT_TRUE(player.Sees(StringTable::All().at(key)[shown])) << key << ", " << what;
+        if (answer > 0) player.Run(answer);
         player.Tap("Consent.accept");
         player.Until("IN_GAME");
+        if (fetch != kNever) player.Run(static_cast<float>(std::max(0.1, fetch + 1 - Time::UnscaledNow())));
         EXPECT_EQ(player.Pref<int>("Language"), shown) << what;
+        EXPECT_EQ(StringTable::SelectedLocale(), shown) << what;
     }
 }
 
@@ -73,7 +119,7 @@ TEST(StartUp, NoFailingServiceStallsTheSplash) {
     const std::pair<const char*, Json> failures[] = {
         {"consent", "error"},     {"consent", "form_error"}, {"analytics", "start_fails"},
         {"audio", "start_fails"}, {"install_id", false},     {"social", false},
-        {"remote", false},        {"online", false}};
+        {"remote", false},        {"online", false},         {"fetch_seconds", 1e9}};
     for (const auto& [service, failure] : failures) {
         Player player;
         player.SetService(service, failure);

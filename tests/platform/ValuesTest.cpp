@@ -150,7 +150,6 @@ TEST(Strings, TellsValidTextFromOtherBytes) {
     // Stray, cut short, overlong, a surrogate, beyond U+10FFFF.
     for (const char* invalid : {"\xff\xfe", "\xc3\x28", "\xe2\x82", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80"})
         EXPECT_FALSE(Strings::IsValidUtf8(invalid)) << invalid;
-    EXPECT_EQ(Strings::WithoutBidiControls("\u2067RTL\u202ename\u2069\u200e\xff"), "RTLname\xff");
 }
 
 TEST(Strings, HandlesNumbersAndUnicode) {

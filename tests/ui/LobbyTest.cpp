@@ -339,7 +339,8 @@ TEST_F(Lobby, AStoredNameOfThousandsOfCharactersIsFittedInTimeThatGrowsWithIt) {
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << stored.substr(0, 20);
         const Text& label = PlateName();
         EXPECT_THAT(label.PlainValue(), testing::StartsWith(stored.substr(0, 3)));
-        EXPECT_THAT(label.PlainValue(), testing::EndsWith("…"));
+        // Read as the name field would have taken it: 22 characters, on two lines, perhaps cut short.
+        EXPECT_LE(Strings::Graphemes(label.PlainValue()).size(), 22u + 2) << stored.substr(0, 20);
         EXPECT_FALSE(label.Laid().Overflows());
         player.Quit();
     }

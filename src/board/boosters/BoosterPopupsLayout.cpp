@@ -1,5 +1,6 @@
 #include "board/boosters/BoosterPopups.h"
 #include "monetisation/sales/PopupSaleSnap.h"
+#include "ui/kit/Fitting.h"
 #include "ui/kit/Kit.h"
 
 namespace {
@@ -56,6 +57,7 @@ void PopupBooster::Build() {
     txtX2 = kit::Box(*this, *picture_).Badge("+1", kit::Green, {104, 104}).TopRight(12, 12);
 
     auto currencies = popup.frame.Row(0).Top(-150);
+    currencies->Add<kit::ShrinkToParent>(20.f);
     const auto addBalance = [&](Sprite currency, Ref<Text>& amount) {
         auto counter = currencies.Counter(currency, {}, {280, 80});
         counter.GetNode().Get<Image>()->SetColour(kit::Mid(kit::Navy));

@@ -3,6 +3,7 @@
 #include "core/config/Constants.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "monetisation/ads/AdManager.h"
@@ -31,8 +32,11 @@ void LoadingStartManager::Start() {
 }
 
 // The consent form speaks the language that the game will show, and a first start takes that from the remote values.
+// They are waited for no longer than the bar takes to fill: a fetch that never answers holds nothing up, and the form
+// then speaks the stored or the default language, as the game after it will.
 Routine LoadingStartManager::AskForConsent() {
-    while (!GameService::Instance()->IsLoadRemoteConfigSucces) co_await NextFrame();
+    const double giveUp = Time::UnscaledNow() + timeLoading;
+    while (!GameService::Instance()->IsLoadRemoteConfigSucces && Time::UnscaledNow() < giveUp) co_await NextFrame();
     Localization::LocalizationManager::RestoreLocale();
     popupGDPR->CheckGDPR();
 }

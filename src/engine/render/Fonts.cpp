@@ -1,6 +1,7 @@
 #include "engine/render/Fonts.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include <fmt/format.h>
 #include <fontconfig/fontconfig.h>
@@ -12,6 +13,8 @@
 #include "platform/Refusal.h"
 
 namespace {
+
+std::atomic<int64_t> gShapedCharacters;
 
 struct FontSource {
     const char* family;
@@ -181,6 +184,7 @@ int Fonts::For(char32_t character, FontWeight weight) {
 }
 
 std::vector<ShapedGlyph> Fonts::Shape(int fontId, std::u32string_view run, bool rightToLeft) {
+    gShapedCharacters += static_cast<int64_t>(run.size());
     const Font& font = Library::Get(fontId);
     hb_buffer_t* buffer = hb_buffer_create();
     hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(run.data()), static_cast<int>(run.size()), 0, -1);
@@ -199,6 +203,10 @@ std::vector<ShapedGlyph> Fonts::Shape(int fontId, std::u32string_view run, bool 
     hb_buffer_destroy(buffer);
     if (rightToLeft) std::ranges::reverse(shaped);
     return shaped;
+}
+
+int64_t Fonts::ShapedCharacters() {
+    return gShapedCharacters;
 }
 
 GlyphField Fonts::Field(int font, uint32_t index, int level) {

@@ -44,5 +44,7 @@ bool CanDraw(char32_t character);
 int For(char32_t character, FontWeight weight);
 // In the run's order also when it is set from right to left: reversed, such a run reads from left to right.
 std::vector<ShapedGlyph> Shape(int font, std::u32string_view run, bool rightToLeft = false);
+// How many characters this process has shaped: the work that a test of a layout's cost counts.
+int64_t ShapedCharacters();
 GlyphField Field(int font, uint32_t index, int level);
 }  // namespace Fonts

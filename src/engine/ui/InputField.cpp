@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/render/Fonts.h"
@@ -21,17 +22,17 @@ bool IsTypable(char32_t code, bool digitsOnly) {
     return !isControl && !Strings::IsBidiControl(code) && Fonts::CanDraw(code);
 }
 
-bool StartsCharacter(char byte) {
-    return (byte & 0xc0) != 0x80;
-}
-
-std::string FirstCharacters(std::string text, int count) {
-    for (size_t i = 0; i < text.size(); ++i)
-        if (StartsCharacter(text[i]) && count-- == 0) return text.substr(0, i);
-    return text;
-}
-
 }  // namespace
+
+std::string InputField::Kept(std::string_view text, int characterLimit, bool digitsOnly) {
+    // Bytes that are no valid text are dropped.
+    std::string accepted;
+    for (std::string_view rest = text; !rest.empty();) {
+        const auto [code, bytes] = Strings::TakeCharacter(rest);
+        if (code && IsTypable(*code, digitsOnly)) accepted += bytes;
+    }
+    return Strings::FirstGraphemes(accepted, characterLimit > 0 ? characterLimit : std::numeric_limits<int>::max());
+}
 
 void InputField::Build() {
     Input::OnText().Add(this, &InputField::Type);
@@ -48,7 +49,7 @@ void InputField::SetParts(Ref<Text> label, Ref<Node> placeholder) {
 }
 
 void InputField::SetValue(std::string value) {
-    if (characterLimit_ > 0) value = FirstCharacters(std::move(value), characterLimit_);
+    value = Kept(value, characterLimit_, digitsOnly_);
     if (value == value_) return;
     value_ = value;
     Show();
@@ -82,12 +83,7 @@ void InputField::Update() {
 
 void InputField::Type(const std::string& text) {
     if (!focused_) return;
-    // Bytes that are no valid text are dropped.
-    std::string accepted;
-    for (std::string_view rest = text; !rest.empty();) {
-        const auto [code, bytes] = Strings::TakeCharacter(rest);
-        if (code && IsTypable(*code, digitsOnly_)) accepted += bytes;
-    }
+    const std::string accepted = Kept(text, 0, digitsOnly_);
     if (accepted.empty()) return;
     SetValue(std::exchange(selected_, false) ? accepted : value_ + accepted);
 }
@@ -95,8 +91,8 @@ void InputField::Type(const std::string& text) {
 void InputField::Press(Key key) {
     if (!focused_) return;
     if (key == Key::Backspace) {
-        const auto length = static_cast<int>(std::ranges::count_if(value_, StartsCharacter));
-        return SetValue(FirstCharacters(value_, std::exchange(selected_, false) ? 0 : std::max(0, length - 1)));
+        const int length = Strings::Length(value_);
+        return SetValue(Strings::Left(value_, std::exchange(selected_, false) ? 0 : std::max(0, length - 1)));
     }
     if (key == Key::Enter) Submitted.Emit(std::string(value_));
     Unfocus();

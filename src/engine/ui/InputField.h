@@ -12,9 +12,16 @@ public:
     // The label shows the value, never as markup; the placeholder is active while there is none.
     void SetParts(Ref<Text> label, Ref<Node> placeholder = {});
 
+    // What a field keeps of a text, typed or set: valid text only, without controls, without what would reorder it,
+    // and without what no font can draw; at most `characterLimit` characters as a reader counts them (0 is no limit),
+    // none of them split, and none with more than Strings::kMostMarks marks. Stored text that a field once took is
+    // read through it too.
+    static std::string Kept(std::string_view text, int characterLimit = 0, bool digitsOnly = false);
+
     const std::string& Value() const { return value_; }
+    // As Kept leaves it.
     void SetValue(std::string value);
-    // In characters; 0 is no limit.
+    // In characters as a reader counts them; 0 is no limit.
     void SetCharacterLimit(int limit) { characterLimit_ = limit; }
     void SetDigitsOnly(bool digitsOnly) { digitsOnly_ = digitsOnly; }
 

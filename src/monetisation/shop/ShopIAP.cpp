@@ -9,6 +9,7 @@
 #include "monetisation/shop/FreeVideoDaily.h"
 #include "monetisation/store/ElementPackIap.h"
 #include "platform/Log.h"
+#include "platform/Strings.h"
 #include "ui/kit/Kit.h"
 #include "ui/shell/UiController.h"
 
@@ -76,7 +77,7 @@ void ShopIAP::Init() {
 
 void ShopIAP::ShowWallet() {
     const Profile& wallet = GameManager::Instance()->Profile();
-    txtGold_->SetText(std::to_string(wallet.GetGold()));
-    txtToken_->SetText(std::to_string(wallet.GetToken()));
-    txtSemiToken_->SetText(std::to_string(wallet.GetSemiToken()));
+    txtGold_->SetText(Strings::GroupThousands(wallet.GetGold()));
+    txtToken_->SetText(Strings::GroupThousands(wallet.GetToken()));
+    txtSemiToken_->SetText(Strings::GroupThousands(wallet.GetSemiToken()));
 }

@@ -8,6 +8,7 @@
 #include "monetisation/shop/ShopIAP.h"
 #include "monetisation/store/ElementPackIap.h"
 #include "monetisation/store/IapController.h"
+#include "ui/kit/Fitting.h"
 #include "ui/lobby/LobbyTaskbar.h"
 #include "ui/localization/LocalizationHelper.h"
 
@@ -129,9 +130,12 @@ void ShopIAP::Build() {
     btnBack = page.close;
     page.title->GetNode().SetAnchoredPosition({0, 166});
     page.title->GetNode().SetLocalScale(0.8f);
-    txtGold_ = page.frame.Counter("icons/coin", {}, {200, 60}).Bottom(84, -250);
-    txtToken_ = page.frame.Counter("icons/token", {}, {200, 60}).Bottom(84, 10);
-    txtSemiToken_ = page.frame.Counter("icons/semi_token", {}, {200, 60}).Bottom(84, 270);
+    // The counters widen with their amounts, and the row then shrinks to stay within the header.
+    const auto wallet = page.frame.Row(60).Bottom(84, 10);
+    wallet->Add<kit::ShrinkToParent>(40.f);
+    txtGold_ = wallet.Counter("icons/coin", {}, {200, 60});
+    txtToken_ = wallet.Counter("icons/token", {}, {200, 60});
+    txtSemiToken_ = wallet.Counter("icons/semi_token", {}, {200, 60});
 
     Scrollbar = page.Add<ScrollView>("List");
     rectScroll = Scrollbar->Content();

@@ -61,7 +61,8 @@ void GameService::RunAnalyticsStep(void (GameService::*step)()) {
     } catch (const std::exception& error) {
         Log::Error("analytics did not start: {}", error.what());
         AnalyticsInitialized = false;
-        IsLoadRemoteConfigSucces = true;
+        // A fetch that has begun still brings its values, and the splash waits for them.
+        if (!fetchBegun) IsLoadRemoteConfigSucces = true;
     }
 }
 
@@ -69,6 +70,7 @@ void GameService::InitializeServices() {
     AnalyticsInitialized = true;
     CorvaneRemoteConfig::RemoteConfigInit();
     CorvaneRemoteConfig::FetchData({this, [this] { IsLoadRemoteConfigSucces = true; }});
+    fetchBegun = true;
     Services::Analytics().EnableCollection(TimeSpan::FromMinutes(kSessionTimeoutMinutes));
 }
 

@@ -32,4 +32,5 @@ private:
     void OnHideGame(bool) {}
 
     VerifyServices servicesReady = VerifyServices::Verifying;
+    bool fetchBegun = false;
 };

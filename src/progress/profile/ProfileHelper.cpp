@@ -4,6 +4,7 @@
 
 #include "core/flow/StageData.h"
 #include "core/save/PrefsManager.h"
+#include "engine/ui/InputField.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/Strings.h"
@@ -22,6 +23,14 @@ constexpr char kWeekScore[] = "WeekScore";
 constexpr char kWeekStart[] = "WeekScoreTime";
 constexpr char kFirstTryWins[] = "win_in_first_try";
 constexpr char kLevelStarts[] = "start_level_times";
+
+// As the name field takes a name, without the spaces at its ends; empty for one that is no valid text or shows nothing.
+std::string AsNameField(std::string_view name) {
+    if (!Strings::IsValidUtf8(name)) return {};
+    const std::string typed = Strings::Trim(InputField::Kept(name));
+    const std::string kept = Strings::Trim(Strings::FirstGraphemes(typed, kLongestName));
+    return Strings::IsBlank(kept) ? std::string() : kept;
+}
 
 constexpr int kMostStars = 3;
 // Stars are kept in blocks of hexadecimal digits: two bits a level, the odd level in the low ones.
@@ -111,17 +120,12 @@ std::string GetPlayerName() {
     const std::string name = StoredPlayerName();
     return name.empty() ? "YOU" : name;
 }
-// An older version stored names that show nothing, or that held controls of the writing direction.
+// An older version, a damaged save or another program may have stored what the field would never have taken.
 std::string StoredPlayerName() {
-    const std::string name = Prefs::GetString(kName);
-    if (!Strings::IsValidUtf8(name)) return {};
-    const std::string shown = Strings::Trim(Strings::WithoutBidiControls(name));
-    return Strings::IsBlank(shown) ? std::string() : shown;
+    return AsNameField(Prefs::GetString(kName));
 }
 void SetPlayerName(const std::string& name) {
-    if (!Strings::IsValidUtf8(name)) return;
-    const std::string shown = Strings::Trim(Strings::WithoutBidiControls(name));
-    if (!Strings::IsBlank(shown)) Prefs::SetString(kName, shown);
+    if (const std::string kept = AsNameField(name); !kept.empty()) Prefs::SetString(kName, kept);
 }
 
 int GetPlayerAvatarFrame() {

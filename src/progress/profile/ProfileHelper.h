@@ -5,7 +5,7 @@
 
 namespace ProfileHelper {
 
-// In characters. Every made-up name fits.
+// In characters as a reader counts them. Every made-up name fits.
 inline constexpr int kLongestName = 22;
 
 // An index into FlagData::flags.
@@ -13,11 +13,12 @@ int GetPlayerCountry();
 void SetPlayerCountry(int country);
 // Makes one up, and keeps it, when none is stored.
 std::string GetPlayerName();
-// Empty when none is stored that shows: a blank one, or one that is no valid text, as a damaged save may hold. Controls
-// of the writing direction, which would draw it back to front, are left out.
+// The one reading of the stored name, which everything that shows it goes through: as the name field would have taken
+// it (InputField::Kept, at most kLongestName characters), without the spaces at its ends. Empty when none is stored
+// that shows: a blank one, or one that is no valid text, as a damaged save may hold.
 std::string StoredPlayerName();
-// Without the spaces at its ends, and without controls of the writing direction. A name that shows nothing, or is no
-// valid text, is refused as an empty one is, and the name stays.
+// Kept as StoredPlayerName would read it. A name that shows nothing, or is no valid text, is refused as an empty one
+// is, and the name stays.
 void SetPlayerName(const std::string& name);
 int GetPlayerAvatarFrame();
 void SetPlayerAvatarFrame(int frame);

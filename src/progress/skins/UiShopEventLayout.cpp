@@ -4,6 +4,7 @@
 #include "progress/skins/ShopNotices.h"
 #include "progress/skins/SkinGacha.h"
 #include "progress/skins/UiShopEvent.h"
+#include "ui/kit/Fitting.h"
 #include "ui/kit/Kit.h"
 #include "ui/lobby/LobbyTaskbar.h"
 
@@ -18,7 +19,11 @@ void UiShopEvent::Build() {
     auto page = kit::Page(*this, {.title = "SkinShop/Title", .colour = kit::Purple, .close = "btnBack"});
     page.GetNode().Add<Nimbrel::Lobby::Taskbar::AboveTaskbar>();
     btnBack = page.close;
-    txtGold_ = page.frame.Counter("icons/coin", {}, {210, 72}).BottomLeft(150, 125);
+    // The counter widens to the right with its amount, and shrinks before it would reach the title.
+    const auto wallet = page.frame.Row(0).BottomLeft(45, 125);
+    wallet->SetPivot({0, 0.5f});
+    wallet->Add<kit::ShrinkToParent>(45.f, 630.f);
+    txtGold_ = wallet.Counter("icons/coin", {}, {210, 72});
     auto column = page.Column(16).Fill({.bottom = 36});
 
     auto outfit = column.Group("Outfit", {1060, 390});

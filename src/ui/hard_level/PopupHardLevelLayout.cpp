@@ -19,6 +19,7 @@ void PopupHardLevel::Build() {
     txtTimeLeft = stage.Text({}, {.size = 80, .width = 160}).At(400, -790).Hidden();
 
     auto currencies = stage.screen.Row(60).Top(70);
+    currencies->Add<kit::ShrinkToParent>(30.f);
     Currencies = currencies;
     gold_ = currencies.Counter("icons/coin", {}, {250, 68});
     tokens_ = currencies.Counter("icons/token", {}, {220, 68});

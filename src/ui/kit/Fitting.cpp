@@ -15,7 +15,7 @@ constexpr float kLipDepth = 0.06f;
 void ShrinkToParent::LateUpdate() {
     Node& row = GetNode();
     LayoutGroup::Rebuild(row);
-    const float room = row.Parent()->Size().x - 2 * margin_;
+    const float room = row.Parent()->Size().x - 2 * margin_ - besides_;
     const float scale = room > 0 && row.Size().x > room ? room / row.Size().x : 1;
     if (std::exchange(scale_, scale) != scale) row.SetLocalScale(scale);
 }

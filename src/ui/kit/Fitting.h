@@ -11,19 +11,22 @@ class Text;
 
 namespace kit {
 
-// Scales a row down when it is wider than its parent, less a margin on each side.
+// Scales a row down when it is wider than its parent, less a margin on each side and the room kept beside it for what
+// shares its line, such as a button at the screen's edge.
 class ShrinkToParent : public Component {
 public:
-    explicit ShrinkToParent(float margin) : margin_(margin) {}
+    explicit ShrinkToParent(float margin, float besides = 0) : margin_(margin), besides_(besides) {}
 
 private:
     void LateUpdate() override;
 
     float margin_;
+    float besides_;
     float scale_ = 1;
 };
 
-// Widens a badge, round as it is made, into a pill that holds all of its text at the text's own size.
+// Widens a badge or a counter, as narrow as it is made, into a pill that holds all of its text at the text's own size.
+// The text keeps its place in the pill: `margin` is the room beside it.
 class WidenToText : public Component {
 public:
     WidenToText(Ref<Text> text, float margin) : text_(text), margin_(margin) {}

@@ -66,7 +66,7 @@ public:
     Item<::Text> Ribbon(std::string key, float width = 1000, Hue colour = Red) const;
     // An icon and a number side by side.
     Item<::Text> Amount(Sprite icon, std::string text, float height = 100) const;
-    // A dark pill with an icon over its left end.
+    // A dark pill with an icon over its left end, which widens to hold its amount whole.
     Item<::Text> Counter(Sprite icon, std::string text = {}, Vec2 size = {260, 76}) const;
     Item<::Text> Timer(Vec2 size = {280, 68}) const;
     // A white-rimmed disc, or with a width a tag.
@@ -104,6 +104,7 @@ protected:
     Box On(Hue surface) const;
     Box Into(Node& inner) const;
     Item<KitButton> SlabButton(std::string field, std::string piece, Hue colour, Vec2 size) const;
+    Item<::Text> IconPill(Sprite icon, std::string text, Vec2 size) const;
 
     void Place(Vec2 anchor, Vec2 offset) const;
     void Resize(Vec2 size) const;

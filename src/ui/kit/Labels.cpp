@@ -53,14 +53,21 @@ Item<Text> Box::Amount(Sprite icon, std::string text, float height) const {
 }
 
 Item<Text> Box::Counter(Sprite icon, std::string text, Vec2 size) const {
-    const Box pill = Pill(size).Named("Counter");
-    pill.Icon(icon, size.y * 1.3f).Left(size.y * 0.3f, 2);
-    const TextStyle style{.size = size.y * 0.56f, .width = size.x - size.y * 1.3f, .plain = true};
-    return {pill, *pill.Text(std::move(text), style).At(size.y * 0.32f, 0)};
+    const Item<::Text> label = IconPill(icon, std::move(text), size).Named("Counter");
+    // An amount always reads whole.
+    label.GetNode().Add<WidenToText>(*label, size.y * 1.3f);
+    return label;
 }
 
 Item<Text> Box::Timer(Vec2 size) const {
-    return Counter("icons/clock", {}, size).Named("Timer");
+    return IconPill("icons/clock", {}, size).Named("Timer");
+}
+
+Item<Text> Box::IconPill(Sprite icon, std::string text, Vec2 size) const {
+    const Box pill = Pill(size);
+    pill.Icon(icon, size.y * 1.3f).Left(size.y * 0.3f, 2);
+    const TextStyle style{.size = size.y * 0.56f, .width = size.x - size.y * 1.3f, .plain = true};
+    return {pill, *pill.Text(std::move(text), style).At(size.y * 0.32f, 0)};
 }
 
 Item<Text> Box::Badge(std::string text, Hue colour, Vec2 size) const {

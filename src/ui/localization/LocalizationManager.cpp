@@ -1,6 +1,9 @@
 #include "ui/localization/LocalizationManager.h"
 
+#include <optional>
+
 #include "core/config/Constants.h"
+#include "engine/scene/PerRun.h"
 #include "engine/ui/Dropdown.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -11,6 +14,12 @@ namespace Nimbrel::Localization {
 namespace {
 
 constexpr char kLanguageKey[] = "Language";
+
+// Until a language is stored, a run keeps the one that it first shows: the remote default may only come after the
+// consent form has spoken, and the game after it must speak as the form did.
+struct FirstLocale {
+    std::optional<int> locale;
+};
 
 bool IsLocale(int index) {
     return index >= 0 && index < std::ssize(StringTable::kLocales);
@@ -24,9 +33,11 @@ void LoadFallbackFont(std::string_view language) {
 }  // namespace
 
 int LocalizationManager::GetCurrentLocale() {
-    const int fallback = IsLocale(Constants::DEFAULT_LANGUAGE()) ? Constants::DEFAULT_LANGUAGE() : 0;
-    const int stored = Prefs::GetInt(kLanguageKey, fallback);
-    return IsLocale(stored) ? stored : fallback;
+    const int stored = Prefs::GetInt(kLanguageKey, -1);
+    if (IsLocale(stored)) return stored;
+    std::optional<int>& first = PerRun<FirstLocale>().locale;
+    if (!first) first = IsLocale(Constants::DEFAULT_LANGUAGE()) ? Constants::DEFAULT_LANGUAGE() : 0;
+    return *first;
 }
 
 void LocalizationManager::RestoreLocale() {

@@ -14,7 +14,8 @@ class LocalizationManager : public Component, public SceneInstance<LocalizationM
 public:
     Event<> OnLocaleChange;
 
-    // The stored choice; else the remote default; else English. An index that names no locale counts as none.
+    // The stored choice; else the remote default in force when the run first asked, for the rest of the run; else
+    // English. An index that names no locale counts as none.
     static int GetCurrentLocale();
     // Selects it without storing it: for what shows before this manager starts, such as the consent form.
     static void RestoreLocale();

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "monetisation/analytics/Analytics.h"
 #include "monetisation/shop/ShopIAP.h"
+#include "platform/Strings.h"
 #include "ui/lobby/LobbyTaskbar.h"
 
 namespace {
@@ -19,7 +20,7 @@ const Profile& Wallet() {
 
 void ShowNumber(Text& label, int& shown, int value) {
     shown = value;
-    label.SetText(std::to_string(value));
+    label.SetText(Strings::GroupThousands(value));
 }
 
 }  // namespace

@@ -23,7 +23,11 @@ void LocalRemoteConfig::Initialize(std::function<void()> done) {
 
 void LocalRemoteConfig::Fetch(TimeSpan, std::function<void(const FetchResult&)> done) {
     const DateTime now = DateTime::Now();
-    AnswerLater(std::move(done), FetchResult{ReadFile(), now, now.AddMinutes(kThrottleMinutes)});
+    const FetchResult result{ReadFile(), now, now.AddMinutes(kThrottleMinutes)};
+    const Json delay = switches_.Value("fetch_seconds");
+    if (done)
+        Device::Current().Post([done = std::move(done), result] { done(result); },
+                               delay.IsNull() ? 0 : delay.AsDouble());
 }
 
 FetchResult::Status LocalRemoteConfig::ReadFile() {

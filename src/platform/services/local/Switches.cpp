@@ -59,6 +59,11 @@ void Switches::Check(std::string_view name, const Json& value) {
         if (!value.IsObject()) throw std::invalid_argument(fmt::format("\"{}\" must be an object", name));
         return;
     }
+    if (name == "fetch_seconds") {
+        if (!value.IsNumber() || !(value.AsDouble() >= 0))
+            throw std::invalid_argument(fmt::format("\"{}\" must be a number of seconds, 0 or more", name));
+        return;
+    }
     const auto allowed = AllowedValues().find(name);
     if (allowed == AllowedValues().end()) throw std::invalid_argument(fmt::format("there is no switch \"{}\"", name));
     if (std::ranges::count(allowed->second.Items(), value) == 0) {

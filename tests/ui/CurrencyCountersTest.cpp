@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "core/flow/GameManager.h"
+#include "core/flow/LevelManager.h"
+#include "core/save/Profile.h"
+#include "engine/assets/StringTable.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Inspect.h"
+#include "engine/ui/Text.h"
+#include "platform/Strings.h"
+#include "playtest/Player.h"
+
+namespace {
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// The whole screen, in canvas units.
+Rect ScreenOf(const Node& node) {
+    const Node* root = &node;
+    for (const Node* up = &node; up; up = up->Parent())
+        if (up->Get<Canvas>()) root = up;
+    return CanvasRect(*root);
+}
+
+// Every amount that the wallet can hold, up to its limit, reads whole and at no less than the kit's smallest size on
+// every counter of the wallet: the top bar of the lobby, the profile, a level and its win, the headers of the two
+// shops, a booster's offer and a hard stage's announcement; in every language, on a usual, a narrow and a wide screen.
+// Where a counter widens, it stays on the screen and covers no button.
+TEST(CurrencyCounters, EveryAmountTheWalletCanHoldReadsWhole) {
+    const int amounts[] = {0, 9'999'999, 10'000'199, 999'999'999, 1'000'000'000};
+    const std::pair<int, int> sizes[] = {{540, 960}, {540, 1170}, {960, 960}};
+    for (const auto& [width, height] : sizes) {
+        for (int language = 0; language < std::ssize(StringTable::kLocales); ++language) {
+            Player player({.width = width, .height = height});
+            player.SetPref("Language", language);
+            player.SetPref("DisplayStage", 15);
+            player.SetPref("StagePass", 14);
+            player.SetPref("RemovePin", 0);
+            player.SetService("interstitial", false);
+            player.SkipIntroductions();
+            player.Launch();
+            player.Until("UiMainLobby.btnHide");
+            const auto check = [&](const std::string& screen) {
+                for (const int amount : amounts) {
+                    ::Profile& wallet = GameManager::Instance()->Profile();
+                    wallet.AddGold(amount - wallet.GetGold(), "test");
+                    wallet.AddToken(amount - wallet.GetToken(), "test");
+                    wallet.AddSemiToken(amount - wallet.GetSemiToken(), "test");
+                    player.Run(0.6f);
+                    const std::string what = fmt::format("{} at {}x{} in {}, {}", screen, width, height,
+                                                         StringTable::kLocales[language].code, amount);
+                    const std::string shown = Strings::GroupThousands(amount);
+                    EXPECT_TRUE(player.Sees(shown)) << what;
+                    for (const Text* label : Scenes::FindAll<Text>()) {
+                        if (!label->GetNode().ActiveInHierarchy() || label->PlainValue() != shown) continue;
+                        const Rect drawn = Inspect::DrawnRect(*label);
+                        const Rect screen = ScreenOf(label->GetNode());
+                        EXPECT_TRUE(screen.Contains(drawn.min) && screen.Contains(drawn.max))
+                            << what << ": off the screen";
+                    }
+                    for (const Inspect::Lettering& text : player.CrampedTexts())
+                        ADD_FAILURE() << what << ": \"" << text.text << "\" at " << text.size
+                                      << (text.shortened ? ", shortened" : "")
+                                      << (text.overflows ? ", overflowing" : "");
+                    const std::vector<Inspect::ControlInfo> controls = Inspect::Controls();
+                    for (const Inspect::ControlInfo& plus : controls) {
+                        if (!plus.id.starts_with("UiTop.")) continue;
+                        for (const Inspect::ControlInfo& other : controls)
+                            if (!other.id.starts_with("UiTop.") && Overlap(plus.rect, other.rect))
+                                ADD_FAILURE() << what << ": " << plus.id << " covers " << other.id;
+                    }
+                }
+            };
+            check("the lobby");
+            player.WaitAndTap("ProfileLobby.m_button");
+            player.Run(0.6f);
+            check("the profile");
+            player.Tap("UiProfile.btnBack");
+            player.WaitAndTap("LobbyTaskbar.btnTasks#1");
+            check("the shop");
+            player.WaitAndTap("LobbyTaskbar.btnTasks#3");
+            check("the skins");
+            player.WaitAndTap("LobbyTaskbar.btnTasks#2");
+            player.WaitAndTap("UiMainLobby.btnHide");
+            player.Until("IN_GAME");
+            player.Run(2);
+            check("a level");
+            player.WaitAndTap("BoosterButton.button#1");
+            player.Run(0.6f);
+            check("a booster's offer");
+            player.WaitAndTap("PopupBooster.btnExit");
+            player.Solve();
+            player.Until("PopupHardLevel");
+            player.Run(1);
+            check("a hard stage's announcement");
+            player.WaitAndTap("PopupHardLevel.btnContinue");
+            player.Until("IN_GAME");
+            GameManager& game = *GameManager::Instance();
+            game.levelPassInStage = static_cast<int>(game.CurrentStage.Levels.size()) - 1;
+            LevelManager::Instance()->EndGame(LevelResult::Win);
+            player.Until("UiWin");
+            player.Run(1);
+            check("the win");
+        }
+    }
+}
+
+}  // namespace
