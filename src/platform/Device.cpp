@@ -5,21 +5,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
 #include <random>
-#include <set>
 #include <thread>
 
+#include "platform/DataFolder.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
 #include "platform/LinkInbox.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Refusal.h"
-#include "platform/Strings.h"
 #include "platform/services/local/StandIns.h"
 
 namespace platform {
@@ -36,7 +34,7 @@ public:
         // A lock needs no write, so a lock file left read-only serves.
         file_ = isWritable ? Files::Open(path_, O_RDONLY | O_CREAT) : -1;
         if (file_ < 0) {
-            const std::string reason = error ? error.message() : std::strerror(errno);
+            const std::string reason = WhyNotUsable(folder, error ? error.value() : errno);
             throw RefusedStart(Refusal::FolderUnusable,
                                fmt::format("cannot use the data folder {}: {}", folder.string(), reason));
         }
@@ -75,65 +73,6 @@ Device* gCurrent = nullptr;
 
 namespace fs = std::filesystem;
 
-fs::path WithoutSlash(const fs::path& path) {
-    return path.has_filename() ? path : path.parent_path();
-}
-
-bool LiesIn(const fs::path& inner, const fs::path& outer) {
-    const auto [inOuter, _] = std::ranges::mismatch(outer, inner);
-    return inOuter == outer.end();
-}
-
-// One of them is the other, or lies inside it, as written or once links are followed.
-bool Overlap(const fs::path& one, const fs::path& other) {
-    const auto overlap = [](const fs::path& a, const fs::path& b) { return LiesIn(a, b) || LiesIn(b, a); };
-    const auto written = [](const fs::path& path) { return WithoutSlash(fs::absolute(path).lexically_normal()); };
-    const auto followed = [](const fs::path& path) { return WithoutSlash(fs::weakly_canonical(path)); };
-    return overlap(written(one), written(other)) || overlap(followed(one), followed(other));
-}
-
-void RefuseTheGamesFolder(const fs::path& folder) {
-    if (Overlap(folder, Files::AssetFolder()))
-        throw RefusedStart(Refusal::FolderAmongGameFiles,
-                           fmt::format("cannot use the data folder {}: the game's own files {} are there",
-                                       folder.string(), Files::AssetFolder().string()));
-}
-
-// The names in the game's folder that an install put there.
-std::set<std::string> InstalledNames(const std::string& contents) {
-    std::set<std::string> names{"contents.txt"};
-    for (const std::string& file : Strings::Split(contents, '\n'))
-        if (!file.empty()) names.insert(fs::path(file).begin()->string());
-    return names;
-}
-
-// Gathers the save beside `saves` first, so that a move cut short goes on at the next start.
-void MoveSaveOut(const fs::path& gameFolder, const fs::path& saves) {
-    const std::optional<std::string> contents = Files::Read(gameFolder / "contents.txt");
-    if (!contents || Files::Exists(saves)) return;
-    const std::set<std::string> installed = InstalledNames(*contents);
-    const fs::path gathering = saves.string() + ".moving";
-    std::error_code error;
-    fs::create_directories(gathering, error);
-    for (const auto& entry : fs::directory_iterator(gameFolder, error)) {
-        if (error || installed.contains(entry.path().filename().string())) continue;
-        fs::rename(entry.path(), gathering / entry.path().filename(), error);
-    }
-    if (!error) fs::rename(gathering, saves, error);
-    if (error)
-        throw RefusedStart(Refusal::FolderUnusable,
-                           fmt::format("cannot move the save in {} out of the game's folder, to {}: {}",
-                                       gameFolder.string(), saves.string(), error.message()));
-}
-
-std::filesystem::path DataHome() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    if (data && *data == '/') return data;
-    const char* home = std::getenv("HOME");
-    if (home && *home) return std::filesystem::path(home) / ".local/share";
-    throw RefusedStart(Refusal::NoHome, "neither XDG_DATA_HOME nor HOME is set: give --data-dir");
-}
-
 template <class Clock>
 double SecondsOn() {
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
@@ -166,26 +105,20 @@ std::unique_ptr<FolderLock> TakeFolder(const DeviceOptions& options) {
 
 }  // namespace
 
-fs::path DefaultDataDir(const std::string& name, const fs::path& gameFolder) {
-    const fs::path usual = DataHome() / name;
-    if (!Overlap(usual, gameFolder)) return usual;
-    const fs::path saves = DataHome() / (name + "-saves");
-    if (Overlap(saves, gameFolder))
-        throw RefusedStart(
-            Refusal::FolderAmongGameFiles,
-            fmt::format("the saves would lie among the game's own files in {}: give --data-dir", gameFolder.string()));
-    std::error_code ignored;
-    if (fs::equivalent(usual, gameFolder, ignored)) MoveSaveOut(gameFolder, saves);
-    return saves;
-}
-
 Device::Device(DeviceOptions options)
     : options_(std::move(options)),
       generator_(options_.seed ? *options_.seed : std::random_device()()),
       startedAt_(SecondsOn<std::chrono::steady_clock>()) {
-    if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir(options_.defaultFolder, Files::AssetFolder());
-    RefuseTheGamesFolder(options_.dataDir);
+    std::optional<std::filesystem::path> earlier;
+    if (options_.dataDir.empty()) {
+        DefaultFolder chosen = DefaultDataDir(options_.defaultFolder, Files::AssetFolder());
+        options_.dataDir = std::move(chosen.folder);
+        earlier = std::move(chosen.earlier);
+    }
+    RefuseTheGamesFiles(options_.dataDir);
+    // Taken first, so that of two starts at once only one moves the save, and the other finds it whole.
     lock_ = TakeFolder(options_);
+    if (earlier) MoveEarlierSave(*earlier, options_.dataDir);
     if (gCurrent) throw std::logic_error("another Device is still alive");
     if (options_.attended) inbox_ = std::make_unique<LinkInbox>(options_.dataDir);
     // A write that a limit on the size of files cuts short then fails, as on a full disk, and ends nothing.

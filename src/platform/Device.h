@@ -24,7 +24,7 @@ class PreferenceStore;
 class StandIns;
 
 struct DeviceOptions {
-    // Empty: DefaultDataDir(defaultFolder, the game's own folder).
+    // Empty: DefaultDataDir(defaultFolder, the game's own folder), after moving the save that it names as earlier.
     std::filesystem::path dataDir;
     // Unset: another one each run.
     std::optional<uint64_t> seed;
@@ -39,12 +39,6 @@ struct DeviceOptions {
     std::function<void()> comeToFront;
     std::string defaultFolder = "timberfall";
 };
-
-// `name` under $XDG_DATA_HOME, or `name`-saves beside it where `gameFolder` itself lies there, as after an install into
-// ~/.local. Into that one it first moves a save that an earlier version kept among the game's files: whatever the
-// game's contents.txt does not name. Throws, with a message for the player, where the saves would still share a folder
-// with the game.
-std::filesystem::path DefaultDataDir(const std::string& name, const std::filesystem::path& gameFolder);
 
 // Thrown by a person's start on a folder that a running game holds, once that game has taken its link.
 class HandedOver : public std::exception {
@@ -61,7 +55,8 @@ private:
 class Device {
 public:
     // Throws RefusedStart when the folder cannot be used, holds or lies in the game's own files, or another instance
-    // holds it; or, attended, HandedOver.
+    // holds it, or the save that the default folder takes in from an earlier one cannot be moved; or, attended,
+    // HandedOver.
     explicit Device(DeviceOptions options);
     // The orderly close: saves what the last frame wrote.
     ~Device();

@@ -101,8 +101,13 @@ Path DataPath(std::string_view name) {
     return Below(platform::Device::Current().DataDir(), name);
 }
 
+const Path& ProgramFolder() {
+    static const Path folder = fs::read_symlink("/proc/self/exe").parent_path();
+    return folder;
+}
+
 const Path& AssetFolder() {
-    static const Path folder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/timberfall";
+    static const Path folder = ProgramFolder().parent_path() / "share/timberfall";
     return folder;
 }
 

@@ -17,6 +17,8 @@ using Path = std::filesystem::path;
 
 // A file in the data folder. Throws for a name that would lead out of it.
 Path DataPath(std::string_view name);
+// The folder of the running program, and the game's programs.
+const Path& ProgramFolder();
 // <program>/../share/timberfall, where the game's own files lie. Needs no device.
 const Path& AssetFolder();
 // A file in the AssetFolder, such as "tables/shop.json".

@@ -12,8 +12,6 @@
 #include "platform/TestDevice.h"
 #include "platform/services/local/StandIns.h"
 #include "support/LoopbackServer.h"
-#include "support/TemporaryFolder.h"
-#include "support/TimeZone.h"
 
 namespace {
 
@@ -241,58 +239,6 @@ TEST(Device, GuardsItsFolder) {
     EXPECT_THAT([&] { platform::Device second({.dataDir = device.Folder()}); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
     EXPECT_THROW(Files::DataPath("a/../../b"), std::invalid_argument);
-}
-
-TEST(Device, TheSavesNeverShareAFolderWithTheGamesOwnFiles) {
-    struct Case {
-        const char* where;
-        // Below a temporary folder; none leaves XDG_DATA_HOME unset.
-        std::optional<std::string> dataHome;
-        std::string game, saves;
-    };
-    for (const auto& [where, dataHome, game, saves] : {
-             Case{"installed into ~/.local", std::nullopt, "home/.local/share/timberfall",
-                  "home/.local/share/timberfall-saves"},
-             Case{"installed where XDG_DATA_HOME is the prefix's share", "prefix/share", "prefix/share/timberfall",
-                  "prefix/share/timberfall-saves"},
-             Case{"installed elsewhere", "data", "prefix/share/timberfall", "data/timberfall"},
-             Case{"installed inside the usual save folder", "data", "data/timberfall/prefix/share/timberfall",
-                  "data/timberfall-saves"},
-         }) {
-        SCOPED_TRACE(where);
-        const TemporaryFolder root;
-        const Environment home("HOME", (root.path / "home").c_str());
-        const Environment data("XDG_DATA_HOME", dataHome ? (root.path / *dataHome).c_str() : nullptr);
-        // An install, and a save that an earlier version kept among its files.
-        Files::Replace(root.path / game / "contents.txt", "levels/1.json\n");
-        Files::Replace(root.path / game / "levels/1.json", "{}");
-        {
-            platform::Device earlier({.dataDir = root.path / game});
-            Prefs::SetInt("GOLD", 7);
-        }
-        const bool sharedItsFolder = saves.ends_with("-saves") && !game.starts_with("data/");
-
-        for (int start = 0; start < 2; ++start) {
-            EXPECT_EQ(platform::DefaultDataDir("timberfall", root.path / game), root.path / saves);
-            EXPECT_TRUE(Files::Exists(root.path / game / "contents.txt"));
-            EXPECT_TRUE(Files::Exists(root.path / game / "levels/1.json"));
-            EXPECT_EQ(Files::Exists(root.path / game / "prefs.db"), !sharedItsFolder);
-        }
-        if (sharedItsFolder) {
-            platform::Device device({.dataDir = root.path / saves});
-            EXPECT_EQ(Prefs::GetInt("GOLD"), 7);
-        }
-    }
-
-    const TemporaryFolder root;
-    const Environment data("XDG_DATA_HOME", (root.path / "share/timberfall/data").c_str());
-    EXPECT_THAT([&] { platform::DefaultDataDir("timberfall", root.path / "share/timberfall"); },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("give --data-dir")));
-    for (const Files::Path& folder :
-         {Files::AssetFolder(), Files::AssetPath("levels"), Files::AssetFolder().parent_path()})
-        EXPECT_THAT([&] { platform::Device device({.dataDir = folder}); },
-                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("the game's own files")))
-            << folder;
 }
 
 TEST(Device, AnswersComeOnLaterFramesAndFailAlone) {
