@@ -6,6 +6,7 @@
 #include <span>
 
 #include "app/Desktop.h"
+#include "platform/DataFolder.h"
 #include "platform/LinkInbox.h"
 #include "platform/Log.h"
 #include "platform/Strings.h"
@@ -37,6 +38,16 @@ bool HasScheme(const std::string& link) {
            std::all_of(link.begin(), link.begin() + static_cast<ptrdiff_t>(colon), inScheme);
 }
 
+// Made absolute and normal here, once, so that the game, playtest and the system all name the same folder.
+std::filesystem::path ParseFolder(const std::string& name) {
+    if (name.empty()) throw CLI::ValidationError("--data-dir", "expected a value, not nothing");
+    const std::filesystem::path folder = platform::NormalFolder(name);
+    for (const std::filesystem::path& part : folder)
+        if (Strings::IsBlank(part.string()))
+            throw CLI::ValidationError("--data-dir", "expected a folder's name, not only blanks");
+    return folder;
+}
+
 }  // namespace
 
 CLI::Validator IsLink() {
@@ -63,7 +74,9 @@ CLI::Validator Unsigned64() {
 
 void AddGameOptions(CLI::App& command, GameOptions& options) {
     command.set_version_flag("--version", "Timberfall " TIMBERFALL_VERSION);
-    command.add_option("--data-dir", options.device.dataDir, "The folder for saves and settings")->check(NotEmpty());
+    command.add_option_function<std::string>(
+        "--data-dir", [&options](const std::string& name) { options.device.dataDir = ParseFolder(name); },
+        "The folder for saves and settings");
     command.add_option_function<std::string>(
         "--size", [&options](const std::string& text) { options.size = ParseSize(text); },
         "The window's size (540x960)");

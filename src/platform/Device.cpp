@@ -5,20 +5,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <random>
-#include <set>
 #include <thread>
 
+#include "platform/DataFolder.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
 #include "platform/LinkInbox.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Refusal.h"
-#include "platform/Strings.h"
 #include "platform/services/local/StandIns.h"
 
 namespace platform {
@@ -32,9 +31,10 @@ public:
         // An earlier run's lock file would open even in a folder that takes no new file.
         const bool isWritable = access(folder.c_str(), W_OK) == 0;
         if (isWritable) Files::SetAsideIfNoFile(path_);
-        file_ = isWritable ? open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644) : -1;
+        // A lock needs no write, so a lock file left read-only serves.
+        file_ = isWritable ? Files::Open(path_, O_RDONLY | O_CREAT) : -1;
         if (file_ < 0) {
-            const std::string reason = error ? error.message() : std::strerror(errno);
+            const std::string reason = WhyNotUsable(folder, error ? error.value() : errno);
             throw RefusedStart(Refusal::FolderUnusable,
                                fmt::format("cannot use the data folder {}: {}", folder.string(), reason));
         }
@@ -73,65 +73,6 @@ Device* gCurrent = nullptr;
 
 namespace fs = std::filesystem;
 
-fs::path WithoutSlash(const fs::path& path) {
-    return path.has_filename() ? path : path.parent_path();
-}
-
-bool LiesIn(const fs::path& inner, const fs::path& outer) {
-    const auto [inOuter, _] = std::ranges::mismatch(outer, inner);
-    return inOuter == outer.end();
-}
-
-// One of them is the other, or lies inside it, as written or once links are followed.
-bool Overlap(const fs::path& one, const fs::path& other) {
-    const auto overlap = [](const fs::path& a, const fs::path& b) { return LiesIn(a, b) || LiesIn(b, a); };
-    const auto written = [](const fs::path& path) { return WithoutSlash(fs::absolute(path).lexically_normal()); };
-    const auto followed = [](const fs::path& path) { return WithoutSlash(fs::weakly_canonical(path)); };
-    return overlap(written(one), written(other)) || overlap(followed(one), followed(other));
-}
-
-void RefuseTheGamesFolder(const fs::path& folder) {
-    if (Overlap(folder, Files::AssetFolder()))
-        throw RefusedStart(Refusal::FolderAmongGameFiles,
-                           fmt::format("cannot use the data folder {}: the game's own files {} are there",
-                                       folder.string(), Files::AssetFolder().string()));
-}
-
-// The names in the game's folder that an install put there.
-std::set<std::string> InstalledNames(const std::string& contents) {
-    std::set<std::string> names{"contents.txt"};
-    for (const std::string& file : Strings::Split(contents, '\n'))
-        if (!file.empty()) names.insert(fs::path(file).begin()->string());
-    return names;
-}
-
-// Gathers the save beside `saves` first, so that a move cut short goes on at the next start.
-void MoveSaveOut(const fs::path& gameFolder, const fs::path& saves) {
-    const std::optional<std::string> contents = Files::Read(gameFolder / "contents.txt");
-    if (!contents || Files::Exists(saves)) return;
-    const std::set<std::string> installed = InstalledNames(*contents);
-    const fs::path gathering = saves.string() + ".moving";
-    std::error_code error;
-    fs::create_directories(gathering, error);
-    for (const auto& entry : fs::directory_iterator(gameFolder, error)) {
-        if (error || installed.contains(entry.path().filename().string())) continue;
-        fs::rename(entry.path(), gathering / entry.path().filename(), error);
-    }
-    if (!error) fs::rename(gathering, saves, error);
-    if (error)
-        throw RefusedStart(Refusal::FolderUnusable,
-                           fmt::format("cannot move the save in {} out of the game's folder, to {}: {}",
-                                       gameFolder.string(), saves.string(), error.message()));
-}
-
-std::filesystem::path DataHome() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    if (data && *data == '/') return data;
-    const char* home = std::getenv("HOME");
-    if (home && *home) return std::filesystem::path(home) / ".local/share";
-    throw RefusedStart(Refusal::NoHome, "neither XDG_DATA_HOME nor HOME is set: give --data-dir");
-}
-
 template <class Clock>
 double SecondsOn() {
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
@@ -164,29 +105,26 @@ std::unique_ptr<FolderLock> TakeFolder(const DeviceOptions& options) {
 
 }  // namespace
 
-fs::path DefaultDataDir(const std::string& name, const fs::path& gameFolder) {
-    const fs::path usual = DataHome() / name;
-    if (!Overlap(usual, gameFolder)) return usual;
-    const fs::path saves = DataHome() / (name + "-saves");
-    if (Overlap(saves, gameFolder))
-        throw RefusedStart(
-            Refusal::FolderAmongGameFiles,
-            fmt::format("the saves would lie among the game's own files in {}: give --data-dir", gameFolder.string()));
-    std::error_code ignored;
-    if (fs::equivalent(usual, gameFolder, ignored)) MoveSaveOut(gameFolder, saves);
-    return saves;
-}
-
 Device::Device(DeviceOptions options)
     : options_(std::move(options)),
       generator_(options_.seed ? *options_.seed : std::random_device()()),
       startedAt_(SecondsOn<std::chrono::steady_clock>()) {
-    if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir(options_.defaultFolder, Files::AssetFolder());
-    RefuseTheGamesFolder(options_.dataDir);
+    std::optional<std::filesystem::path> earlier;
+    if (options_.dataDir.empty()) {
+        DefaultFolder chosen = DefaultDataDir(options_.defaultFolder, Files::AssetFolder());
+        options_.dataDir = std::move(chosen.folder);
+        earlier = std::move(chosen.earlier);
+    }
+    RefuseTheGamesFiles(options_.dataDir);
+    // Taken first, so that of two starts at once only one moves the save, and the other finds it whole.
     lock_ = TakeFolder(options_);
+    if (earlier) MoveEarlierSave(*earlier, options_.dataDir);
     if (gCurrent) throw std::logic_error("another Device is still alive");
     if (options_.attended) inbox_ = std::make_unique<LinkInbox>(options_.dataDir);
+    // A write that a limit on the size of files cuts short then fails, as on a full disk, and ends nothing.
+    std::signal(SIGXFSZ, SIG_IGN);
     preferences_ = std::make_unique<PreferenceStore>(options_.dataDir);
+    NoteTheSave();
     http_ = std::make_unique<Http>();
     standIns_ = std::make_unique<StandIns>(options_, UtcNow().ToLocalTime());
     gCurrent = this;
@@ -241,22 +179,42 @@ void Device::HearLaterStarts() {
 
 void Device::EndFrame() {
     if (killed_) return;
-    if (Uptime() >= nextCommit_ && !preferences_->Commit()) nextCommit_ = Uptime() + kSecondsBetweenFailedWrites;
+    const bool isKeptFileChanged = SetAsideChangedFiles();
+    if (Uptime() >= nextCommit_ && preferences_->HasChanges()) {
+        if (!preferences_->Commit()) nextCommit_ = Uptime() + kSecondsBetweenFailedWrites;
+        NoteTheSave();
+    }
     const int restorations = preferences_->Restorations();
     const bool isRestored = std::exchange(storeRestorations_, restorations) != restorations;
-    if (KeptFilesNeedWriting() || isRestored) WriteAgain();
+    const bool isRetryDue = !unwritten_.empty() && Uptime() >= nextRewrite_;
+    if (isRetryDue) nextRewrite_ = Uptime() + kSecondsBetweenFailedWrites;
+    if (isKeptFileChanged || isRestored || isRetryDue) WriteAgain();
 }
 
-bool Device::KeptFilesNeedWriting() {
-    const std::vector<std::filesystem::path> changed = keptFiles_.Changed();
-    for (const std::filesystem::path& path : changed) {
-        Log::Error("{} was changed or removed while the game ran, and is written again", path.string());
-        if (Files::Exists(path)) Files::MoveAside(path);
-        keptFiles_.Forget(path);
+bool Device::SetAsideChangedFiles() {
+    const std::vector<fs::path> ofTheSave = preferences_->Paths();
+    std::vector<fs::path> saveChanged;
+    bool isKeptFileChanged = false;
+    for (const fs::path& path : watch_.Changed()) {
+        watch_.Forget(path);
+        if (std::ranges::find(ofTheSave, path) != ofTheSave.end()) {
+            saveChanged.push_back(path);
+            continue;
+        }
+        if (!Files::SetAsideIfNoFile(path) && !(Files::Exists(path) && Files::MoveAside(path, Files::Aside::Changed)))
+            Log::Error("{} was removed while the game ran, and is written again", path.string());
+        isKeptFileChanged = true;
     }
-    if (unwritten_.empty() || Uptime() < nextRewrite_) return !changed.empty();
-    nextRewrite_ = Uptime() + kSecondsBetweenFailedWrites;
-    return true;
+    if (!saveChanged.empty()) preferences_->WriteAgainWhole(saveChanged);
+    return isKeptFileChanged;
+}
+
+void Device::NoteTheSave() {
+    if (!preferences_->IsOnDisk()) return;
+    for (const fs::path& path : preferences_->Paths()) {
+        const std::optional<std::string> contents = Files::Read(path);
+        watch_.Note(path, contents ? std::optional<std::string_view>(*contents) : std::nullopt);
+    }
 }
 
 void Device::WriteAgain() {
@@ -276,7 +234,7 @@ std::optional<Files::WriteFault> Device::SaveFault() const {
     return unwritten_.begin()->second;
 }
 
-void Device::NoteKept(const std::filesystem::path& path, int error) {
+void Device::NoteKept(const std::filesystem::path& path, std::string_view contents, int error) {
     if (error != 0) {
         if (!unwritten_.contains(path))
             Log::Error("cannot write {}, and will keep trying: {}", path.string(), std::strerror(error));
@@ -284,7 +242,7 @@ void Device::NoteKept(const std::filesystem::path& path, int error) {
         return;
     }
     unwritten_.erase(path);
-    keptFiles_.Note(path);
+    watch_.Note(path, contents);
 }
 
 void Device::Advance(double seconds) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/DateTime.h"
@@ -23,7 +24,7 @@ class PreferenceStore;
 class StandIns;
 
 struct DeviceOptions {
-    // Empty: DefaultDataDir(defaultFolder, the game's own folder).
+    // Empty: DefaultDataDir(defaultFolder, the game's own folder), after moving the save that it names as earlier.
     std::filesystem::path dataDir;
     // Unset: another one each run.
     std::optional<uint64_t> seed;
@@ -38,12 +39,6 @@ struct DeviceOptions {
     std::function<void()> comeToFront;
     std::string defaultFolder = "timberfall";
 };
-
-// `name` under $XDG_DATA_HOME, or `name`-saves beside it where `gameFolder` itself lies there, as after an install into
-// ~/.local. Into that one it first moves a save that an earlier version kept among the game's files: whatever the
-// game's contents.txt does not name. Throws, with a message for the player, where the saves would still share a folder
-// with the game.
-std::filesystem::path DefaultDataDir(const std::string& name, const std::filesystem::path& gameFolder);
 
 // Thrown by a person's start on a folder that a running game holds, once that game has taken its link.
 class HandedOver : public std::exception {
@@ -60,7 +55,8 @@ private:
 class Device {
 public:
     // Throws RefusedStart when the folder cannot be used, holds or lies in the game's own files, or another instance
-    // holds it; or, attended, HandedOver.
+    // holds it, or the save that the default folder takes in from an earlier one cannot be moved; or, attended,
+    // HandedOver.
     explicit Device(DeviceOptions options);
     // The orderly close: saves what the last frame wrote.
     ~Device();
@@ -76,7 +72,7 @@ public:
     // Takes what later starts on the folder handed over; BeginFrame does. The links are handled on the next frame.
     void HearLaterStarts();
     // Commits the frame's preferences. If the disk refuses, they stay in memory and are tried again. If the data folder
-    // was removed, or another program changed one of the files that the game keeps, it is written again from memory.
+    // was removed, or another program changed what one of the game's files holds, it is written again from memory.
     void EndFrame();
     // As if the process died now: nothing uncommitted, and nothing written from here on, reaches the disk.
     void Kill() { killed_ = true; }
@@ -97,8 +93,8 @@ public:
     int Rewrites() const { return rewrites_; }
     // Why the save is not being written at the moment, if it is not.
     std::optional<Files::WriteFault> SaveFault() const;
-    // Files::Keep tells of each write: 0, or the error that stopped it.
-    void NoteKept(const std::filesystem::path& path, int error);
+    // Files::Keep tells of each write: what it wrote, and 0 or the error that stopped it.
+    void NoteKept(const std::filesystem::path& path, std::string_view contents, int error);
 
     const std::filesystem::path& DataDir() const { return options_.dataDir; }
     RandomGenerator& Generator() { return generator_; }
@@ -112,9 +108,11 @@ private:
         std::function<void()> deliver;
     };
 
-    // One of the kept files was changed or removed, and what stands there is moved aside; or one could not be written,
-    // and its next try is due.
-    bool KeptFilesNeedWriting();
+    // Moves aside what another program changed among the save and the kept files, and has the save written again
+    // whole. True when a kept file was changed or removed, and all are to be written again.
+    bool SetAsideChangedFiles();
+    // The save's files, as its last commit left them.
+    void NoteTheSave();
     void WriteAgain();
 
     DeviceOptions options_;
@@ -126,7 +124,8 @@ private:
     double nextRewrite_ = 0;
     int storeRestorations_ = 0;
     int rewrites_ = 0;
-    Files::Watch keptFiles_;
+    // The save's files and those kept from memory.
+    Files::Watch watch_;
     std::map<std::filesystem::path, Files::WriteFault> unwritten_;
     bool killed_ = false;
     std::vector<Answer> answers_;

@@ -39,8 +39,32 @@ int Closed(int file, int error) {
     return close(file) != 0 && error == 0 ? errno : error;
 }
 
+// What stands at `path` and would not open as a regular file: with `followLink`, a link to such a thing, or to
+// nothing, counts; without it, any link does.
+bool IsNoFile(const Path& path, bool followLink) {
+    std::error_code error;
+    const fs::file_status here = fs::symlink_status(path, error);
+    if (!fs::exists(here)) return false;
+    if (fs::is_symlink(here)) return !followLink || !fs::is_regular_file(fs::status(path, error));
+    return !fs::is_regular_file(here);
+}
+
+// A draft is the game's own: a file there that takes no writes, as one left read-only, is removed, and whatever is no
+// regular file is moved aside. A link there is not followed, so that the write cannot reach another file.
+int OpenDraft(const Path& draft) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC;
+    const int file = Open(draft, kFlags, false);
+    if (file >= 0) return file;
+    const int error = errno;
+    std::error_code ignored;
+    if (SetAsideIfNoFile(draft, false) || (error == EACCES && fs::remove(draft, ignored)))
+        return Open(draft, kFlags, false);
+    errno = error;
+    return -1;
+}
+
 int WriteAndSync(const Path& path, std::string_view contents) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int file = OpenDraft(path);
     if (file < 0) return errno;
     int error = WriteAll(file, contents);
     if (error == 0 && fsync(file) != 0) error = errno;
@@ -53,7 +77,7 @@ int ReplaceFile(const Path& path, std::string_view contents) {
     const Path draft = path.string() + ".new";
     int error = WriteAndSync(draft, contents);
     if (error == 0 && rename(draft.c_str(), path.c_str()) != 0) error = errno;
-    if (error != 0) fs::remove(draft, ignored);
+    if (error != 0 && fs::is_regular_file(fs::symlink_status(draft, ignored))) fs::remove(draft, ignored);
     return error;
 }
 
@@ -67,14 +91,23 @@ std::optional<Stamp> StampOf(const Path& path) {
     return Stamp{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
 }
 
+size_t HashOf(std::string_view contents) {
+    return std::hash<std::string_view>()(contents);
+}
+
 }  // namespace
 
 Path DataPath(std::string_view name) {
     return Below(platform::Device::Current().DataDir(), name);
 }
 
+const Path& ProgramFolder() {
+    static const Path folder = fs::read_symlink("/proc/self/exe").parent_path();
+    return folder;
+}
+
 const Path& AssetFolder() {
-    static const Path folder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/timberfall";
+    static const Path folder = ProgramFolder().parent_path() / "share/timberfall";
     return folder;
 }
 
@@ -103,21 +136,47 @@ bool Exists(const Path& path) {
     return fs::exists(path, error);
 }
 
-std::optional<std::string> Read(const Path& path) {
-    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0) return std::nullopt;
+std::string Reason(int error) {
+    return error == kNoRegularFile ? "not a regular file" : std::strerror(error);
+}
+
+int Open(const Path& path, int flags, bool followLink) {
+    const int file = open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW), 0644);
+    // As a socket, or a pipe that nobody reads, is refused.
+    if (file < 0 && errno == ENXIO) errno = kNoRegularFile;
+    if (file < 0) return -1;
     struct stat status {};
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const int error = S_ISREG(status.st_mode) ? errno : kNoRegularFile;
+        close(file);
+        errno = error;
+        return -1;
+    }
+    // Reads and writes of a regular file never wait for long, and now fail as they would for a file that blocks.
+    fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
+    return file;
+}
+
+std::optional<std::string> Read(const Path& path, int* error) {
+    const auto failed = [&] {
+        if (error) *error = errno;
+        return std::nullopt;
+    };
+    const int file = Open(path, O_RDONLY);
+    if (file < 0) return failed();
+    struct stat status {};
+    fstat(file, &status);
     std::optional<std::string> contents;
-    if (fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
-        contents.emplace().reserve(status.st_size);
-        std::array<char, 1 << 16> buffer;
-        for (ssize_t got; (got = read(file, buffer.data(), buffer.size())) != 0;) {
-            if (got > 0) {
-                contents->append(buffer.data(), got);
-            } else if (errno != EINTR) {
-                contents.reset();
-                break;
-            }
+    contents.emplace().reserve(status.st_size);
+    std::array<char, 1 << 16> buffer;
+    for (ssize_t got; (got = read(file, buffer.data(), buffer.size())) != 0;) {
+        if (got > 0) {
+            contents->append(buffer.data(), got);
+        } else if (errno != EINTR) {
+            const int reason = errno;
+            close(file);
+            errno = reason;
+            return failed();
         }
     }
     close(file);
@@ -134,23 +193,29 @@ bool Replace(const Path& path, std::string_view contents) {
 bool Keep(const Path& path, std::string_view contents) {
     if (platform::Device::RunWasKilled()) return false;
     const int error = ReplaceFile(path, contents);
-    platform::Device::Current().NoteKept(path, error);
+    platform::Device::Current().NoteKept(path, contents, error);
     return error == 0;
 }
 
 bool Append(const Path& path, std::string_view contents) {
     if (platform::Device::RunWasKilled()) return false;
     SetAsideIfNoFile(path);
-    // A pipe that took its place since is refused at once.
-    const int file = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    // What took its place since is refused at once.
+    const int file = Open(path, O_WRONLY | O_APPEND | O_CREAT);
     return file >= 0 && Closed(file, WriteAll(file, contents)) == 0;
 }
 
-bool MoveAside(const Path& path) {
-    Path target = path.string() + ".damaged";
-    for (int number = 2; Exists(target); ++number) target = fmt::format("{}.damaged{}", path.string(), number);
+bool MoveAside(const Path& path, Aside why) {
+    const bool isChanged = why == Aside::Changed || why == Aside::JournalOfChanged;
+    const std::string suffix = isChanged ? ".changed" : ".damaged";
+    Path target = path.string() + suffix;
+    std::error_code error;
+    for (int number = 2; fs::exists(fs::symlink_status(target, error)); ++number)
+        target = fmt::format("{}{}{}", path.string(), suffix, number);
     if (rename(path.c_str(), target.c_str()) != 0) return false;
-    Log::Error("{} is damaged, and was kept as {}", path.string(), target.filename().string());
+    constexpr const char* kWhy[] = {"cannot be read", "was changed by another program", "is no regular file",
+                                    "is the journal of a file that another program changed"};
+    Log::Error("{} {}, and was kept as {}", path.string(), kWhy[static_cast<int>(why)], target.filename().string());
     return true;
 }
 
@@ -159,10 +224,8 @@ bool Remove(const Path& path) {
     return !platform::Device::RunWasKilled() && fs::remove(path, error);
 }
 
-bool SetAsideIfNoFile(const Path& path) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    return fs::exists(status) && !fs::is_regular_file(status) && MoveAside(path);
+bool SetAsideIfNoFile(const Path& path, bool followLink) {
+    return IsNoFile(path, followLink) && MoveAside(path, Aside::NoFile);
 }
 
 WriteFault FaultOf(int errorNumber) {
@@ -182,14 +245,25 @@ bool Stamp::operator==(const Stamp& other) const {
            IsSame(changed, other.changed);
 }
 
-void Watch::Note(const Path& path) {
-    stamps_.insert_or_assign(path, StampOf(path));
+void Watch::Note(const Path& path, std::optional<std::string_view> contents) {
+    noted_.insert_or_assign(path, Noted{StampOf(path), contents ? std::optional(HashOf(*contents)) : std::nullopt});
 }
 
-std::vector<Path> Watch::Changed() const {
+std::vector<Path> Watch::Changed() {
     std::vector<Path> changed;
-    for (const auto& [path, stamp] : stamps_)
-        if (StampOf(path) != stamp) changed.push_back(path);
+    for (auto& [path, noted] : noted_) {
+        const std::optional<Stamp> now = StampOf(path);
+        if (now == noted.stamp) continue;
+        // Only touched, or its metadata changed: the same file, of the same size, with the same bytes.
+        const bool isTouched = now && noted.stamp && noted.hash && now->device == noted.stamp->device &&
+                               now->inode == noted.stamp->inode && now->size == noted.stamp->size;
+        const std::optional<std::string> contents = isTouched ? Read(path) : std::nullopt;
+        if (contents && HashOf(*contents) == noted.hash) {
+            noted.stamp = now;
+        } else {
+            changed.push_back(path);
+        }
+    }
     return changed;
 }
 

@@ -112,7 +112,7 @@ void LinkInbox::Listen() {
     const Address address(folder_);
     if (const auto there = address.There()) {
         // The folder's lock is held: a socket there was left by a run that has ended.
-        if (!S_ISSOCK(there->st_mode) || !address.Remove()) Files::MoveAside(folder_ / kName);
+        if (!S_ISSOCK(there->st_mode) || !address.Remove()) Files::MoveAside(folder_ / kName, Files::Aside::NoFile);
     }
     Socket listening;
     if (!address || listening < 0 || bind(listening, address.Get(), address.Size()) != 0 ||

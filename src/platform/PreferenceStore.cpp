@@ -1,9 +1,12 @@
 #include "platform/PreferenceStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <utility>
 
 #include "platform/Files.h"
@@ -19,8 +22,12 @@ constexpr char kStore[] =
 
 class SqlError : public std::runtime_error {
 public:
+    // The system's reason, where it gave one, is told with SQLite's own, which may be no more than "disk I/O error".
     SqlError(int code, const std::string& message, int systemError = 0)
-        : std::runtime_error(message), code_(code & 0xff), systemError_(systemError) {}
+        : std::runtime_error(systemError ? fmt::format("{} ({})", message, std::strerror(systemError)) : message),
+          code_(code & 0xff),
+          isWriteCutShort_(code == SQLITE_IOERR_WRITE && systemError == 0),
+          systemError_(systemError) {}
     // As opposed to a full disk or a missing permission. SQLITE_ERROR here means that the table is not ours.
     bool MeansDamage() const { return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB || code_ == SQLITE_ERROR; }
     // The table does not take a row as we write it.
@@ -33,7 +40,9 @@ public:
             case SQLITE_READONLY:
             case SQLITE_PERM: return Files::WriteFault::NoPermission;
             // The system's own error tells a file that could not grow from one that could not be made.
-            case SQLITE_IOERR:
+            // A write that the system cut short without a reason, as at a limit on the size of files, is one that
+            // found no room.
+            case SQLITE_IOERR: return isWriteCutShort_ ? Files::WriteFault::DiskFull : Files::FaultOf(systemError_);
             case SQLITE_CANTOPEN: return Files::FaultOf(systemError_);
             default: return Files::WriteFault::Other;
         }
@@ -41,6 +50,7 @@ public:
 
 private:
     int code_;
+    bool isWriteCutShort_;
     int systemError_;
 };
 
@@ -53,12 +63,21 @@ std::filesystem::path JournalOf(const std::filesystem::path& path) {
     return path.string() + "-wal";
 }
 
+// What SQLite opens beside a file, or looks for: it would wait on a pipe there, and follow no link.
+void SetAsideWhatIsNoFileBeside(const std::filesystem::path& path) {
+    for (const char* side : {"-wal", "-journal", "-shm"}) Files::SetAsideIfNoFile(path.string() + side, false);
+}
+
 }  // namespace
 
 // One open file. Every failure throws SqlError; closing rolls back what was not committed.
 class PreferenceStore::Database {
 public:
     explicit Database(const std::filesystem::path& path) {
+        if (path != ":memory:") {
+            Files::SetAsideIfNoFile(path);
+            SetAsideWhatIsNoFileBeside(path);
+        }
         sqlite3* handle = nullptr;
         const int code = sqlite3_open(path.c_str(), &handle);
         handle_.reset(handle);
@@ -109,13 +128,25 @@ public:
         return {bytes.get(), bytes.get() + size};
     }
 
-    // Stores a row as Write does, and takes it back.
+    // Stores a value of each kind that the game keeps, as Write does, and takes them back.
     void TryWrite() {
         Run("BEGIN");
         const Statement store = Prepare(kStore);
-        Bind(store, 1, std::string());
-        Bind(store, 2, 0);
-        Step(store);
+        const auto tryValue = [&](const auto& value) {
+            Bind(store, 1, std::string());
+            Bind(store, 2, value);
+            Step(store);
+            sqlite3_reset(store.get());
+        };
+        try {
+            // A record of the game's, such as a list of the stages' times, can be long.
+            for (const Value& value : {Value(-7), Value(0.5f), Value("a"), Value(std::string(1 << 16, 'a'))})
+                std::visit(tryValue, value);
+        } catch (const SqlError&) {
+            // A failed write may have ended the transaction already; what stopped it is what counts.
+            sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
         Run("ROLLBACK");
     }
 
@@ -129,7 +160,8 @@ private:
 
     void Check(int code) const {
         if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) {
-            throw SqlError(code, sqlite3_errmsg(handle_.get()), sqlite3_system_errno(handle_.get()));
+            const int extended = handle_ ? sqlite3_extended_errcode(handle_.get()) : code;
+            throw SqlError(extended, sqlite3_errmsg(handle_.get()), sqlite3_system_errno(handle_.get()));
         }
     }
     Statement Prepare(const char* sql) {
@@ -161,14 +193,14 @@ private:
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& folder)
     : path_(folder / "prefs.db"), backupPath_(folder / "prefs.backup.db") {
-    // Which SQLite would open and wait on, as on a pipe, or read as empty, as a link to a device.
-    for (const auto& path : {backupPath_, JournalOf(path_)}) Files::SetAsideIfNoFile(path);
-    const bool existed = Files::SetAsideIfNoFile(path_) || Files::Exists(path_);
-    if (Load(path_)) {
+    // Which SQLite would open and wait on, as on a pipe, or read as empty, as a link to a device or to nothing.
+    Files::SetAsideIfNoFile(backupPath_);
+    Files::SetAsideIfNoFile(path_);
+    if (Load(path_, true)) {
         isOnDisk_ = true;
-        NoteFiles();
         WriteBackup();
-    } else if (existed && Load(backupPath_)) {
+    } else if (Load(backupPath_, false)) {
+        // A file that was damaged, or removed by another program, and not the folder.
         Log::Error("the save was restored from {}", backupPath_.string());
         for (const auto& [key, value] : values_) changed_.insert(key);
         Commit();
@@ -177,11 +209,20 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& folder)
 
 PreferenceStore::~PreferenceStore() = default;
 
-bool PreferenceStore::Load(const std::filesystem::path& path) {
+bool PreferenceStore::Load(const std::filesystem::path& path, bool isTheSave) {
     if (!Files::Exists(path)) return false;
+    if (const int file = isTheSave ? Files::Open(path, O_RDWR) : 0; file < 0) {
+        // SQLite would open it to read only, and then tell of no more than an I/O error.
+        throw RefusedStart(Refusal::SaveUnreadable,
+                           fmt::format("cannot use {}: {}", path.string(), Files::Reason(errno)));
+    } else if (isTheSave) {
+        close(file);
+    }
     try {
         Database database(path);
         values_ = database.ReadAll();
+        // A backup is only read: what it holds is written into a new save.
+        if (!isTheSave) return true;
         try {
             database.TryWrite();
         } catch (const SqlError& error) {
@@ -247,28 +288,27 @@ void PreferenceStore::ForgetRecords(std::string_view key) {
     if (const auto found = records_.find(key); found != records_.end()) records_.erase(found);
 }
 
-void PreferenceStore::NoteFiles() {
-    files_.Note(path_);
-    files_.Note(JournalOf(path_));
+std::vector<std::filesystem::path> PreferenceStore::Paths() const {
+    return {path_, JournalOf(path_)};
 }
 
-void PreferenceStore::RestoreIfChanged() {
-    if (!isOnDisk_) return;
-    const std::vector<std::filesystem::path> changed = files_.Changed();
-    if (changed.empty()) return;
+void PreferenceStore::WriteAgainWhole(const std::vector<std::filesystem::path>& changed) {
     Log::Error("{} was changed or removed while the game ran, and is written again whole", path_.string());
     isOnDisk_ = false;
     isRestoring_ = true;
     if (database_) database_->LeaveFilesAsTheyAre();
     database_.reset();
-    if (std::ranges::find(changed, path_) != changed.end() && Files::Exists(path_)) Files::MoveAside(path_);
     // Left beside the new file, a journal would be read into it.
-    if (Files::Exists(JournalOf(path_))) Files::MoveAside(JournalOf(path_));
+    for (const auto& path : {path_, JournalOf(path_)}) {
+        const bool isChanged = std::ranges::find(changed, path) != changed.end();
+        if ((isChanged || path == JournalOf(path_)) && !Files::SetAsideIfNoFile(path, path == path_) &&
+            Files::Exists(path))
+            Files::MoveAside(path, isChanged ? Files::Aside::Changed : Files::Aside::JournalOfChanged);
+    }
     for (const auto& [key, value] : values_) changed_.insert(key);
 }
 
 bool PreferenceStore::Commit() {
-    RestoreIfChanged();
     if (changed_.empty()) return true;
     try {
         if (!database_) {
@@ -282,13 +322,11 @@ bool PreferenceStore::Commit() {
         if (!fault_) Log::Error("cannot save to {}, and will keep trying: {}", path_.string(), error.what());
         fault_ = error.Fault();
         database_.reset();
-        NoteFiles();
         return false;
     }
     fault_.reset();
     changed_.clear();
     isOnDisk_ = true;
-    NoteFiles();
     if (std::exchange(isRestoring_, false)) {
         WriteBackup();
         ++restorations_;

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <typeindex>
 #include <variant>
+#include <vector>
 
 #include "platform/Files.h"
 
@@ -39,10 +40,15 @@ public:
     using Reader = std::any (*)(std::string_view key, std::string_view text);
     const std::any& ReadRecord(std::string_view key, std::type_index type, Reader read);
 
-    // Saves all changes or none. After a failure they wait for the next call. A file that was removed or changed by
-    // another program while the game ran is made again, with its folder, and written whole from what the map holds;
-    // the changed one is kept aside.
+    // Saves all changes or none. After a failure they wait for the next call.
     bool Commit();
+    bool HasChanges() const { return !changed_.empty(); }
+    // The file and its journal, which the device watches once they are on disk.
+    std::vector<std::filesystem::path> Paths() const;
+    bool IsOnDisk() const { return isOnDisk_; }
+    // For those of Paths() that another program changed or removed: keeps what stands there aside, the journal too,
+    // and has the next commit make the file again, with its folder, whole from what the map holds.
+    void WriteAgainWhole(const std::vector<std::filesystem::path>& changed);
     // Why the last commit failed, if it did.
     std::optional<Files::WriteFault> Fault() const { return fault_; }
     // How often the file was found removed or changed, and has since been written whole again, with the backup.
@@ -54,12 +60,11 @@ public:
 private:
     class Database;
 
-    bool Load(const std::filesystem::path& path);
+    // Throws, when `isTheSave`, for a file that this process may not write, or whose table refuses what the game
+    // stores.
+    bool Load(const std::filesystem::path& path, bool isTheSave);
     void ForgetRecords(std::string_view key);
     void WriteBackup() const;
-    void RestoreIfChanged();
-    // The file and its journal, as this store last left them.
-    void NoteFiles();
 
     std::filesystem::path path_;
     std::filesystem::path backupPath_;
@@ -69,7 +74,6 @@ private:
     std::map<std::string, std::map<std::type_index, std::any>, std::less<>> records_;
     std::set<std::string> changed_;
     std::optional<Files::WriteFault> fault_;
-    Files::Watch files_;
     // The file is there, or should be: it was read, or written.
     bool isOnDisk_ = false;
     bool isRestoring_ = false;

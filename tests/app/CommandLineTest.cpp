@@ -15,6 +15,7 @@ namespace {
 TEST(CommandLine, RefusesEachBadValueWithOneLineThatNamesTheOption) {
     for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{{"--data-dir", ""},
                                                                                        {"--data-dir="},
+                                                                                       {"--data-dir", "   "},
                                                                                        {"--size", ""},
                                                                                        {"--size", "100x960"},
                                                                                        {"--size", "540x960x2"},

@@ -7,9 +7,13 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
+#include <csignal>
 #include <fstream>
 #include <regex>
 
@@ -25,8 +29,6 @@
 #include "support/TemporaryFolder.h"
 
 NAMED_ENUM(Damage, Empty, CutShort, WrongType, WrongInside, Highest, Lowest, MinusOne);
-// What may stand in the data folder where a file should be.
-NAMED_ENUM(Oddity, Pipe, Folder, Socket, DeviceLink);
 
 namespace {
 
@@ -338,33 +340,6 @@ TEST_P(EachDamage, IsHarmlessInEachValueAndFile) {
 
 INSTANTIATE_TEST_SUITE_P(Long, EachDamage, testing::Range(0, 7));
 
-TEST(Damage, AFullDiskIsToldOfAndLeavesTheLastSaveWhole) {
-    const TemporaryFolder folder;
-    Player({.dataDir = folder.path}).StartAtStage(3);
-    ChildProcess game([&](const ChildProcess::Say& say) {
-        Player player({.dataDir = folder.path});
-        player.Launch();
-        // No file can grow, and what is written across the limit is cut off there.
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit tiny{100, 100};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-        player.Tap(kPlay);
-        player.Until([&] { return player.Sees("Your progress is not being saved"); }, "the warning");
-        say(player.Sees("The disk may be full. Free some space.") ? "told why" : "not told why");
-        player.WinStage();
-        player.Quit();
-        say("played on");
-    });
-    EXPECT_EQ(game.NextLine(), "told why");
-    EXPECT_EQ(game.NextLine(), "played on");
-    game.Wait();
-    Player player({.dataDir = folder.path});
-    player.Launch();
-    EXPECT_EQ(player.Pref<int>("DisplayStage"), 3);
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path))
-        EXPECT_NE(entry.path().extension(), ".damaged") << entry.path();
-}
-
 TEST(Damage, AFolderRemovedInPlayIsWrittenAgainWholeOrToldOf) {
     for (const bool canBeMade : {true, false}) {
         SCOPED_TRACE(canBeMade);
@@ -391,34 +366,6 @@ TEST(Damage, AFolderRemovedInPlayIsWrittenAgainWholeOrToldOf) {
         EXPECT_EQ(player.Pref<std::string>("_PlayerName"), name);
         EXPECT_EQ(player.Pref<int>("DisplayStage"), 4);
         EXPECT_GT(PrefsManager::GetIntPrefs("level_time_3", 0), 0);
-    }
-}
-
-TEST(Damage, AFileChangedInPlayIsWrittenAgainWhole) {
-    const std::pair<std::string, std::function<void(const Path&)>> changes[] = {
-        {"prefs.db", [](const Path& path) { std::ofstream(path, std::ios::trunc) << std::string(20'000, 'x'); }},
-        {"prefs.db", [](const Path& path) { std::filesystem::resize_file(path, 0); }},
-        {"prefs.db",
-         [](const Path& path) {
-             Files::Replace(path.string() + ".other", "");
-             std::filesystem::rename(path.string() + ".other", path);
-         }},
-        {"Preferences.json", [](const Path& path) { std::filesystem::resize_file(path, 0); }},
-    };
-    for (const auto& [file, change] : changes) {
-        Player player;
-        player.StartAtStage(3);
-        const std::string name = player.Pref<std::string>("_PlayerName");
-        player.Tap(kPlay);
-        player.WinStage();
-        change(player.DataDir() / file);
-        player.Run(3);
-        EXPECT_FALSE(player.Sees("Your progress is not being saved"));
-        player.Quit();
-        player.Launch();
-        EXPECT_EQ(player.Pref<std::string>("_PlayerName"), name) << file;
-        EXPECT_EQ(player.Pref<int>("DisplayStage"), 4) << file;
-        EXPECT_GT(PrefsManager::GetIntPrefs("level_time_3", 0), 0) << file;
     }
 }
 
@@ -453,12 +400,130 @@ TEST(Damage, AFolderThatTakesNoWritesIsToldOfAndWrittenOnceItCan) {
     EXPECT_EQ(game.NextLine(), "stage 4, time kept");
 }
 
-void PutInPlace(const Path& path, Oddity oddity) {
-    std::filesystem::remove(path);
-    switch (oddity) {
-        case Oddity::Pipe: mkfifo(path.c_str(), 0644); break;
-        case Oddity::Folder: std::filesystem::create_directory(path); break;
-        case Oddity::Socket: {
+// What another program may do to a file of the folder.
+void WriteInPlace(const Path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Every name that the game opens in its data folder: its files, their drafts, and what SQLite keeps beside a database.
+constexpr const char* kNames[] = {
+    "prefs.db",
+    "prefs.db-wal",
+    "prefs.db-journal",
+    "prefs.db-shm",
+    "prefs.backup.db",
+    "prefs.backup.db.new",
+    "prefs.backup.db-journal",
+    "lock",
+    "Preferences.json",
+    "Preferences.json.new",
+    "notifications.json",
+    "notifications.json.new",
+    "remote-config.json",
+    "remote-config.json.new",
+    "remote-config.active.json",
+    "remote-config.active.json.new",
+    "events.jsonl",
+    "events.old.jsonl",
+    "services.json",
+    "services.json.new",
+    // Only a game that a person plays listens there for the links of later starts; the inbox's own tests harm it.
+    "links",
+};
+
+// A stage-3 save with a stage's time in Preferences.json, remote values and a switch, and what a won stage 3 leaves.
+class Save {
+public:
+    Save() {
+        Player player({.dataDir = folder.path});
+        player.SetRemote("max_lives", 6);
+        player.SetService("online", true);
+        player.StartAtStage(3);
+        PrefsManager::SetIntPrefs(42, "level_time_1", true);
+        player.Quit();
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+            names.insert(entry.path().filename());
+        const TemporaryFolder copy(folder.path);
+        won = Play(
+            copy.path, [] {}, [] {});
+    }
+
+    // What the next start shows of a save that stage 3 was won on, `before` the start and `during` the play. Every
+    // step in a process of its own, that may neither wait nor write more than the limit on files allows.
+    static std::string Play(const Path& folder, const std::function<void()>& before,
+                            const std::function<void()>& during) {
+        ChildProcess game([&](const ChildProcess::Say& say) {
+            alarm(60);
+            KeepToPermissions();
+            // The player writes to the remote values as it begins.
+            Player player({.dataDir = folder});
+            before();
+            player.Launch();
+            // Without remote values, a greeting may come first.
+            Leave(player);
+            player.Tap(kPlay);
+            player.Run(1);
+            during();
+            player.WinStage();
+            player.Run(3);
+            const bool isFailing = platform::Device::Current().SaveFault().has_value();
+            player.Quit();
+            player.Launch();
+            say(fmt::format("stage {}, gold {}, the first stage's time {}{}", player.Pref<int>("DisplayStage"),
+                            player.Pref<int>("GOLD"), PrefsManager::GetIntPrefs("level_time_1", 0) ? "kept" : "lost",
+                            isFailing ? ", not saving" : ""));
+        });
+        std::string lines;
+        while (const auto line = game.NextLine()) lines += *line;
+        if (const int status = game.Wait(); status != 0 && lines.empty())
+            return fmt::format("ended with status {}", status);
+        if (Files::Read(folder / "remote-config.active.json").value_or("").find("max_lives") == std::string::npos)
+            lines += ", the remote values lost";
+        std::set<std::string> aside, drafts;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const std::string name = entry.path().filename();
+            if (std::regex_search(name, std::regex(R"(\.(damaged|changed)\d*$)"))) aside.insert(name);
+            if (name.ends_with(".new") && entry.is_regular_file()) drafts.insert(name);
+        }
+        if (!aside.empty()) lines += fmt::format(", set aside: {}", fmt::join(aside, " "));
+        if (!drafts.empty()) lines += fmt::format(", drafts left: {}", fmt::join(drafts, " "));
+        return lines;
+    }
+
+    TemporaryFolder folder;
+    std::set<std::string> names;
+    std::string won;
+};
+
+NAMED_ENUM(Harm, Missing, Empty, RandomBytes, Huge, Folder, Pipe, Socket, Device, LinkToNothing, LinkElsewhere,
+           ReadOnly, MetadataChanged);
+
+// Done to what stands at `path`, or in its place where nothing does.
+void Inflict(const Path& path, Harm harm, const Path& elsewhere) {
+    std::error_code ignored;
+    const auto replace = [&] { std::filesystem::remove(path, ignored); };
+    switch (harm) {
+        case Harm::Missing: replace(); break;
+        case Harm::Empty: WriteInPlace(path, ""); break;
+        case Harm::RandomBytes: {
+            RandomGenerator random(7);
+            std::string noise(20'000, '\0');
+            for (char& byte : noise) byte = static_cast<char>(random.NextBits());
+            WriteInPlace(path, noise);
+            break;
+        }
+        // Far more than any file of the game's; most of it reads as zeros.
+        case Harm::Huge:
+            WriteInPlace(path, "{\"");
+            std::filesystem::resize_file(path, 64 << 20);
+            break;
+        case Harm::Folder:
+            replace();
+            Files::Replace(path / "inside", "");
+            break;
+        case Harm::Pipe: replace(), mkfifo(path.c_str(), 0644); break;
+        case Harm::Socket: {
+            replace();
             sockaddr_un address{.sun_family = AF_UNIX};
             path.string().copy(address.sun_path, sizeof address.sun_path - 1);
             const int end = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -466,38 +531,154 @@ void PutInPlace(const Path& path, Oddity oddity) {
             close(end);
             break;
         }
-        case Oddity::DeviceLink: std::filesystem::create_symlink("/dev/null", path); break;
+        // Where no device can be made, one is linked to.
+        case Harm::Device:
+            replace();
+            if (mknod(path.c_str(), S_IFCHR | 0644, makedev(1, 5)) != 0)
+                std::filesystem::create_symlink("/dev/zero", path);
+            break;
+        case Harm::LinkToNothing: replace(), std::filesystem::create_symlink("/nonexistent/x.db", path); break;
+        case Harm::LinkElsewhere:
+            if (!Files::Exists(path)) WriteInPlace(path, "{}");
+            std::filesystem::rename(path, elsewhere);
+            std::filesystem::create_symlink(elsewhere, path);
+            break;
+        case Harm::ReadOnly:
+            if (!Files::Exists(path)) WriteInPlace(path, "");
+            chmod(path.c_str(), 0444);
+            break;
+        // As a backup tool that links files would, and one that touches them.
+        case Harm::MetadataChanged:
+            if (!Files::Exists(path)) break;
+            chmod(path.c_str(), 0600);
+            std::filesystem::create_hard_link(path, elsewhere);
+            utimensat(AT_FDCWD, path.c_str(), nullptr, 0);
+            break;
     }
 }
 
-TEST(Damage, WhatIsNoFileInTheFolderIsSetAsideWithoutHoldingTheGame) {
-    const TemporaryFolder save;
-    Player({.dataDir = save.path}).StartAtStage(3);
-    std::vector<std::pair<std::string, Oddity>> cases;
-    for (const auto& entry : std::filesystem::directory_iterator(save.path))
-        cases.emplace_back(entry.path().filename(), Oddity::Pipe);
-    for (const Oddity oddity : {Oddity::Folder, Oddity::Socket, Oddity::DeviceLink})
-        for (const char* file : {"prefs.db", "events.jsonl", "notifications.json"}) cases.emplace_back(file, oddity);
-    for (const auto& [file, oddity] : cases) {
-        const std::string trace = fmt::format("{} in place of {}", EnumName(oddity), file);
-        const TemporaryFolder folder(save.path);
-        PutInPlace(folder.path / file, oddity);
-        // Not the game's, and so none of its business.
-        std::filesystem::create_directory(folder.path / "keepsakes");
+NAMED_ENUM(Moment, Start, Play);
+
+// What must follow each harm to each name: the won save kept, or restored from the backup, and what was no regular
+// file, or cannot be read, or was changed by another program, kept aside under another name.
+std::string Expected(const Save& save, const std::string& name, Harm harm, Moment moment) {
+    const auto among = [&](std::initializer_list<std::string_view> names) {
+        return std::ranges::find(names, name) != names.end();
+    };
+    const bool isNoFile = harm == Harm::Folder || harm == Harm::Pipe || harm == Harm::Socket || harm == Harm::Device ||
+                          harm == Harm::LinkToNothing;
+    const bool isSpoilt = harm == Harm::Empty || harm == Harm::RandomBytes || harm == Harm::Huge;
+    // Each of these the game opens in a run: the first five it watches, and what SQLite keeps beside a database is no
+    // link either. Those that no write meets are left as they are.
+    const bool isWatched = among({"prefs.db", "prefs.db-wal", "Preferences.json", "notifications.json"});
+    const bool isOpened = isWatched || among({"prefs.db-journal", "prefs.db-shm", "prefs.backup.db", "lock",
+                                              "prefs.backup.db.new", "Preferences.json.new", "notifications.json.new",
+                                              "remote-config.active.json", "events.jsonl", "services.json"});
+    const bool isUnlinked = among({"prefs.db-wal", "prefs.db-journal", "prefs.db-shm"}) || name.ends_with(".new");
+    if (name == "prefs.db" && harm == Harm::ReadOnly) return "cannot use prefs.db: Permission denied";
+    std::string outcome = save.won;
+    // The only copy of the stages' times: what cannot be read counts as absent.
+    if (name == "Preferences.json" && moment == Moment::Start && (isSpoilt || isNoFile || harm == Harm::Missing))
+        outcome = std::regex_replace(outcome, std::regex("kept"), "lost");
+    // As a server without values, and so no fetch that failed; then the daily gift greets the player, who takes it.
+    if (name == "remote-config.json" && harm == Harm::Missing) {
+        outcome = std::regex_replace(outcome, std::regex("gold \\d+"), "gold GIFT") + ", the remote values lost";
+    }
+    std::vector<std::string> aside;
+    if (name == "prefs.db" && moment == Moment::Play && (isSpoilt || isNoFile || harm == Harm::Missing))
+        aside.push_back("prefs.db-wal.changed");
+    // SQLite removes its journal as it closes, a link there too.
+    const bool isLinkLeft =
+        isUnlinked && harm == Harm::LinkElsewhere && (moment == Moment::Start || name != "prefs.db-wal");
+    const bool isReplaced = name == "Preferences.json" && harm == Harm::LinkToNothing && moment == Moment::Start;
+    if (isOpened && (isNoFile || isLinkLeft) && !isReplaced) {
+        aside.push_back(name + ".damaged");
+    } else if (isSpoilt && isWatched && moment == Moment::Play) {
+        aside.push_back(name + ".changed");
+    } else if (isSpoilt && isWatched && name != "prefs.db-wal" &&
+               !(name == "Preferences.json" && harm == Harm::Empty)) {
+        // SQLite passes over a journal that is no journal, and an empty Preferences.json holds nothing yet.
+        aside.push_back(name + ".damaged");
+    }
+    std::ranges::sort(aside);
+    if (!aside.empty()) outcome += fmt::format(", set aside: {}", fmt::join(aside, " "));
+    const bool isLeftAsItIs = !isOpened && name.ends_with(".new");
+    if (isLeftAsItIs && (isSpoilt || harm == Harm::LinkElsewhere || harm == Harm::ReadOnly))
+        outcome += ", drafts left: " + name;
+    return outcome;
+}
+
+const Save& TheSave() {
+    static const Save save;
+    return save;
+}
+
+class DataFolder : public testing::TestWithParam<const char*> {};
+
+TEST_P(DataFolder, NoHarmToAFileLosesTheSaveOrHoldsTheGame) {
+    const Save& save = TheSave();
+    ASSERT_THAT(save.won, testing::StartsWith("stage 4, gold ")) << "the undamaged save";
+    const std::string name = GetParam();
+    for (const Moment moment : EnumValues<Moment>()) {
+        for (const Harm harm : EnumValues<Harm>()) {
+            const std::string trace = fmt::format("{} at {}, {}", EnumName(harm), name, EnumName(moment));
+            const TemporaryFolder folder(save.folder.path), outside;
+            const auto inflict = [&] { Inflict(folder.path / name, harm, outside.path / name); };
+            const std::string outcome = moment == Moment::Start ? Save::Play(folder.path, inflict, [] {})
+                                                                : Save::Play(
+                                                                      folder.path, [] {}, inflict);
+            const std::string expected = Expected(save, name, harm, moment);
+            const std::string gift = expected.find("GIFT") == std::string::npos ? "$&" : "gold GIFT";
+            const std::string shown = std::regex_replace(outcome, std::regex(folder.path.string() + "/"), "");
+            EXPECT_EQ(std::regex_replace(shown, std::regex("gold \\d+"), gift), expected) << trace;
+        }
+    }
+}
+
+// As `ulimit -f 4` sets it, for every file at once: a write cut short fails as on a full disk, and is told of.
+TEST(DataFolder, ALimitOnTheSizeOfFilesLosesNothing) {
+    const Save& save = TheSave();
+    // Also with a save that the backup is to restore.
+    for (const auto& [moment, isSaveLost] :
+         {std::pair{Moment::Start, false}, {Moment::Play, false}, {Moment::Start, true}}) {
+        const std::string trace = fmt::format("{}{}", EnumName(moment), isSaveLost ? ", the save lost" : "");
+        const TemporaryFolder folder(save.folder.path);
+        if (isSaveLost) Inflict(folder.path / "prefs.db", Harm::LinkToNothing, {});
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        const auto limit = [&] {
+            const rlimit small{4096, before.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &small);
+        };
         ChildProcess game([&](const ChildProcess::Say& say) {
-            alarm(60);
+            // The game, not its test, is to keep the signal from ending it.
+            std::signal(SIGXFSZ, SIG_DFL);
             Player player({.dataDir = folder.path});
+            if (moment == Moment::Start) limit();
             player.Launch();
             player.Tap(kPlay);
             player.Run(1);
+            if (moment == Moment::Play) limit();
+            player.WinStage();
+            player.Until([&] { return player.Sees("Your progress is not being saved"); }, "the warning");
+            say(player.Sees("The disk may be full. Free some space.") ? "told why" : "not told why");
+            setrlimit(RLIMIT_FSIZE, &before);
+            player.Run(3);
             player.Quit();
             player.Launch();
-            say(fmt::format("stage {}", player.Pref<int>("DisplayStage")));
+            say(fmt::format("stage {}, gold {}", player.Pref<int>("DisplayStage"), player.Pref<int>("GOLD")));
         });
-        EXPECT_EQ(game.NextLine(), "stage 3") << trace;
-        EXPECT_TRUE(std::filesystem::exists(folder.path / (file + ".damaged"))) << trace;
-        EXPECT_TRUE(std::filesystem::is_directory(folder.path / "keepsakes")) << trace;
+        EXPECT_EQ(game.NextLine(), "told why") << trace;
+        EXPECT_THAT(save.won, testing::StartsWith(game.NextLine().value_or("nothing"))) << trace;
+        EXPECT_EQ(game.Wait(), 0) << trace;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+            const bool isLeft = entry.path().extension() == ".new" || entry.path().extension() == ".damaged";
+            EXPECT_EQ(isLeft, isSaveLost && entry.path().filename() == "prefs.db.damaged") << entry.path() << trace;
+        }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EachName, DataFolder, testing::ValuesIn(kNames),
+                         [](const auto& name) { return std::regex_replace(name.param, std::regex("[^A-Za-z]"), "_"); });
 
 }  // namespace

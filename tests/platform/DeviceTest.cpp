@@ -12,8 +12,6 @@
 #include "platform/TestDevice.h"
 #include "platform/services/local/StandIns.h"
 #include "support/LoopbackServer.h"
-#include "support/TemporaryFolder.h"
-#include "support/TimeZone.h"
 
 namespace {
 
@@ -105,19 +103,20 @@ TEST(Prefs, AWholeNumberStoredOutOfRangeSaturates) {
 }
 
 // As a later version might have made it: with more columns, and a row that fills them.
-void MakeTable(const std::filesystem::path& folder, const std::string& columns, const std::string& values) {
+void MakeTable(const std::filesystem::path& folder, const std::string& columns, const std::string& values,
+               const std::string& options = "WITHOUT ROWID") {
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open((folder / "prefs.db").c_str(), &database), SQLITE_OK);
-    const std::string sql = fmt::format(
-        "CREATE TABLE prefs (key TEXT PRIMARY KEY, value, {}) WITHOUT ROWID; INSERT INTO prefs VALUES ('gold', 5, {})",
-        columns, values);
+    const std::string sql =
+        fmt::format("CREATE TABLE prefs (key TEXT PRIMARY KEY, {}) {}; INSERT INTO prefs VALUES ('gold', 5{})", columns,
+                    options, values);
     EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(database);
 }
 
 TEST(Prefs, ATableWithMoreColumnsTakesOurWritesAndOneThatCannotIsRefusedAtTheStart) {
-    const std::pair<const char*, const char*> tables[] = {{"note", "'n'"},
-                                                          {"note TEXT DEFAULT 'x', changed INTEGER", "'n', 1"}};
+    const std::pair<const char*, const char*> tables[] = {
+        {"value, note", ", 'n'"}, {"value, note TEXT DEFAULT 'x', changed INTEGER", ", 'n', 1"}};
     for (const auto& [columns, values] : tables) {
         TestDevice device;
         device.Close();
@@ -131,12 +130,24 @@ TEST(Prefs, ATableWithMoreColumnsTakesOurWritesAndOneThatCannotIsRefusedAtTheSta
         EXPECT_EQ(Prefs::GetInt("gold"), 7) << columns;
         EXPECT_EQ(Prefs::GetString("name"), "Ada") << columns;
     }
-    TestDevice device;
-    device.Close();
-    MakeTable(device.Folder(), "note TEXT NOT NULL", "'n'");
-    EXPECT_THAT([&] { device.Open(); },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("newer version")));
-    EXPECT_FALSE(Files::Exists(device.Folder() / "prefs.db.damaged"));
+    // Each takes only some of what the game stores: a text, a number that is not whole, or a long text.
+    const std::pair<const char*, const char*> refusing[] = {
+        {"value, note TEXT NOT NULL", ", 'n'"},
+        {"value INTEGER", "STRICT, WITHOUT ROWID"},
+        {"value REAL", "STRICT, WITHOUT ROWID"},
+        {"value INTEGER CHECK (typeof(value) = 'integer' OR typeof(value) = 'text')", "WITHOUT ROWID"},
+        {"value CHECK (typeof(value) <> 'text' OR length(value) < 60)", "WITHOUT ROWID"},
+    };
+    for (const auto& [columns, extra] : refusing) {
+        TestDevice device;
+        device.Close();
+        const bool isOption = std::string(extra).find("ROWID") != std::string::npos;
+        MakeTable(device.Folder(), columns, isOption ? "" : extra, isOption ? extra : "WITHOUT ROWID");
+        EXPECT_THAT([&] { device.Open(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("newer version")))
+            << columns;
+        EXPECT_FALSE(Files::Exists(device.Folder() / "prefs.db.damaged"));
+    }
 }
 
 TEST(Prefs, AKillDropsOnlyTheUnfinishedFrame) {
@@ -249,7 +260,7 @@ TEST(Device, AFileChangedWhileItRunsIsWrittenAgainWholeAndTheChangedOneKept) {
             EXPECT_FALSE(Prefs::HasKey("gone"));
             EXPECT_EQ(platform::StandIns::Current().notifications.Pending().size(), 1u);
             if (change != "removed" && file != std::string("prefs.db-wal"))
-                EXPECT_TRUE(Files::Exists(device.Folder() / (file + std::string(".damaged"))));
+                EXPECT_TRUE(Files::Exists(device.Folder() / (file + std::string(".changed"))));
         }
     }
 }
@@ -259,58 +270,6 @@ TEST(Device, GuardsItsFolder) {
     EXPECT_THAT([&] { platform::Device second({.dataDir = device.Folder()}); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
     EXPECT_THROW(Files::DataPath("a/../../b"), std::invalid_argument);
-}
-
-TEST(Device, TheSavesNeverShareAFolderWithTheGamesOwnFiles) {
-    struct Case {
-        const char* where;
-        // Below a temporary folder; none leaves XDG_DATA_HOME unset.
-        std::optional<std::string> dataHome;
-        std::string game, saves;
-    };
-    for (const auto& [where, dataHome, game, saves] : {
-             Case{"installed into ~/.local", std::nullopt, "home/.local/share/timberfall",
-                  "home/.local/share/timberfall-saves"},
-             Case{"installed where XDG_DATA_HOME is the prefix's share", "prefix/share", "prefix/share/timberfall",
-                  "prefix/share/timberfall-saves"},
-             Case{"installed elsewhere", "data", "prefix/share/timberfall", "data/timberfall"},
-             Case{"installed inside the usual save folder", "data", "data/timberfall/prefix/share/timberfall",
-                  "data/timberfall-saves"},
-         }) {
-        SCOPED_TRACE(where);
-        const TemporaryFolder root;
-        const Environment home("HOME", (root.path / "home").c_str());
-        const Environment data("XDG_DATA_HOME", dataHome ? (root.path / *dataHome).c_str() : nullptr);
-        // An install, and a save that an earlier version kept among its files.
-        Files::Replace(root.path / game / "contents.txt", "levels/1.json\n");
-        Files::Replace(root.path / game / "levels/1.json", "{}");
-        {
-            platform::Device earlier({.dataDir = root.path / game});
-            Prefs::SetInt("GOLD", 7);
-        }
-        const bool sharedItsFolder = saves.ends_with("-saves") && !game.starts_with("data/");
-
-        for (int start = 0; start < 2; ++start) {
-            EXPECT_EQ(platform::DefaultDataDir("timberfall", root.path / game), root.path / saves);
-            EXPECT_TRUE(Files::Exists(root.path / game / "contents.txt"));
-            EXPECT_TRUE(Files::Exists(root.path / game / "levels/1.json"));
-            EXPECT_EQ(Files::Exists(root.path / game / "prefs.db"), !sharedItsFolder);
-        }
-        if (sharedItsFolder) {
-            platform::Device device({.dataDir = root.path / saves});
-            EXPECT_EQ(Prefs::GetInt("GOLD"), 7);
-        }
-    }
-
-    const TemporaryFolder root;
-    const Environment data("XDG_DATA_HOME", (root.path / "share/timberfall/data").c_str());
-    EXPECT_THAT([&] { platform::DefaultDataDir("timberfall", root.path / "share/timberfall"); },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("give --data-dir")));
-    for (const Files::Path& folder :
-         {Files::AssetFolder(), Files::AssetPath("levels"), Files::AssetFolder().parent_path()})
-        EXPECT_THAT([&] { platform::Device device({.dataDir = folder}); },
-                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("the game's own files")))
-            << folder;
 }
 
 TEST(Device, AnswersComeOnLaterFramesAndFailAlone) {

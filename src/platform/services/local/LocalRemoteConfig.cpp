@@ -33,8 +33,18 @@ void LocalRemoteConfig::Fetch(TimeSpan, std::function<void(const FetchResult&)> 
 FetchResult::Status LocalRemoteConfig::ReadFile() {
     if (switches_.Is("remote", "throttled")) return FetchResult::Status::Throttled;
     if (!switches_.IsOn("remote")) return FetchResult::Status::Failure;
+    const Files::Path path = Files::DataPath(kFile);
+    int error = 0;
+    const std::optional<std::string> text = Files::Read(path, &error);
+    // No file holds no values; what stands there and cannot be read, a link to nothing too, is a fetch that failed,
+    // as from a server that does not answer.
+    std::error_code ignored;
+    if (!text && std::filesystem::exists(std::filesystem::symlink_status(path, ignored))) {
+        Log::Error("cannot fetch the remote values from {}: {}", kFile, Files::Reason(error));
+        return FetchResult::Status::Failure;
+    }
     try {
-        const Json values = Json::Parse(Files::Read(Files::DataPath(kFile)).value_or("{}"), kFile);
+        const Json values = Json::Parse(text.value_or("{}"), kFile);
         if (!values.IsObject()) values.Fail("expected an object");
         fetched_ = values;
         return FetchResult::Status::Success;
