@@ -1,8 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "core/flow/GameManager.h"
-#include "core/flow/LevelManager.h"
-#include "core/flow/Statistic.h"
 #include "engine/render/Fonts.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
@@ -12,6 +9,7 @@
 #include "progress/profile/ProfileHelper.h"
 #include "progress/profile/UiProfile.h"
 #include "progress/rankings/ItemTopChart.h"
+#include "support/DecideStage.h"
 #include "ui/lobby/UiMainLobby.h"
 #include "ui/win/PlayerStatTime.h"
 
@@ -105,11 +103,7 @@ TEST(StoredNames, AreReadAsTheFieldWouldHaveTakenThemOnEveryScreen) {
         player.Until("UIRace.BtnPlay");
         check("the race", in(static_cast<Nimbrel::Challenge::Race::LevelRacer*>(nullptr)));
         player.WaitAndTap("UIRace.BtnPlay");
-        player.Until("IN_GAME");
-        GameManager& game = *GameManager::Instance();
-        game.levelPassInStage = static_cast<int>(game.CurrentStage.Levels.size()) - 1;
-        LevelManager::Instance()->EndGame(LevelResult::Win);
-        player.Until("UiWin");
+        DecideStageAsWon(player);
         player.Run(1);
         check("the fastest players", in(static_cast<PlayerStatTime*>(nullptr)));
     };

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "core/flow/GameManager.h"
-#include "core/flow/LevelManager.h"
 #include "core/save/Profile.h"
 #include "engine/assets/StringTable.h"
 #include "engine/scene/Scenes.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "platform/Strings.h"
 #include "playtest/Player.h"
+#include "support/DecideStage.h"
 
 namespace {
 
@@ -97,11 +97,7 @@ TEST(CurrencyCounters, EveryAmountTheWalletCanHoldReadsWhole) {
             player.Run(1);
             check("a hard stage's announcement");
             player.WaitAndTap("PopupHardLevel.btnContinue");
-            player.Until("IN_GAME");
-            GameManager& game = *GameManager::Instance();
-            game.levelPassInStage = static_cast<int>(game.CurrentStage.Levels.size()) - 1;
-            LevelManager::Instance()->EndGame(LevelResult::Win);
-            player.Until("UiWin");
+            DecideStageAsWon(player);
             player.Run(1);
             check("the win");
         }
