@@ -53,7 +53,7 @@ std::filesystem::path ParseFolder(const std::string& name) {
 CLI::Validator IsLink() {
     return {[](const std::string& link) {
                 auto problem = platform::LinkInbox::Problem(link);
-                if (!problem && !HasScheme(link)) problem = "it begins with no scheme, such as timberfall:";
+                if (!problem && !HasScheme(link)) problem = "it has no scheme, such as timberfall://";
                 return problem ? fmt::format("expected a link, and {}", *problem) : "";
             },
             "LINK"};
