@@ -41,11 +41,14 @@ struct Outcome {
 };
 
 // One of the programs beside this one, with no input, and what it wrote to standard error. A game that starts where it
-// should have refused plays on a folder of its own, with no display, and is ended after a while.
+// should have refused plays on a folder of its own, with no display, and is ended after a while. Under the sanitizers
+// the leak check stays off: what the display and font libraries keep until the process ends is theirs, and its report
+// would bury the one line.
 Outcome RunProgram(const std::string& program, const std::vector<std::string>& words) {
     const TemporaryFolder folder;
-    std::string line = fmt::format("XDG_DATA_HOME={} SDL_VIDEODRIVER=offscreen timeout 120 {}", folder.path.string(),
-                                   (std::filesystem::read_symlink("/proc/self/exe").parent_path() / program).string());
+    std::string line = fmt::format(
+        "ASAN_OPTIONS=detect_leaks=0 XDG_DATA_HOME={} SDL_VIDEODRIVER=offscreen timeout 120 {}", folder.path.string(),
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / program).string());
     for (const std::string& word : words) line += " '" + Strings::Replace(word, "'", "'\\''") + "'";
     line += " </dev/null >/dev/null 2>" + (folder.path / "said").string();
     const int status = std::system(line.c_str());
