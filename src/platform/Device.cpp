@@ -61,11 +61,6 @@ private:
 
 namespace {
 
-// How long a person's start tries to reach the game that holds its folder. One that is still starting, or busy with a
-// long frame, answers well within it.
-constexpr auto kHandOverTime = std::chrono::seconds(2);
-constexpr auto kBetweenKnocks = std::chrono::milliseconds(20);
-
 // Each try reopens a file, which takes longer than a frame.
 constexpr double kSecondsBetweenFailedWrites = 2;
 
@@ -82,14 +77,16 @@ double SecondsOn() {
 std::unique_ptr<FolderLock> TakeFolder(const DeviceOptions& options) {
     using Clock = std::chrono::steady_clock;
     const fs::path& folder = options.dataDir;
-    const Clock::time_point deadline = Clock::now() + kHandOverTime;
+    const Clock::time_point deadline = Clock::now() + LinkInbox::kPatience;
     while (true) {
         try {
             return std::make_unique<FolderLock>(folder);
         } catch (const RefusedStart& refused) {
             if (refused.Why() != Refusal::AlreadyRunning || !options.attended) throw;
         }
-        const LinkInbox::Handed handed = LinkInbox::HandOver(folder, options.link, deadline);
+        const auto left = std::max(std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()),
+                                   std::chrono::milliseconds::zero());
+        const LinkInbox::Handed handed = LinkInbox::HandOver(folder, options.link, left);
         if (handed == LinkInbox::Handed::Taken) throw HandedOver(folder);
         if (handed == LinkInbox::Handed::Refused)
             throw RefusedStart(Refusal::AlreadyRunning, fmt::format("the game running on {} refused the link {}",
@@ -99,7 +96,7 @@ std::unique_ptr<FolderLock> TakeFolder(const DeviceOptions& options) {
             throw RefusedStart(Refusal::AlreadyRunning,
                                fmt::format("the game is already running on {}, and {}", folder.string(), why));
         }
-        std::this_thread::sleep_for(kBetweenKnocks);
+        std::this_thread::sleep_for(LinkInbox::kBetweenKnocks);
     }
 }
 

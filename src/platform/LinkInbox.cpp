@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -19,6 +20,8 @@
 
 namespace platform {
 namespace {
+
+std::atomic<int64_t> gHandOvers;
 
 constexpr size_t kBacklog = 16;
 // A start that has connected but says nothing for this many frames is let go.
@@ -185,7 +188,9 @@ std::optional<std::string> LinkInbox::Hear(Caller& caller) {
 }
 
 LinkInbox::Handed LinkInbox::HandOver(const std::filesystem::path& folder, std::string_view link,
-                                      std::chrono::steady_clock::time_point deadline) {
+                                      std::chrono::milliseconds patience) {
+    ++gHandOvers;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     const Address address(folder);
     const auto there = address.There();
     // Only a socket of ours is spoken to: never what a link at that name points to, nor a pipe or a file.
@@ -211,6 +216,10 @@ LinkInbox::Handed LinkInbox::HandOver(const std::filesystem::path& folder, std::
     }
     if (answer == kRefused) return Handed::Refused;
     return answer == kTaken ? Handed::Taken : Handed::NoListener;
+}
+
+int64_t LinkInbox::HandOvers() {
+    return gHandOvers;
 }
 
 }  // namespace platform

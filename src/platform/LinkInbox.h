@@ -18,6 +18,10 @@ class LinkInbox {
 public:
     static constexpr size_t kLongestLink = 2048;
     static constexpr const char* kName = "links";
+    // How long a person's start tries to reach the game that holds its folder, and how often it knocks. One that is
+    // still starting, or busy with a long frame, answers well within it.
+    static constexpr std::chrono::milliseconds kPatience{2000};
+    static constexpr std::chrono::milliseconds kBetweenKnocks{20};
 
     // Why a text cannot be a link: empty, too long, not UTF-8, or holding a control character or a space.
     static std::optional<std::string> Problem(std::string_view link);
@@ -46,9 +50,11 @@ public:
         // It found the link wrong.
         Refused,
     };
-    // Hands `link` ("" for none) to the game that listens in `folder`, waiting for its answer until `deadline`.
+    // Hands `link` ("" for none) to the game that listens in `folder`, waiting for its answer at most `patience`.
     static Handed HandOver(const std::filesystem::path& folder, std::string_view link,
-                           std::chrono::steady_clock::time_point deadline);
+                           std::chrono::milliseconds patience);
+    // How many hand-overs were tried in this process: each knock of a start that waits for the folder.
+    static int64_t HandOvers();
 
 private:
     struct Caller {

@@ -55,34 +55,36 @@ Outcome RunProgram(const std::string& program, const std::vector<std::string>& w
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Files::Read(folder.path / "said").value_or("")};
 }
 
+struct Case {
+    std::vector<std::string> words;
+    std::string named;
+};
+
+// The option given each of `values`, each a case that must name the option.
+std::vector<Case> EachValue(const std::string& option, std::initializer_list<const char*> values) {
+    std::vector<Case> cases;
+    for (const char* value : values) cases.push_back({{option, value}, option});
+    return cases;
+}
+
+std::vector<Case> Together(std::initializer_list<std::vector<Case>> parts) {
+    std::vector<Case> cases;
+    for (const std::vector<Case>& part : parts) cases.insert(cases.end(), part.begin(), part.end());
+    return cases;
+}
+
 // Every option of every program, with each kind of bad value: each ends the program before it starts, with one line
 // that names the option (the level tool and bench, for authors, add a line that points to --help).
 TEST(CommandLine, EveryProgramRefusesEachBadValueOfEachOptionWithOneLine) {
-    struct Case {
-        std::vector<std::string> words;
-        std::string named;
-    };
-    const std::vector<Case> shared = {{{"--data-dir", ""}, "--data-dir"},
-                                      {{"--size", ""}, "--size"},
-                                      {{"--size", "540"}, "--size"},
-                                      {{"--size", "100x960"}, "--size"},
-                                      {{"--size", "540x99999999999"}, "--size"},
-                                      {{"--size", "-540x960"}, "--size"},
-                                      {{"--size", "540x960x2"}, "--size"},
-                                      {{"--size"}, "--size"},
-                                      {{"--nonsense"}, "--nonsense"},
-                                      {{"--verbose=maybe"}, "--verbose"}};
-    const std::vector<Case> playtest = {{{"--seed", "-1"}, "--seed"},
-                                        {{"--seed", "18446744073709551616"}, "--seed"},
-                                        {{"--seed", "1.5"}, "--seed"},
-                                        {{"--seed", "seven"}, "--seed"},
-                                        {{"--seed", ""}, "--seed"},
-                                        {{"--now", "noon"}, "--now"},
-                                        {{"--now", "2026-13-01T00:00:00"}, "--now"},
-                                        {{"--now", ""}, "--now"},
-                                        {{"--minigame", "golf"}, "--minigame"},
-                                        {{"/nonexistent/script"}, "script"},
-                                        {{"/"}, "script"}};
+    const std::vector<Case> shared =
+        Together({EachValue("--data-dir", {""}),
+                  EachValue("--size", {"", "540", "100x960", "540x99999999999", "-540x960", "540x960x2"}),
+                  {{{"--size"}, "--size"}, {{"--nonsense"}, "--nonsense"}, {{"--verbose=maybe"}, "--verbose"}}});
+    const std::vector<Case> playtest =
+        Together({EachValue("--seed", {"-1", "18446744073709551616", "1.5", "seven", ""}),
+                  EachValue("--now", {"noon", "2026-13-01T00:00:00", ""}),
+                  EachValue("--minigame", {"golf"}),
+                  {{{"/nonexistent/script"}, "script"}, {{"/"}, "script"}}});
     const std::vector<Case> minigames = {{{"golf"}, "game"}, {{}, "game"}};
     const std::vector<Case> levels = {{{"solve", "--seed", "-1"}, "--seed"},
                                       {{"solve", "--seed", "18446744073709551616"}, "--seed"},
@@ -92,9 +94,8 @@ TEST(CommandLine, EveryProgramRefusesEachBadValueOfEachOptionWithOneLine) {
                                       {{"furnish", "a.json", "--special", "fire", "-o", "x.json"}, "--special"},
                                       {{"sheet", "--columns", "0", "-o", "x.svg"}, "--columns"},
                                       {{"fly"}, "subcommand"}};
-    const std::vector<Case> bench = {{{"--runs", "0"}, "--runs"},   {{"--runs", "-1"}, "--runs"},
-                                     {{"--runs", "1.5"}, "--runs"}, {{"--runs", "99999999999"}, "--runs"},
-                                     {{"--runs"}, "--runs"},        {{"fly"}, "fly"}};
+    const std::vector<Case> bench =
+        Together({EachValue("--runs", {"0", "-1", "1.5", "99999999999"}), {{{"--runs"}, "--runs"}, {{"fly"}, "fly"}}});
     const auto refuses = [](const std::string& program, std::vector<std::string> prefix, const Case& bad,
                             bool oneLine) {
         prefix.insert(prefix.end(), bad.words.begin(), bad.words.end());

@@ -25,7 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using platform::LinkInbox;
-using Clock = std::chrono::steady_clock;
 using Handed = LinkInbox::Handed;
 
 constexpr const char* kLink = "timberfall://open?battle_pass";
@@ -52,7 +51,7 @@ Result PlayUntil(platform::Device& device, std::future<Result>& handed) {
 }
 
 std::future<Handed> HandOverLater(const fs::path& folder, std::string link) {
-    return std::async(std::launch::async, [=] { return LinkInbox::HandOver(folder, link, Clock::now() + 10s); });
+    return std::async(std::launch::async, [=] { return LinkInbox::HandOver(folder, link, 10s); });
 }
 
 // The game that holds the folder, in a process of its own: it plays frames until it is killed, and tells each link
@@ -175,7 +174,7 @@ TEST(LinkInbox, AFirstRunThatTakesNoLinksOrDiesOnTheWayKeepsNoLaterStartWaiting)
                 first.Kill();
                 EXPECT_TRUE(IsSocket(folder / LinkInbox::kName));
             }
-            const Clock::time_point started = Clock::now();
+            const int64_t knocksBefore = LinkInbox::HandOvers();
             auto later = std::async(std::launch::async, [&] {
                 try {
                     platform::Device second(Attended(folder, kLink));
@@ -188,12 +187,13 @@ TEST(LinkInbox, AFirstRunThatTakesNoLinksOrDiesOnTheWayKeepsNoLaterStartWaiting)
                 }
             });
             if (refusal && dies) {
-                std::this_thread::sleep_for(300ms);
+                // Killed once the later start has found it holding the folder and knocked.
+                while (LinkInbox::HandOvers() == knocksBefore) std::this_thread::yield();
                 first.Kill();
             }
             const std::string ended = later.get();
-            // Far above the 2 s that it waits at most, as a guard against a hang.
-            EXPECT_LT(Clock::now() - started, 10s);
+            // It gives up after the knocks of its patience, and knocks no more.
+            EXPECT_LE(LinkInbox::HandOvers() - knocksBefore, LinkInbox::kPatience / LinkInbox::kBetweenKnocks + 1);
             if (dies) {
                 EXPECT_EQ(ended, fmt::format("started with {}", kLink));
             } else if (refusal) {
@@ -235,7 +235,7 @@ TEST(LinkInbox, WhatStandsAtTheSocketsNameIsSetAsideByTheGameAndNeverFollowedByA
             ChildProcess first([&](const ChildProcess::Say& say) { HoldFirst(folder, say); });
             ASSERT_EQ(first.NextLine(), "ready");
             make(folder / LinkInbox::kName, foreign);
-            EXPECT_EQ(LinkInbox::HandOver(folder, kLink, Clock::now() + 1s), Handed::NoListener);
+            EXPECT_EQ(LinkInbox::HandOver(folder, kLink, 1s), Handed::NoListener);
             EXPECT_LT(accept(listening, nullptr, nullptr), 0);
         }
         platform::Device game(Attended(folder));
