@@ -14,11 +14,11 @@ class Validator;
 CLI::Validator NotEmpty();
 // Refuses what is no whole number from 0 to 2^64 - 1, such as a seed of -1, which would otherwise wrap round.
 CLI::Validator Unsigned64();
-// Refuses what can be no link (platform::LinkInbox::Problem).
-CLI::Validator IsLink();
 
 // --version, --data-dir, --size, --developer and --verbose.
 void AddGameOptions(CLI::App& command, GameOptions& options);
+// --link LINK, or the link as a word of its own.
+void AddLinkOptions(CLI::App& command, GameOptions& options);
 // --desktop, for the programs that open a window.
 void AddDesktopOptions(CLI::App& command, GameOptions& options);
 
