@@ -182,9 +182,9 @@ void Window::ShowMessage(const std::string& title, const std::string& text) {
     // Here too, so that the group is there before a signal comes.
     setpgid(box, box);
     boxGroup = box;
-    struct sigaction ending {
-    }, before[std::size(kEndingSignals)];
+    struct sigaction ending = {};
     ending.sa_handler = EndWithTheBox;
+    struct sigaction before[std::size(kEndingSignals)];
     for (size_t i = 0; i < std::size(kEndingSignals); ++i) sigaction(kEndingSignals[i], &ending, &before[i]);
     while (waitpid(box, nullptr, 0) < 0 && errno == EINTR) {
     }
