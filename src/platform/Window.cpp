@@ -141,6 +141,8 @@ constexpr int kLetterPixels = 11;
 constexpr float kShareOfScreen = 0.9f;
 constexpr int kFewestColumns = 20;
 constexpr int kMostColumns = 80;
+constexpr int kAttempts = 10;
+constexpr int kBetweenAttemptsMilliseconds = 100;
 constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
 
 // The process group of the box that is up, for the handler of a signal, which can reach nothing else.
@@ -163,7 +165,13 @@ void EndWithTheBox(int signal) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // On the display that a window would open on, or on none.
     PreferX11();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || ShowsNothing()) _exit(0);
+    // The display may turn a connection away for a moment, as when many clients come and go.
+    bool isUp = false;
+    for (int attempt = 0; attempt < kAttempts && !isUp; ++attempt) {
+        if (attempt > 0) SDL_Delay(kBetweenAttemptsMilliseconds);
+        isUp = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    if (!isUp || ShowsNothing()) _exit(0);
     SDL_Rect screen{.w = kMostColumns * kLetterPixels};
     SDL_GetDisplayUsableBounds(0, &screen);
     const int columns =

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Files.h"
 #include "platform/Strings.h"
 #include "support/TemporaryFolder.h"
 
@@ -137,7 +138,7 @@ pid_t StartRefused(const Screen& screen, const std::filesystem::path& home, cons
         std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
         argv.push_back(nullptr);
-        freopen("/dev/null", "w", stderr);
+        freopen((home / "said").c_str(), "w", stderr);
         execv(program.c_str(), argv.data());
         _exit(127);
     }
@@ -189,7 +190,7 @@ TEST(MessageBox, ARefusedStartFromTheDesktopShowsABoxThatFitsTheScreenAndEndsWit
             if (!box) {
                 kill(game, SIGKILL);
                 waitpid(game, nullptr, 0);
-                FAIL() << "no message box came";
+                FAIL() << "no message box came; the game said: " << Files::Read(home.path / "said").value_or("");
             }
             // It is mapped, and its size is final, once the game's process waits for it.
             std::this_thread::sleep_for(10 * kBetweenLooks);
