@@ -48,6 +48,13 @@ std::filesystem::path ParseFolder(const std::string& name) {
     return folder;
 }
 
+// A word as a line quotes it: a long one by its beginning.
+std::string Quoted(const std::string& word) {
+    constexpr int kLongestQuote = 60;
+    const std::string beginning = Strings::FirstGraphemes(word, kLongestQuote);
+    return beginning.size() < word.size() ? beginning + "…" : word;
+}
+
 // What keeps a word from being a link, or nothing.
 std::optional<std::string> LinkProblem(const std::string& link) {
     auto problem = platform::LinkInbox::Problem(link);
@@ -73,7 +80,7 @@ void AddLinkOptions(CLI::App& command, GameOptions& options) {
         "link",
         [&options](const std::string& word) {
             if (const auto problem = LinkProblem(word))
-                throw CLI::ValidationError(fmt::format("\"{}\" is no link: {}", word, *problem));
+                throw CLI::ValidationError(fmt::format("\"{}\" is no link: {}", Quoted(word), *problem));
             options.device.link = word;
         },
         "The same, without --link, as the desktop gives it");

@@ -117,7 +117,9 @@ TEST(CommandLine, EveryProgramRefusesEachBadValueOfEachOptionWithOneLine) {
     for (const Case& bad : {Case{{"--link", ""}, "--link"}, Case{{"--link", "open?ingame"}, "--link"},
                             Case{{"--link", "timberfall://open?a b"}, "--link"},
                             Case{{"nolink"}, "\"nolink\" is no link: it has no scheme"},
-                            Case{{"--developer", "ingame"}, "\"ingame\" is no link: it has no scheme"}})
+                            Case{{"--developer", "ingame"}, "\"ingame\" is no link: it has no scheme"},
+                            Case{{"timberfall://open?" + std::string(3000, 'x')},
+                                 "\"timberfall://open?" + std::string(42, 'x') + "…\" is no link: it is longer than"}})
         refuses("timberfall", {}, bad, true);
     for (const Case& bad : playtest) refuses("playtest", {}, bad, true);
     for (const Case& bad : minigames) refuses("timberfall-minigames", {}, bad, true);
