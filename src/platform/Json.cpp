@@ -258,13 +258,14 @@ int64_t Json::AsIntegerIn(int64_t min, int64_t max) const {
     const Tree& tree = Of(*this);
     const bool fits =
         tree.is_number_unsigned() ? tree.get<uint64_t>() <= INT64_MAX : IsInteger() || std::abs(AsDouble()) < 0x1p63;
-    if (!fits || tree.get<int64_t>() < min || tree.get<int64_t>() > max) Fail("is out of range");
+    if (!fits || tree.get<int64_t>() < min || tree.get<int64_t>() > max)
+        Fail(fmt::format("{} is out of range, from {} to {}", Dump(), min, max));
     return tree.get<int64_t>();
 }
 
 float Json::AsFloat() const {
     const auto value = static_cast<float>(AsDouble());
-    if (!std::isfinite(value)) Fail("is out of range");
+    if (!std::isfinite(value)) Fail(fmt::format("{} is out of range of a float", Dump()));
     return value;
 }
 

@@ -194,7 +194,8 @@ TEST(Json, ErrorsNameTheFileAndTheField) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"parts": [{}]})", "crate.json: parts[0].id: is missing"},
         {R"({"parts": [{"id": "a", "metal": "Tin"}]})", "crate.json: parts[0].metal: \"Tin\" is not"},
-        {R"({"stock": {"Brass": 3000000000}})", "crate.json: stock.Brass: is out of range"},
+        {R"({"stock": {"Brass": 3000000000}})",
+         "crate.json: stock.Brass: 3000000000 is out of range, from -2147483648 to 2147483647"},
         {R"({"size": [1.5, 2]})", "crate.json: size[0]: expected an integer"},
         {"[]", "crate.json: expected an object"},
         {"{", "crate.json: parse error at line 1"},

@@ -98,6 +98,12 @@ void Player::SkipIntroductions() {
 }
 
 void Player::StartOnBoard(int levelId) {
+    // Read first, so that a level that is not there, or cannot be played, is refused before the game starts.
+    if (IsRunning()) {
+        LevelData::Load(levelId);
+    } else {
+        LevelData::Read(levelId);
+    }
     if (!IsRunning()) Launch();
     Until([] { return GameManager::Instance() && GameManager::Instance()->CurrentLevelManager(); }, "the first level");
     SkipIntroductions();
