@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <set>
 #include <stdexcept>
@@ -24,6 +25,10 @@ namespace fs = std::filesystem;
 
 // Stands in the saves' folder from the first step of moving an earlier save in to the last.
 constexpr char kMovingIn[] = "moving-in";
+
+// The longest name that the game gives a file in its folder ("remote-config.active.json.changed"), with room for the
+// number of one kept aside.
+constexpr size_t kLongestFileName = 48;
 
 fs::path Followed(const fs::path& path) {
     std::error_code error;
@@ -189,6 +194,24 @@ void RefuseTheGamesFiles(const fs::path& folder, const GameCopy& game) {
         throw RefusedStart(Refusal::FolderAmongGameFiles,
                            fmt::format("cannot use the data folder {}: the game's own files {} are there",
                                        folder.string(), found->string()));
+}
+
+void RefuseLongNames(const fs::path& folder) {
+    const auto refuse = [&](const std::string& why) {
+        throw RefusedStart(Refusal::FolderUnusable,
+                           fmt::format("cannot use the data folder {}: {}", folder.string(), why));
+    };
+    // PATH_MAX counts the NUL at the end.
+    constexpr size_t kLongest = PATH_MAX - 1 - 1 - kLongestFileName;
+    if (folder.native().size() > kLongest)
+        refuse(
+            fmt::format("its name is {} bytes long, and may be {} at most, so that the name of each file in it keeps "
+                        "within the system's {}",
+                        folder.native().size(), kLongest, PATH_MAX - 1));
+    for (const fs::path& part : folder)
+        if (part.native().size() > NAME_MAX)
+            refuse(fmt::format("the name {} is {} bytes long, and the system takes {} at most for one name",
+                               part.string(), part.native().size(), NAME_MAX));
 }
 
 std::string WhyNotUsable(const fs::path& folder, int error) {

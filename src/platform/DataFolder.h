@@ -43,6 +43,10 @@ DefaultFolder DefaultDataDir(const std::string& name, const GameCopy& game);
 // running copy's files or programs.
 void RefuseTheGamesFiles(const std::filesystem::path& folder, const GameCopy& game);
 
+// Throws RefusedStart when the name of `folder`, or of a folder on the way, is longer than the system takes: the whole
+// with room for the names of the game's files in it.
+void RefuseLongNames(const std::filesystem::path& folder);
+
 // Why `folder` cannot be used, after `error` stopped its making or its first file: the first name on the way that is
 // no folder, or a link to nothing, or what the error means for a folder.
 std::string WhyNotUsable(const std::filesystem::path& folder, int error);

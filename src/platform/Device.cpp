@@ -112,6 +112,7 @@ Device::Device(DeviceOptions options)
         options_.dataDir = std::move(chosen.folder);
         earlier = std::move(chosen.earlier);
     }
+    RefuseLongNames(options_.dataDir);
     RefuseTheGamesFiles(options_.dataDir, options_.game);
     // Taken first, so that of two starts at once only one moves the save, and the other finds it whole.
     lock_ = TakeFolder(options_);
