@@ -63,9 +63,9 @@ std::filesystem::path JournalOf(const std::filesystem::path& path) {
     return path.string() + "-wal";
 }
 
-// SQLite takes a file's name of at most 512 bytes, and follows a link on the way to the name that it leads to. A save
-// is opened through a descriptor of its folder, under a short name, which this way of SQLite's takes as it stands: the
-// journals beside it and the folder's sync go the same way.
+// SQLite takes a file's name of at most 512 bytes, and follows a link on the way to the long name that it leads to. A
+// save is opened through a descriptor of its folder, under a short name, which this copy of SQLite's own file layer
+// takes as it stands; the journals beside the save and the sync of its folder go the same way.
 const char* ShortNames() {
     static const sqlite3_vfs* const vfs = [] {
         static sqlite3_vfs asItStands = *sqlite3_vfs_find(nullptr);
