@@ -7,18 +7,21 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "liveops/events/daily_challenge/DailyChallengeHelper.h"
+#include "liveops/events/race/RaceHelper.h"
 #include "liveops/events/solo/EventSoloData.h"
 #include "liveops/events/solo/thanksgiving/ThanksGivingHelper.h"
 #include "liveops/events/streak_challenge/LiveopsChallengeHelper.h"
 #include "liveops/events/streak_challenge/UILiveopsChallenge.h"
 #include "monetisation/ReportedEvents.h"
 #include "playtest/Player.h"
+#include "support/DecideStage.h"
 #include "support/TimeZone.h"
 
 namespace {
 
 namespace Days = Nimbrel::Challenge::Monthly::DailyChallengeHelper;
 namespace Quests = Nimbrel::Event::Solo::ThanksGivingHelper;
+namespace RaceHelper = Nimbrel::Challenge::Race::RaceHelper;
 using Nimbrel::Event::Solo::EventSoloData;
 using Nimbrel::Event::Solo::ThanksGivingInformation;
 using namespace Nimbrel::Challenge::Streak;
@@ -96,12 +99,13 @@ void TryStreak(Player& player, const std::string& way) {
 struct Row {
     std::string name;
     DateTime utcNow;
-    int stage = 5;
     // Sets the state up and tries the way in, leaving the game where the player would look.
     std::function<void(Player&)> play;
     // Shown where the way in was closed; empty where the result counts.
     std::string reason;
     Spent spent;
+    // A campaign level's win, which pays its gold besides.
+    bool isCampaignWin = false;
     // What is stored of the result, before and after a relaunch.
     std::function<void(Player&)> kept;
 };
@@ -164,7 +168,6 @@ std::vector<Row> Rows() {
     }
     rows.push_back({.name = "a harvest quest claimed once the event is over",
                     .utcNow = {2027, 6, 1, 12},
-                    .stage = 31,
                     .play =
                         [](Player& player) {
                             Launch(player, 31);
@@ -181,6 +184,26 @@ std::vector<Row> Rows() {
                             EXPECT_FALSE(Quests::GetQuestClaimedStatus(0, 0));
                             EXPECT_EQ(EventSoloData::ThanksGiving().GetTotalMilestoneProgress(), 0);
                         }});
+    rows.push_back({.name = "the race with its hour running out during a level",
+                    .utcNow = boxingDay,
+                    .play =
+                        [](Player& player) {
+                            Launch(player, 12);
+                            player.WaitAndTap("BtnRace.m_button");
+                            player.WaitAndTap("UIRace.BtnJoin");
+                            player.WaitAndTap("UIRace.BtnPlay");
+                            player.Until("IN_GAME");
+                            player.Skip(RaceHelper::kRaceSeconds);
+                            DecideStageAsWon(player);
+                            player.WaitAndTap("UiWin.btnCollectGold");
+                            player.Until("LOBBY");
+                        },
+                    .isCampaignWin = true,
+                    .kept =
+                        [](Player&) {
+                            EXPECT_TRUE(RaceHelper::CheckEndRace());
+                            EXPECT_EQ(RaceHelper::GetPlayerProgress(), 1);
+                        }});
     return rows;
 }
 
@@ -195,7 +218,11 @@ TEST(WaysIn, NoneTakesAnythingForAResultThatCannotBeKept) {
         if (!row.reason.empty()) EXPECT_TRUE(player.Sees(row.reason));
         EXPECT_EQ(VideosShown(player), row.spent.videos);
         const Wallet held = Wallet::Of(player);
-        EXPECT_EQ(held, (Wallet{1200 - row.spent.gold, 3 - row.spent.tokens}));
+        if (row.isCampaignWin)
+            EXPECT_GT(held.gold, 1200);
+        else
+            EXPECT_EQ(held.gold, 1200 - row.spent.gold);
+        EXPECT_EQ(held.tokens, 3 - row.spent.tokens);
         row.kept(player);
         player.Run(0.1f);
         player.Relaunch();
