@@ -60,7 +60,6 @@ void DayButton::Init(int day, DayState state) {
 
 void DayButton::Close() {
     m_button->SetInteractable(false);
-    SelectDay(false);
 }
 
 void DayButton::SelectDay(bool isSelect) {

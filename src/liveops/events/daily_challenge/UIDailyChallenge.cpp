@@ -102,15 +102,14 @@ void UIDailyChallenge::CloseMonth() {
     currentDayId = kNoDay;
     for (const auto& day : calendar->Days) day->Close();
     ShowPlayButtons(std::nullopt);
-    allDone_->SetActive(false);
-    laterMonth_->SetActive(true);
 }
 
 void UIDailyChallenge::ShowPlayButtons(std::optional<DayState> state) {
     btnPlayToday->SetActive(state == DayState::Today);
     catchUp_->SetActive(state == DayState::Past);
-    allDone_->SetActive(!state);
-    laterMonth_->SetActive(false);
+    const bool isClosed = DailyChallengeHelper::IsClosedByALaterMonth();
+    allDone_->SetActive(!state && !isClosed);
+    laterMonth_->SetActive(isClosed);
 }
 
 void UIDailyChallenge::OnClickBtnPlayCoin() {

@@ -42,7 +42,7 @@ private:
     void DoneAllDayOfMonth();
     // No day can be played, and the screen says why.
     void CloseMonth();
-    // Those that fit a day in that state, or with no day left none.
+    // Those that fit a day in that state, or with no day left none; while the month is closed, why.
     void ShowPlayButtons(std::optional<DayState> state);
 
     void OnClickBtnPlayCoin();
