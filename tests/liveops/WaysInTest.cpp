@@ -38,6 +38,7 @@ struct Wallet {
     bool operator==(const Wallet&) const = default;
 };
 
+// Less than nothing where the way in pays.
 struct Spent {
     int gold = 0;
     int tokens = 0;
@@ -94,6 +95,21 @@ void TryStreak(Player& player, const std::string& way) {
     if (!player.CanTap(control)) return;
     player.Tap(control);
     if (way == "btnRechallenge") player.WaitAndTap("Ad.close");
+}
+
+// Each claim that a tap can reach, and the chest that it opens.
+void ClaimAll(Player& player, const std::string& id) {
+    for (bool claimed = true; claimed;) {
+        claimed = false;
+        for (const std::string& control : player.Controls()) {
+            if (!control.starts_with(id)) continue;
+            player.Tap(control);
+            player.Run(0.6f);
+            if (player.Shows("PopupOpenChest")) player.WaitAndTap("PopupOpenChest.btnClaim");
+            claimed = true;
+            break;
+        }
+    }
 }
 
 struct Row {
@@ -183,6 +199,26 @@ std::vector<Row> Rows() {
                         [](Player&) {
                             EXPECT_FALSE(Quests::GetQuestClaimedStatus(0, 0));
                             EXPECT_EQ(EventSoloData::ThanksGiving().GetTotalMilestoneProgress(), 0);
+                        }});
+    rows.push_back({.name = "the pass's claims with the clock behind a later season's record",
+                    .utcNow = boxingDay,
+                    .play =
+                        [](Player& player) {
+                            player.SetPref("bp_current_season_start_time", "01/07/2027 00:00:00");
+                            player.SetPref("battle_pass_milestone", 2);
+                            Launch(player, 12);
+                            player.WaitAndTap("ButtonBattlePass.btnBattlePass");
+                            player.Run(0.7f);
+                            if (player.Shows("PopupBuyBattlePassPremium"))
+                                player.WaitAndTap("PopupBuyBattlePassPremium.btnBack");
+                            ClaimAll(player, "UIItemRewardMilestone.btnClaim");
+                        },
+                    // Its first three free gifts.
+                    .spent = {.gold = -200},
+                    .kept =
+                        [](Player& player) {
+                            EXPECT_EQ(player.Pref<std::string>("battle_pass_claim_status").substr(0, 4), "1110");
+                            EXPECT_EQ(player.Pref<std::string>("bp_current_season_start_time"), "01/07/2027 00:00:00");
                         }});
     rows.push_back({.name = "the race with its hour running out during a level",
                     .utcNow = boxingDay,
