@@ -6,10 +6,12 @@
 #include "core/events/EventBroker.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "liveops/events/daily_challenge/ButtonDailyChallenge.h"
 #include "liveops/events/daily_challenge/DailyChallengeHelper.h"
 #include "liveops/events/race/RaceHelper.h"
 #include "liveops/events/solo/EventSoloData.h"
 #include "liveops/events/solo/thanksgiving/ThanksGivingHelper.h"
+#include "liveops/events/streak_challenge/BtnChallenge.h"
 #include "liveops/events/streak_challenge/LiveopsChallengeHelper.h"
 #include "liveops/events/streak_challenge/UILiveopsChallenge.h"
 #include "monetisation/ReportedEvents.h"
@@ -112,6 +114,12 @@ void ClaimAll(Player& player, const std::string& id) {
     }
 }
 
+// Whether the challenge's red dot calls the player.
+template <class Dot>
+bool Calls() {
+    return Scenes::Find<Dot>()->GetNode().Child(0).ActiveSelf();
+}
+
 struct Row {
     std::string name;
     DateTime utcNow;
@@ -132,6 +140,7 @@ std::vector<Row> Rows() {
     const auto februaryKept = [](Player& player) {
         EXPECT_EQ(Json::Parse(player.Pref<std::string>("dailyChallenge")).Get<int64_t>("completeInMonth", 0), 1 << 9);
         EXPECT_EQ(Days::CountAvailableDays(), 0);
+        EXPECT_FALSE(Calls<Nimbrel::Challenge::Monthly::NotificationDailyChallenge>());
     };
     std::vector<Row> rows;
     for (const std::string way : {"btnPlayToday", "btnPlayCoin", "btnPlayToken", "btnPlayVideo"}) {
@@ -180,6 +189,7 @@ std::vector<Row> Rows() {
                             [](Player& player) {
                                 EXPECT_EQ(player.Pref<std::string>("Challenge100progress"),
                                           R"({"index": 1, "timestamp": "12/27/2026 00:00:00"})");
+                                EXPECT_FALSE(Calls<NotificationLiveOpsChallenge>());
                             }});
     }
     rows.push_back({.name = "a harvest quest claimed once the event is over",

@@ -66,6 +66,10 @@ DateTime NotificationLiveOpsChallenge::LastStart() const {
     return GetPlayerEngagementTime();
 }
 
+bool NotificationLiveOpsChallenge::IsClosed() const {
+    return IsClosedByALaterDay();
+}
+
 void NotificationLiveOpsChallenge::OnPlayStreakChallenge() {
     SetPlayerEngagmentDateTime();
 }
