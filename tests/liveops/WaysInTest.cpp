@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/events/EventBroker.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "liveops/events/daily_challenge/ButtonDailyChallenge.h"
@@ -192,15 +191,18 @@ std::vector<Row> Rows() {
                                 EXPECT_FALSE(Calls<NotificationLiveOpsChallenge>());
                             }});
     }
-    rows.push_back({.name = "a harvest quest claimed once the event is over",
-                    .utcNow = {2027, 6, 1, 12},
+    // It runs from 20 December for 150 days, to the midnight that begins 19 May.
+    rows.push_back({.name = "a harvest quest claimed on its screen after the event has ended",
+                    .utcNow = {2027, 5, 18, 23, 59},
                     .play =
                         [](Player& player) {
                             Launch(player, 31);
                             const auto& quest = ThanksGivingInformation::Get().thanksgivingStageInfo.at(0).front();
                             Quests::SetQuestProgress(0, quest.questID, quest.questRequirement);
-                            EventBroker::Instance()->EmitDynamicEvent("thanks_giving_2024_1_open_ui_event");
+                            player.WaitAndTap("ThanksGivingButton.m_button");
                             player.WaitAndTap("StageButton.btnMain#0");
+                            player.Skip(120);
+                            player.Run(0.5f);
                             if (player.CanTap("ThanksGivingQuest.btnClaim")) player.Tap("ThanksGivingQuest.btnClaim");
                             player.Run(0.5f);
                         },
