@@ -223,7 +223,7 @@ private:
     // The listed fonts, then the found ones in the order in which they were first needed: an id never changes, and a
     // font stays where it is as others are added.
     std::deque<Font> fonts_ = std::deque<Font>(kFontCount);
-    std::vector<FoundFont> found_;
+    std::deque<FoundFont> found_;
     std::vector<FoundFont> candidates_;
     bool listed_ = false;
     std::unordered_map<char32_t, int> foundFor_;
@@ -309,10 +309,10 @@ int Fonts::For(char32_t character, FontWeight weight) {
     // letters, so that a word is shaped by one font.
     UErrorCode status = U_ZERO_ERROR;
     const bool inScript = uscript_getScript(static_cast<UChar32>(character), &status) > USCRIPT_INHERITED;
-    const int found = Library::Instance().Found(character);
-    if (inScript && found >= 0) return found;
+    if (const int found = inScript ? Library::Instance().Found(character) : -1; found >= 0) return found;
     for (int font : {int{kSymbols}, int{kEmoji}})
         if (Has(font, character)) return font;
+    const int found = inScript ? -1 : Library::Instance().Found(character);
     return found >= 0 ? found : Primary(weight);
 }
 

@@ -145,13 +145,14 @@ std::vector<Lettering> Letterings() {
         constexpr float kSlack = 1;
         const bool offScreen = drawn.min.x < screen.min.x - kSlack || drawn.min.y < screen.min.y - kSlack ||
                                drawn.max.x > screen.max.x + kSlack || drawn.max.y > screen.max.y + kSlack;
-        // A control over the letters covers them, unless it is one that holds them; one over their middle too is a
-        // screen over them, not a neighbour.
+        // Another control over some of the letters covers them, while their middle shows, or lies under what holds
+        // them: anything else over the middle is a screen over them.
+        const auto belongs = [&](const Node* hit) { return !hit || node.IsInside(*hit) || hit->IsInside(node); };
         const auto foreign = [&](const Node* hit) {
             const Control* control = hit ? hit->GetInParent<Control>() : nullptr;
             return control && !node.IsInside(control->GetNode());
         };
-        const bool covered = !foreign(hits.At(drawn.Centre())) &&
+        const bool covered = belongs(hits.At(drawn.Centre())) &&
                              Probe(hits, drawn, [&](Node& hit) { return foreign(&hit); }).has_value();
         letterings.push_back({text->PlainValue(), smallest, laid.Overflows(), laid.Shortened(), offScreen, covered,
                               node.Parent() ? node.Parent()->Name() : std::string()});
