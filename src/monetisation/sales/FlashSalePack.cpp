@@ -146,8 +146,9 @@ void FlashSalePack::Update() {
 }
 
 void FlashSalePack::ShowTime() {
-    txtTimeSale->SetText(
-        Helper::GetTimeStringFull(SaleClock::Until(FlashSaleHelper::TimeNextRefresh(), DateTime::UtcNow())));
+    txtTimeSale->SetText(Helper::GetTimeStringFull(
+        SaleClock::Until(FlashSaleHelper::TimeNextRefresh(), TimeSpan::FromHours(FlashSaleHelper::timeRefreshShop()),
+                         DateTime::UtcNow())));
 }
 
 void FlashSalePack::OnClickBtnRefresh() {

@@ -54,7 +54,8 @@ void UIBlackFriday::Update() {
 
 void UIBlackFriday::ShowTime() {
     txtTimeSale->SetText(TimeToTheEnd());
-    txtRefresh->SetText(Helper::GetTimeStringFull(SaleClock::Until(BlackFridayHelper::TimeFreeReset())));
+    txtRefresh->SetText(
+        Helper::GetTimeStringFull(SaleClock::Until(BlackFridayHelper::TimeFreeReset(), TimeSpan::FromDays(1))));
 }
 
 void UIBlackFriday::OnClickBtnRefresh() {

@@ -23,7 +23,7 @@ void LivesView::Init() {
     const int currentLives = LivesHelper::Lives();
     txtLives->SetText(Strings::GroupThousands(currentLives));
     if (LivesHelper::IsImmortal()) {
-        txtTimes->SetText(Countdown(LivesHelper::TimeEndImmortal() - DateTime::UtcNow()));
+        txtTimes->SetText(Countdown(LivesHelper::GetTimeLeftImmortal()));
     } else if (currentLives >= LivesHelper::MAX_LIVES()) {
         txtTimes->SetText(LocalizationHelper::LocalizedString("Live/Full"));
     } else {
