@@ -2,11 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "board/boosters/BoosterPopups.h"
 #include "engine/assets/StringTable.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Inspect.h"
+#include "engine/ui/Text.h"
 #include "platform/Prefs.h"
 #include "platform/Strings.h"
 #include "playtest/Player.h"
+#include "progress/profile/UiProfile.h"
+#include "progress/rankings/UiTopChart.h"
 
 namespace {
 
@@ -19,9 +25,9 @@ struct Count {
 
 // Every count that the save holds and a screen shows in a badge, a counter or a box of its own reads whole, its
 // thousands grouped, at no less than the kit's smallest size, on the screen and under nothing, at the most that the
-// save keeps: the boosters on a level's bar, the tickets and keys of its top bar, the stars and first-try wins of the
-// profile and the player's score in the rankings; in every language, on a usual, a narrow and a wide screen. The
-// wallet's gold has a test of its own.
+// save keeps: the boosters on a level's bar and in a booster's offer, the tickets and keys of the level's top bar and
+// the one of them that pays in the offer, the stars and first-try wins of the profile and the player's score in the
+// rankings; in every language, on a usual, a narrow and a wide screen. The wallet's gold has a test of its own.
 TEST(StoredCounts, ReadWholeAtTheirLimitInEveryLanguageAndSize) {
     const Count counts[] = {
         {"break-off boosters", "BreakOff", "a level"},
@@ -33,6 +39,8 @@ TEST(StoredCounts, ReadWholeAtTheirLimitInEveryLanguageAndSize) {
         {"stars", "_OverallScore", "the profile"},
         {"first-try wins", "win_in_first_try", "the profile"},
         {"the score", "_OverallScore", "the rankings"},
+        {"unscrew boosters", "RemovePin", "a booster's offer"},
+        {"the tickets or keys that pay for it", "TOKEN", "a booster's offer"},
     };
     const std::string shown = Strings::GroupThousands(Prefs::kLargestInt);
     const std::pair<int, int> sizes[] = {{540, 960}, {540, 1170}, {960, 960}};
@@ -48,11 +56,15 @@ TEST(StoredCounts, ReadWholeAtTheirLimitInEveryLanguageAndSize) {
             player.SkipIntroductions();
             player.Launch();
             player.Until("UiMainLobby.btnHide");
-            const auto check = [&](const std::string& screen) {
+            // `Owner` is the screen's class, whose own texts are counted, and not those of the screens beneath.
+            const auto check = [&]<class Owner>(const std::string& screen, const Owner*) {
                 player.Run(0.6f);
                 const std::string where =
                     fmt::format("{} at {}x{} in {}", screen, width, height, StringTable::kLocales[language].code);
-                const std::vector<std::string> texts = player.Texts();
+                std::vector<std::string> texts;
+                for (const Text* label : Scenes::FindAll<Text>())
+                    if (label->GetNode().ActiveInHierarchy() && label->GetNode().template GetInParent<Owner>())
+                        texts.push_back(label->PlainValue());
                 const auto held = std::ranges::count(texts, shown);
                 int wanted = 0;
                 for (const Count& count : counts) wanted += count.screen == screen;
@@ -63,15 +75,17 @@ TEST(StoredCounts, ReadWholeAtTheirLimitInEveryLanguageAndSize) {
                                   << (text.offScreen ? ", off the screen" : "") << (text.covered ? ", covered" : "");
             };
             player.WaitAndTap("ProfileLobby.m_button");
-            check("the profile");
+            check("the profile", static_cast<UiProfile*>(nullptr));
             player.Tap("UiProfile.btnBack");
             player.WaitAndTap("LobbyTaskbar.btnTasks#4");
-            check("the rankings");
+            check("the rankings", static_cast<UiTopChart*>(nullptr));
             player.WaitAndTap("LobbyTaskbar.btnTasks#2");
             player.WaitAndTap("UiMainLobby.btnHide");
             player.Until("IN_GAME");
             player.Run(1.4f);
-            check("a level");
+            check("a level", static_cast<Canvas*>(nullptr));
+            player.WaitAndTap("BoosterButton.button#1");
+            check("a booster's offer", static_cast<PopupBooster*>(nullptr));
         }
     }
 }
