@@ -66,9 +66,11 @@ TEST(StoredCounts, ReadWholeAtTheirLimitInEveryLanguageAndSize) {
                     if (label->GetNode().ActiveInHierarchy() && label->GetNode().template GetInParent<Owner>())
                         texts.push_back(label->PlainValue());
                 const auto held = std::ranges::count(texts, shown);
-                int wanted = 0;
-                for (const Count& count : counts) wanted += count.screen == screen;
-                EXPECT_GE(held, wanted) << where << ": " << fmt::format("{}", fmt::join(texts, " | "));
+                std::vector<std::string> wanted;
+                for (const Count& count : counts)
+                    if (count.screen == screen) wanted.emplace_back(count.what);
+                EXPECT_GE(held, std::ssize(wanted)) << where << ", " << fmt::format("{}", fmt::join(wanted, ", "))
+                                                    << " among " << fmt::format("{}", fmt::join(texts, " | "));
                 for (const Inspect::Lettering& text : player.CrampedTexts())
                     ADD_FAILURE() << where << ": \"" << text.text << "\" at " << text.size
                                   << (text.shortened ? ", shortened" : "") << (text.overflows ? ", overflowing" : "")
