@@ -2,6 +2,7 @@
 
 #include "core/Helper.h"
 #include "core/events/EventBroker.h"
+#include "platform/Strings.h"
 #include "progress/lives/LivesHelper.h"
 #include "ui/kit/Kit.h"
 #include "ui/localization/LocalizationHelper.h"
@@ -20,7 +21,7 @@ std::string Countdown(TimeSpan left) {
 
 void LivesView::Init() {
     const int currentLives = LivesHelper::Lives();
-    txtLives->SetText(std::to_string(currentLives));
+    txtLives->SetText(Strings::GroupThousands(currentLives));
     if (LivesHelper::IsImmortal()) {
         txtTimes->SetText(Countdown(LivesHelper::GetTimeLeftImmortal()));
     } else if (currentLives >= LivesHelper::MAX_LIVES()) {

@@ -14,8 +14,15 @@ namespace Nimbrel::Challenge::Streak {
 using namespace LiveopsChallengeHelper;
 
 namespace {
+
 constexpr int kRefreshFrames = 10;
+
+// Closed by a later day's record, it still opens the popup, which tells why no try can begin.
+bool CanOpen() {
+    return IsOpen() || IsClosedByALaterDay();
 }
+
+}  // namespace
 
 void BtnChallenge::Build() {
     const auto button = kit::Box(*this).FeatureButton("m_button", {.icon = "challenge/dash", .colour = kit::Blue});
@@ -41,14 +48,14 @@ void BtnChallenge::Update() {
 }
 
 void BtnChallenge::Refresh() {
-    m_button->SetInteractable(IsOpen());
+    m_button->SetInteractable(CanOpen());
     imgTimeReset->SetFillAmount(1 - static_cast<float>(GetTimeLeft()) / UtcDay::kSeconds);
     // The two largest units, as the other buttons of the lobby's columns show their time.
     txtTimeReset->SetText(Helper::GetTimeString(TimeSpan::FromSeconds(GetTimeLeft())));
 }
 
 void BtnChallenge::OnClickOpenLiveopsChallenge() {
-    if (!IsOpen()) return;
+    if (!CanOpen()) return;
     GameManager::Instance()->uiController->OpenUILiveOpsChallenge();
     Analytics::LogEventTabButton("lobby_combodash");
 }
@@ -57,6 +64,10 @@ NotificationLiveOpsChallenge::NotificationLiveOpsChallenge() : EngagementDot(kSt
 
 DateTime NotificationLiveOpsChallenge::LastStart() const {
     return GetPlayerEngagementTime();
+}
+
+bool NotificationLiveOpsChallenge::IsClosed() const {
+    return IsClosedByALaterDay();
 }
 
 void NotificationLiveOpsChallenge::OnPlayStreakChallenge() {
