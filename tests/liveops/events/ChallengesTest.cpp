@@ -6,7 +6,9 @@
 #include "core/flow/LevelManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "liveops/events/daily_challenge/DailyChallengeHelper.h"
+#include "liveops/events/daily_challenge/UIDailyChallenge.h"
 #include "liveops/events/streak_challenge/LiveopsChallengeHelper.h"
 #include "liveops/events/streak_challenge/UILiveopsChallenge.h"
 #include "monetisation/ReportedEvents.h"
@@ -317,6 +319,64 @@ TEST(StreakChallenge, ADaysPrizesAreWonOnceThoughTheClockIsPutBackAndForward) {
     player.SkipDays(1);
     player.Relaunch();
     player.Until("BtnChallenge.m_button");
+}
+
+// The marks of what is won that a challenge's screen shows: the reached steps of the streak's bar, past its start,
+// or the ticked days of the calendar.
+int MarksShown(const std::string& screen) {
+    const Node& root = screen == "UILiveopsChallenge"
+                           ? Scenes::Find<UILiveopsChallenge>()->GetNode()
+                           : Scenes::Find<Nimbrel::Challenge::Monthly::UIDailyChallenge>()->GetNode();
+    const std::string mark = screen == "UILiveopsChallenge" ? "challenge/step_orange" : "icons/check";
+    const auto marks = std::ranges::count_if(root.GetAllInChildren<Image>(), [&](const Image* image) {
+        return image->GetNode().ActiveInHierarchy() && image->GetSprite().Key() == mark;
+    });
+    return static_cast<int>(marks) - (screen == "UILiveopsChallenge");
+}
+
+// Each display of a challenge's progress, with the clock behind its record and on the record's own day: it shows
+// what is won on the day the clock reads, which before the record is nothing.
+TEST(Challenges, TheirProgressShowsWhatIsWonOnTheDayTheClockReads) {
+    const TimeZone zone{"UTC0"};
+    struct Row {
+        const char* name;
+        DateTime utcNow;
+        const char* record;
+        std::string screen;
+        int shown;
+    };
+    // Days 20 and 26 of February 2027; December 2026 has both.
+    const std::string february =
+        Json::Object({{"completeInMonth", (1 << 19) | (1 << 25)}, {"timeStamp", DateTime(2027, 2, 10).ToIso()}}).Dump();
+    const Row rows[] = {
+        {"the streak's bar, a day behind a record of one win", {2026, 12, 26, 12}, "one", "UILiveopsChallenge", 0},
+        {"the streak's bar, a day behind a record of three wins", {2026, 12, 26, 12}, "three", "UILiveopsChallenge", 0},
+        {"the streak's bar, a year behind a record of three wins",
+         {2025, 12, 27, 12},
+         "three",
+         "UILiveopsChallenge",
+         0},
+        {"the streak's bar on the day of a record of one win", {2026, 12, 27, 12}, "one", "UILiveopsChallenge", 1},
+        {"the calendar, two months behind February's record", {2026, 12, 26, 12}, "february", "UIDailyChallenge", 0},
+        {"the calendar in the month of February's record", {2027, 2, 27, 12}, "february", "UIDailyChallenge", 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Player player({.utcNow = row.utcNow});
+        const std::string record = row.record;
+        if (record == "february") {
+            player.SetPref("dailyChallenge", february);
+        } else {
+            player.SetPref("Challenge100progress",
+                           fmt::format(R"({{"index":{},"timestamp":"12/27/2026 00:00:00"}})", record == "one" ? 1 : 3));
+        }
+        player.SkipIntroductions();
+        LaunchIntoLobby(player, 7);
+        player.WaitAndTap(row.screen == "UILiveopsChallenge" ? "BtnChallenge.m_button" : "LobbyTaskbar.btnTasks#0");
+        player.Run(1);
+        ASSERT_TRUE(player.Shows(row.screen));
+        EXPECT_EQ(MarksShown(row.screen), row.shown);
+    }
 }
 
 TEST(StreakChallenge, AGoldBoosterIsBoughtWithGoldAndALossKeepsTheStreak) {

@@ -66,8 +66,9 @@ int GetChallengeProgressIndex() {
     const ChallengeProgress progress = GetChallengeProgress();
     const DateTime today = DateTime::UtcNow().Date();
     if (progress.timestamp.Date() == today) return std::clamp(progress.index, 0, kWinsPerDay);
-    // A later day's record, as after the clock was put back, stays: until that day there is nothing to win.
-    if (progress.timestamp.Date() > today) return kWinsPerDay;
+    // A later day's record, as after the clock was put back, stays: nothing is won on the day the clock reads, and
+    // nothing can be until that day (IsClosedByALaterDay).
+    if (progress.timestamp.Date() > today) return 0;
     SetChallengeProgressIndex(0);
     return 0;
 }
@@ -111,7 +112,7 @@ void ClaimWonPrize() {
 }
 
 bool IsOpen() {
-    return GetChallengeProgressIndex() < kWinsPerDay;
+    return GetChallengeProgressIndex() < kWinsPerDay && !IsClosedByALaterDay();
 }
 
 bool IsClosedByALaterDay() {

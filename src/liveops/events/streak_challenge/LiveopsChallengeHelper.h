@@ -42,7 +42,7 @@ int MIN_LEVEL();
 int GetTimeLeft();
 
 ChallengeProgress GetChallengeProgress();
-// Today's wins, 0 to 3. It resets the record of another day.
+// Today's wins, 0 to 3: none under a later day's record. It resets the record of an earlier day.
 int GetChallengeProgressIndex();
 void SetChallengeProgressIndex(int index);
 // A try counts for the UTC day on which it began, with the wins that day had then, however late it is won.
@@ -61,7 +61,7 @@ int WonIndex();
 const InfoPackage& WonPrize();
 // Hands the prize of the win counted last over.
 void ClaimWonPrize();
-// Fewer than three wins today.
+// Fewer than three wins today, and no later day's record.
 bool IsOpen();
 // The record holds a later day, as when the clock was put back: no try begun now could count.
 bool IsClosedByALaterDay();

@@ -45,21 +45,23 @@ void UILiveopsChallenge::Start() {
 
 void UILiveopsChallenge::Init() {
     progressIndex = GetChallengeProgressIndex();
-    const bool isOpen = progressIndex < kWinsPerDay;
+    isOpen_ = IsOpen();
     txtRechallengeCoin->SetText(std::to_string(RechallengePrice()));
     uiChallengeProgress->Init(progressIndex);
     prizes->Show(LiveopsData.Prizes[std::min(progressIndex, kWinsPerDay - 1)]);
-    kit::SetLabel(*txtHint_, isOpen ? "Streak/NextPrize" : IsClosedByALaterDay() ? "Streak/LaterDay" : "Daily/AllDone");
+    kit::SetLabel(*txtHint_, isOpen_                 ? "Streak/NextPrize"
+                             : IsClosedByALaterDay() ? "Streak/LaterDay"
+                                                     : "Daily/AllDone");
     // Every way into a try is closed while none could count, before it takes its price.
     for (Button* way : {btnPlay.Get(), btnRechallenge.Get(), btnRechallengeToken.Get(), btnRechallengeCoin.Get()})
-        way->SetInteractable(isOpen);
+        way->SetInteractable(isOpen_);
     ShowTimeLeft();
 }
 
 void UILiveopsChallenge::Update() {
     if (Time::FrameCount() % kRefreshFrames != 0) return;
-    // UTC midnight may pass while it is open.
-    if (GetChallengeProgressIndex() != progressIndex) Init();
+    // UTC midnight may pass while it is open, or the clock reach a later day's record.
+    if (GetChallengeProgressIndex() != progressIndex || IsOpen() != isOpen_) Init();
     ShowTimeLeft();
 }
 

@@ -57,6 +57,7 @@ private:
     const LiveopsChallengeData& LiveopsData = LiveopsChallengeData::Get();
     // Today's wins, when the popup was filled.
     int progressIndex = 0;
+    bool isOpen_ = false;
 };
 
 }  // namespace Nimbrel::Challenge::Streak
