@@ -2,12 +2,18 @@
 
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
 #include "liveops/events/solo/SoloParts.h"
 #include "monetisation/analytics/Analytics.h"
 #include "ui/shell/UiController.h"
 
 namespace Nimbrel::Event::Solo {
+namespace {
+
+constexpr int kFramesPerTick = 60;
+
+}  // namespace
 
 void ItemMilestone::Start() {
     if (btnClaim) btnClaim->OnClick(this, &ItemMilestone::OnClickBtnClaim);
@@ -62,6 +68,14 @@ void UIEventSolo::Init() {
     const int current = EventSoloData.GetCurrentMilestone();
     for (int i = 0; i < std::ssize(Milestones); ++i)
         Milestones[i]->Init(EventSoloData, i + 1, i >= current, EventSoloData.GetClaimStatus(i));
+    ShowTime();
+}
+
+void UIEventSolo::Update() {
+    if (Time::FrameCount() % kFramesPerTick == 0) ShowTime();
+}
+
+void UIEventSolo::ShowTime() {
     txtTimeLeft->SetText(EventSoloData.TimeLeftText());
 }
 

@@ -58,6 +58,9 @@ public:
 
 protected:
     void Start() override;
+    // Once a second while it is shown: the time left goes on counting, to zero once the event is over.
+    void Update() override;
+    virtual void ShowTime();
 
     Ref<SlicedFilledBar> imgProgress;
     Ref<SlicedFilledBar> currentMilestoneProgress;

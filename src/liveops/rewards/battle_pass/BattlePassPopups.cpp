@@ -3,6 +3,7 @@
 #include "core/Helper.h"
 #include "core/config/Constants.h"
 #include "core/flow/GameManager.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "liveops/rewards/battle_pass/BattlePassData.h"
@@ -17,7 +18,8 @@ namespace Nimbrel::Reward::BattlePass {
 
 namespace {
 constexpr Color kLastDayInk = Color::Hex(0xffeb04);
-}
+constexpr int kFramesPerTick = 60;
+}  // namespace
 
 // A short season does not end for a player who has made no progress: its time then stays at zero.
 std::string SeasonTimeLeftText() {
@@ -34,11 +36,19 @@ void PopupBuyBattlePassPremium::OnCreate() {
     btnIAP->purchaseSuccess.Add(this, &PopupBuyBattlePassPremium::OnBackPressed);
 }
 
+void PopupBuyBattlePassPremium::Update() {
+    if (Time::FrameCount() % kFramesPerTick == 0) ShowTime();
+}
+
+void PopupBuyBattlePassPremium::ShowTime() {
+    txtTime->SetText(SeasonTimeLeftText());
+    txtTime->SetColour(BattlePassHelper::GetSeasonTimeLeft().Days() < 1 ? kLastDayInk : Color::White());
+}
+
 void PopupBuyBattlePassPremium::Show(bool isShown, bool isHideMain) {
     UICanvas::Show(isShown, isHideMain);
     if (!isShown) return;
-    txtTime->SetText(SeasonTimeLeftText());
-    txtTime->SetColour(BattlePassHelper::GetSeasonTimeLeft().Days() < 1 ? kLastDayInk : Color::White());
+    ShowTime();
     btnIAP->Init();
     txtAddMoreDay->SetActive(BattlePassHelper::SEASON_BASIC_LENGTH() < BattlePassHelper::SEASON_SPAN);
 }

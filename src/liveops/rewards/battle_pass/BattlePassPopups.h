@@ -32,6 +32,9 @@ public:
 private:
     void Build() override;
     void OnCreate() override;
+    // Once a second while it is shown.
+    void Update() override;
+    void ShowTime();
 
     Ref<Button> btnBack;
     Ref<Text> txtTime;

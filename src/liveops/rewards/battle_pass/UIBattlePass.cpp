@@ -2,6 +2,7 @@
 
 #include "core/Helper.h"
 #include "core/config/Constants.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr float kOfferDelay = 0.66f;
 // A screen this much taller scrolls one row less.
 constexpr float kHeightPerRow = 560;
+constexpr int kFramesPerTick = 60;
 
 bool IsPremiumOnSale() {
     return !BattlePassHelper::GetUnlockPremiumPath() && !BattlePassHelper::CheckParticipateSeasonEnded();
@@ -54,6 +56,12 @@ void UIBattlePass::Init() {
         txtTimeLeft->SetText(SeasonTimeLeftText());
     }
     Refreshed.Emit();
+}
+
+void UIBattlePass::Update() {
+    if (Time::FrameCount() % kFramesPerTick != 0 || BattlePassEnd->ActiveSelf()) return;
+    if (BattlePassHelper::CheckParticipateSeasonEnded()) return Init();
+    txtTimeLeft->SetText(SeasonTimeLeftText());
 }
 
 void UIBattlePass::ShowProgress() {

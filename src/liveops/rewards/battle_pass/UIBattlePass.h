@@ -43,6 +43,9 @@ private:
     // At the first Init: most runs never need it.
     void BuildTrack();
     void OnCreate() override;
+    // Once a second while it is shown: the season's time goes on counting, and the screen turns to its end once the
+    // season is over.
+    void Update() override;
 
     void ShowProgress();
     void ScrollToCurrentMilestone();

@@ -3,6 +3,7 @@
 #include "core/Helper.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
+#include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr float kCollapseSeconds = 0.5f;
 constexpr float kRefillDelay = 0.6f;
+constexpr int kFramesPerTick = 60;
 
 int LookOf(const OfferData& offer) {
     if (!offer.isPaidOffer()) return 0;
@@ -70,6 +72,14 @@ void UIEndlessOffers::Init() {
     Log::Info("Current milestone {0}", milestone);
     for (size_t i = 0; i < items.size(); ++i) items[i]->Init(data.At(milestone + i), i != 0);
     items.back()->SetActive(false);
+    ShowTime();
+}
+
+void UIEndlessOffers::Update() {
+    if (Time::FrameCount() % kFramesPerTick == 0) ShowTime();
+}
+
+void UIEndlessOffers::ShowTime() {
     txtTimeLeft->SetText(Helper::GetTimeString(EndlessOffersHelper::GetTimeLeft()));
 }
 

@@ -45,6 +45,9 @@ public:
 private:
     void Build() override;
     void OnCreate() override;
+    // Once a second while it is shown: the week's time goes on counting.
+    void Update() override;
+    void ShowTime();
     void OnClaim();
     void ClaimCurrentReward();
     void PlayClaimAnimation();

@@ -28,12 +28,17 @@ void UIThanksGiving::Start() {
 }
 
 void UIThanksGiving::Init() {
-    _tabButtons->Init(currentStage, EventSoloData.StartEventTime.GetDateTime(),
-                      _thanksGivingInformations.unlockStageDelay);
-    txtTimeLeft->SetText(EventSoloData.TimeLeftText());
+    ShowTime();
     SpawnQuest();
     ResetTween();
     InitProgress();
+}
+
+// A stage may open while the screen is shown.
+void UIThanksGiving::ShowTime() {
+    _tabButtons->Init(currentStage, EventSoloData.StartEventTime.GetDateTime(),
+                      _thanksGivingInformations.unlockStageDelay);
+    UIEventSolo::ShowTime();
 }
 
 void UIThanksGiving::OnBackPressed() {

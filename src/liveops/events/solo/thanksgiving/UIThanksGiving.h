@@ -27,6 +27,7 @@ private:
     void ShowPoints();
     void ResetTween();
     bool IsUnlocked(int stage) const;
+    void ShowTime() override;
 
     const ThanksGivingInformation& _thanksGivingInformations = ThanksGivingInformation::Get();
     Ref<TabButtonHorizontal> _tabButtons;
