@@ -4,6 +4,7 @@
 
 #include "core/config/CorvaneRemoteConfig.h"
 #include "core/events/EventBroker.h"
+#include "core/flow/GameManager.h"
 #include "core/splash/LoadingStartManager.h"
 #include "engine/assets/StringTable.h"
 #include "engine/scene/Time.h"
@@ -307,6 +308,70 @@ TEST(DeepLinks, AScreenThatALinkOpensOverARunningLevelHoldsItsClockUntilItCloses
             }
             if (moment != Moment::Splash && moment != Moment::Running) EXPECT_EQ(player.Screens(), before);
         }
+    }
+}
+
+// Every Go on the screens that a link opens over a running campaign level (the daily quests, reached from the daily
+// reward, and each stage of the seasonal event's quests), tapped there: one that would play the campaign closes the
+// screens back to the running level, which goes on where it stood; one that would lead to another play is not offered.
+TEST(DeepLinks, AGoOnAScreenOverARunningLevelLeadsBackToIt) {
+    struct Screen {
+        const char* word;
+        // The taps from the link's screen to the Go buttons, and the Go buttons' id.
+        std::vector<std::string> way;
+        std::string go;
+        std::vector<std::string> covering;
+    };
+    const Screen screens[] = {
+        {"daily_reward", {"UIDailyReward.buttonDailyQuest"}, "QuestPack.btnGoTo", {"UIDailyReward", "UIDailyQuest"}},
+        {"event_xmas", {}, "ThanksGivingQuest.btnGoto", {"UIThanksGiving"}},
+        {"event_xmas", {"StageButton.btnMain#1"}, "ThanksGivingQuest.btnGoto", {"UIThanksGiving"}},
+        {"event_xmas", {"StageButton.btnMain#2"}, "ThanksGivingQuest.btnGoto", {"UIThanksGiving"}},
+    };
+    constexpr float kAfter = 3;
+    // Each Go that is offered, by its index among the screen's rows, tapped over a level of its own.
+    for (const Screen& screen : screens) {
+        int offered = 0;
+        for (int row = 0;; ++row) {
+            const std::string go = fmt::format("{}#{}", screen.go, row);
+            SCOPED_TRACE(fmt::format("{} then {} on {}", screen.word, testing::PrintToString(screen.way), go));
+            Player player;
+            player.SetRemote("config_level_time_easy", 40);
+            player.SetRemote("config_level_time_hard", 40);
+            player.StartAtStage(12);
+            player.WaitAndTap("UiMainLobby.btnHide");
+            player.Until("UiController.PauseButton");
+            player.Run(2);
+            const int level = GameManager::Instance()->CurrentLevel();
+            platform::StandIns::Current().links.Activate(fmt::format("timberfall://open?{}", screen.word));
+            player.Run(1);
+            for (const std::string& tap : screen.way) player.WaitAndTap(tap);
+            player.Run(0.5f);
+            const std::optional<int> held = ClockOf(player);
+            ASSERT_TRUE(held);
+            const std::vector<std::string> gos = [&] {
+                std::vector<std::string> ids;
+                for (const std::string& control : player.Controls())
+                    if (control.starts_with(screen.go)) ids.push_back(control);
+                return ids;
+            }();
+            if (row >= std::ssize(gos)) break;
+            ++offered;
+            TakeEventNames(player);
+            player.Tap(gos[row]);
+            player.Run(1);
+            EXPECT_THAT(TakeEventNames(player), testing::Not(testing::Contains("level_start")))
+                << "the level started again";
+            for (const std::string& covering : screen.covering) EXPECT_FALSE(player.Shows(covering)) << covering;
+            player.Run(kAfter);
+            EXPECT_EQ(player.GameStateName(), "IN_GAME");
+            EXPECT_EQ(GameManager::Instance()->GameMode, GameMode::Campain);
+            EXPECT_EQ(GameManager::Instance()->CurrentLevel(), level);
+            ASSERT_TRUE(ClockOf(player));
+            EXPECT_NEAR(*held - *ClockOf(player), kAfter + 1, 1) << "the level did not go on where it stood";
+            EXPECT_EQ(player.Screens(), (std::vector<std::string>{"UILevelInfo"}));
+        }
+        EXPECT_GT(offered, 0) << screen.word << " offers no Go that plays the campaign";
     }
 }
 

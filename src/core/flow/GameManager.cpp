@@ -186,6 +186,15 @@ void GameManager::StartCurrentLevel() {
     stateMachine_.ChangeState(GameState::IN_GAME);
 }
 
+bool GameManager::IsLevelUnderway() const {
+    const GameState state = CurrentGameState();
+    return state == GameState::IN_GAME || state == GameState::REVIVE;
+}
+
+bool GameManager::OffersAPlay(bool isCampaign) const {
+    return !IsLevelUnderway() || (isCampaign && GameMode == ::GameMode::Campain);
+}
+
 void GameManager::ReplayLevel() {
     isAutoStart_ = true;
     Time::SetScale(1);

@@ -115,6 +115,11 @@ public:
 
     // Playing
     void StartCurrentLevel();
+    // A level is under way beneath whatever screens are up, paused or not. A screen over it offers no way into
+    // another play; one into the campaign, over a campaign level, closes back to that level.
+    bool IsLevelUnderway() const;
+    // Whether a screen offers a way into a play, of the campaign or another.
+    bool OffersAPlay(bool isCampaign) const;
     void EndCurrentLevel();
     void SetStars();
     // Gives the stage up as a loss, and loads it again.

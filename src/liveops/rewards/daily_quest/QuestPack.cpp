@@ -19,6 +19,10 @@ bool IsInCampaign() {
     return GameManager::Instance()->GameMode == GameMode::Campain;
 }
 
+bool IsCampaignQuest(QuestType type) {
+    return type == QuestType::CAMPAIGN || type == QuestType::BOOSTER || type == QuestType::CONSECUTIVE_WIN;
+}
+
 }  // namespace
 
 void QuestPack::OnCreate() {
@@ -50,7 +54,7 @@ void QuestPack::Init(const DailyQuestInfo& questData) {
 void QuestPack::CheckPackStatus() {
     btnClaimed->SetActive(isClaimed);
     btnClaim->SetActive(!isClaimed && IsFinished());
-    btnGoTo->SetActive(!isClaimed && !IsFinished());
+    btnGoTo->SetActive(!isClaimed && !IsFinished() && GameManager::Instance()->OffersAPlay(IsCampaignQuest(_type)));
     lenCover->SetActive(isClaimed);
     lenCover->SetFillAmount(isClaimed);
 }
@@ -78,7 +82,10 @@ void QuestPack::GoToButtonOnClick() {
     switch (_type) {
         case QuestType::CAMPAIGN:
         case QuestType::BOOSTER:
-        case QuestType::CONSECUTIVE_WIN: game.StartCurrentLevel(); break;
+        case QuestType::CONSECUTIVE_WIN:
+            // Over a campaign level under way, the screens close back to it.
+            if (!game.IsLevelUnderway()) game.StartCurrentLevel();
+            break;
         case QuestType::LUCKYWHEEL: ui.OpenLuckyWheel(); break;
         case QuestType::GACHA: ui.OpenShopEvent(); break;
         case QuestType::DAILY_CHALLENGE: ui.OpenUIDailyChallenge(); break;

@@ -41,13 +41,22 @@ std::string ObstacleTo(ThanksGivingQuestType type) {
     return {};
 }
 
+bool IsCampaignQuest(ThanksGivingQuestType type) {
+    using enum ThanksGivingQuestType;
+    return type == BOOSTER || type == CAMPAIGN || type == COLLECT_SCREWS;
+}
+
 void GoTo(ThanksGivingQuestType type) {
     using enum ThanksGivingQuestType;
     GameManager& game = *GameManager::Instance();
     switch (type) {
         case BOOSTER:
         case CAMPAIGN:
-        case COLLECT_SCREWS: game.StartCurrentLevel(); return EventBroker::Instance()->EmitEnterIngameState();
+        case COLLECT_SCREWS:
+            // Over a campaign level under way, the screen closes back to it.
+            if (game.IsLevelUnderway()) return;
+            game.StartCurrentLevel();
+            return EventBroker::Instance()->EmitEnterIngameState();
         case DAILY_CHALLENGE: return game.uiController->OpenUIDailyChallenge();
         case COMBODASH: return game.uiController->OpenUILiveOpsChallenge();
         case LUCKY_WHEEL: return game.uiController->OpenLuckyWheel();
@@ -119,7 +128,8 @@ void ThanksGivingQuest::Init(const QuestInfo& data, int stageID) {
 void ThanksGivingQuest::SpriteSelection() {
     imgQuestDoneCover->SetActive(_isClaimed);
     imgQuestDoneCover->SetFillAmount(_isClaimed ? 1 : 0);
-    btnGoto->SetActive(!_isClaimable && !_isClaimed);
+    btnGoto->SetActive(!_isClaimable && !_isClaimed &&
+                       GameManager::Instance()->OffersAPlay(IsCampaignQuest(_data->type)));
     btnClaim->SetActive(_isClaimable);
     btnClaimed->SetActive(_isClaimed);
     noti->SetActive(_isClaimable);
