@@ -1,5 +1,6 @@
 #include "monetisation/sales/FlashSalePack.h"
 
+#include "core/Countdown.h"
 #include "core/Helper.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
@@ -147,7 +148,7 @@ void FlashSalePack::Update() {
 
 void FlashSalePack::ShowTime() {
     txtTimeSale->SetText(
-        Helper::GetTimeStringFull(SaleClock::Until(FlashSaleHelper::TimeNextRefresh(), DateTime::UtcNow())));
+        CountdownText(Countdown::FlashSale, SaleClock::Until(FlashSaleHelper::TimeNextRefresh(), DateTime::UtcNow())));
 }
 
 void FlashSalePack::OnClickBtnRefresh() {

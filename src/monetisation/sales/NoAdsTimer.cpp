@@ -1,6 +1,6 @@
 #include "monetisation/sales/NoAdsTimer.h"
 
-#include "core/Helper.h"
+#include "core/Countdown.h"
 #include "core/events/EventBroker.h"
 #include "core/save/PlayerDataManager.h"
 #include "engine/ui/Text.h"
@@ -27,8 +27,7 @@ void NoAdsTimer::Update() {
 void NoAdsTimer::SetTextTime() {
     const TimeSpan left = SaleClock::Until(timeEndNoAds, DateTime::UtcNow());
     isCounting = left.WholeSeconds() > 0;
-    std::string text =
-        left.Days() > 0 ? fmt::format("{0}d {1}h", left.Days(), left.Hours()) : Helper::GetTimeString(left);
+    std::string text = CountdownText(Countdown::TimedPack, left);
     if (!isCounting)
         text = LocalizationHelper::LocalizedString("ShopIAP/Available") + (pack == IdPack::NO_ADS_DAY ? "" : ": 1/1");
     txtTime->SetText("<color=yellow>" + text + "</color>");
@@ -38,7 +37,8 @@ std::string TxtNoAdsTimeLeft::TimeLeft() {
     const PlayerDataManager& save = *PlayerDataManager::Instance();
     if (!save.IsNoAds()) return {};
     return LocalizationHelper::Format(
-        "NoAds/Left", Helper::GetTimeString(SaleClock::Until(save.GetExpireNoAdsDate(), DateTime::UtcNow())));
+        "NoAds/Left",
+        CountdownText(Countdown::NoAdsLeft, SaleClock::Until(save.GetExpireNoAdsDate(), DateTime::UtcNow())));
 }
 
 void TxtNoAdsTimeLeft::Init() {

@@ -1,6 +1,6 @@
 #include "monetisation/shop/FreeVideoDaily.h"
 
-#include "core/Helper.h"
+#include "core/Countdown.h"
 #include "core/config/Constants.h"
 #include "core/flow/GameManager.h"
 #include "monetisation/ads/NimbrelAdManager.h"
@@ -73,7 +73,7 @@ void FreeVideoDaily::Update() {
 
 void FreeVideoDaily::ShowTime() {
     txtTime->SetText(LocalizationHelper::Format(
-        "ShopIAP/FreeIn", Helper::GetTimeString(SaleClock::Until(NextGift(), DateTime::UtcNow()).WholeSeconds())));
+        "ShopIAP/FreeIn", CountdownText(Countdown::FreeVideo, SaleClock::Until(NextGift(), DateTime::UtcNow()))));
 }
 
 void FreeVideoDaily::OnClickBtnReward() {

@@ -1,6 +1,6 @@
 #include "progress/lives/LivesViews.h"
 
-#include "core/Helper.h"
+#include "core/Countdown.h"
 #include "core/events/EventBroker.h"
 #include "progress/lives/LivesHelper.h"
 #include "ui/kit/Kit.h"
@@ -11,22 +11,17 @@ namespace {
 
 constexpr int kFramesBetweenRefreshes = 5;
 
-std::string Countdown(TimeSpan left) {
-    return left.Days() > 0 ? Helper::GetTimeString(left)
-                           : Helper::FormatTime(left.Hours(), left.Minutes(), left.Seconds(), false);
-}
-
 }  // namespace
 
 void LivesView::Init() {
     const int currentLives = LivesHelper::Lives();
     txtLives->SetText(std::to_string(currentLives));
     if (LivesHelper::IsImmortal()) {
-        txtTimes->SetText(Countdown(LivesHelper::TimeEndImmortal() - DateTime::UtcNow()));
+        txtTimes->SetText(CountdownText(Countdown::Immortal, LivesHelper::TimeEndImmortal() - DateTime::UtcNow()));
     } else if (currentLives >= LivesHelper::MAX_LIVES()) {
         txtTimes->SetText(LocalizationHelper::LocalizedString("Live/Full"));
     } else {
-        txtTimes->SetText(Countdown(LivesHelper::GetTimeToNextLives()));
+        txtTimes->SetText(CountdownText(Countdown::NextLife, LivesHelper::GetTimeToNextLives()));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "liveops/events/race/BtnRace.h"
 
-#include "core/Helper.h"
+#include "core/Countdown.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
 #include "core/save/PlayerDataManager.h"
@@ -14,11 +14,6 @@ namespace {
 
 using RaceHelper::kRaceSeconds;
 using RaceHelper::kWaitSeconds;
-
-// Two units, as every feature button's timer shows.
-std::string Countdown(int seconds) {
-    return Helper::GetTimeString(TimeSpan::FromSeconds(seconds));
-}
 
 }  // namespace
 
@@ -92,11 +87,11 @@ void BtnRace::ShowClock() {
 }
 
 void BtnRace::SetTextTime(int seconds) {
-    txtTime->SetText(Countdown(seconds));
+    txtTime->SetText(CountdownText(Countdown::RaceButton, seconds));
 }
 
 void BtnRace::SetTextWaitTime(int seconds) {
-    txtTimeWaits->SetText(Countdown(seconds));
+    txtTimeWaits->SetText(CountdownText(Countdown::RaceButton, seconds));
 }
 
 void BtnRace::OnClickBtnRace() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Helper.h"
+#include "core/Countdown.h"
 #include "core/config/CorvaneRemoteConfig.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
@@ -132,7 +132,7 @@ TimeSpan EventSoloData::GetTimeLeft() const {
 }
 
 std::string EventSoloData::TimeLeftText() const {
-    return Helper::GetTimeString(std::max(GetTimeLeft(), TimeSpan()));
+    return CountdownText(Countdown::SoloEvent, std::max(GetTimeLeft(), TimeSpan()));
 }
 
 EventSoloProfile EventSoloData::GetEventSoloProfile() const {

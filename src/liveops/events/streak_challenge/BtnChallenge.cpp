@@ -1,6 +1,6 @@
 #include "liveops/events/streak_challenge/BtnChallenge.h"
 
-#include "core/Helper.h"
+#include "core/Countdown.h"
 #include "core/flow/GameManager.h"
 #include "liveops/UtcDay.h"
 #include "liveops/events/streak_challenge/LiveopsChallengeHelper.h"
@@ -20,7 +20,7 @@ constexpr int kRefreshFrames = 10;
 void BtnChallenge::Build() {
     const auto button = kit::Box(*this).FeatureButton("m_button", {.icon = "challenge/dash", .colour = kit::Blue});
     m_button = button;
-    const auto bar = button.Bar({.size = {184, 52}, .colour = kit::Orange}).Bottom(28);
+    const auto bar = button.Bar({.size = {200, 52}, .colour = kit::Orange}).Bottom(28);
     imgTimeReset = bar;
     txtTimeReset = bar->label;
     button.Add<NotificationLiveOpsChallenge>("Notice", Vec2(1)).TopRight(16, 12);
@@ -43,8 +43,7 @@ void BtnChallenge::Update() {
 void BtnChallenge::Refresh() {
     m_button->SetInteractable(IsOpen());
     imgTimeReset->SetFillAmount(1 - static_cast<float>(GetTimeLeft()) / UtcDay::kSeconds);
-    // The two largest units, as the other buttons of the lobby's columns show their time.
-    txtTimeReset->SetText(Helper::GetTimeString(TimeSpan::FromSeconds(GetTimeLeft())));
+    txtTimeReset->SetText(CountdownText(Countdown::StreakChallengeButton, GetTimeLeft()));
 }
 
 void BtnChallenge::OnClickOpenLiveopsChallenge() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/assist/DifficultyHelper.h"
-#include "core/Helper.h"
+#include "core/Countdown.h"
 #include "core/config/Constants.h"
 #include "core/flow/GameManager.h"
 #include "engine/ui/Button.h"
@@ -98,7 +98,8 @@ void ItemWinStreakSale::Update() {
 }
 
 void ItemWinStreakSale::ShowTimeLeft() {
-    txtInfiniteTime->SetText(Helper::GetTimeString(std::max(0, (expireTime - DateTime::UtcNow()).WholeSeconds())));
+    txtInfiniteTime->SetText(
+        CountdownText(Countdown::WinStreakBonus, std::max(0, (expireTime - DateTime::UtcNow()).WholeSeconds())));
 }
 
 void ItemWinStreakSale::UpdateUIHaveAnim(TypeItem type) {
