@@ -15,14 +15,18 @@ using namespace LiveopsChallengeHelper;
 
 namespace {
 constexpr int kRefreshFrames = 10;
-}
+// As wide as the column lets it be: "23h 59m 59s" must stay readable in a column shrunk to three quarters.
+constexpr Vec2 kBarSize{212, 52};
+}  // namespace
 
 void BtnChallenge::Build() {
     const auto button = kit::Box(*this).FeatureButton("m_button", {.icon = "challenge/dash", .colour = kit::Blue});
     m_button = button;
-    const auto bar = button.Bar({.size = {200, 52}, .colour = kit::Orange}).Bottom(28);
+    const auto bar = button.Bar({.size = kBarSize, .colour = kit::Orange}).Bottom(28);
     imgTimeReset = bar;
     txtTimeReset = bar->label;
+    // The whole bar, into its round ends.
+    txtTimeReset->GetNode().SetSize({kBarSize.x, txtTimeReset->GetNode().Size().y});
     button.Add<NotificationLiveOpsChallenge>("Notice", Vec2(1)).TopRight(16, 12);
 }
 
