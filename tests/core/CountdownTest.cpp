@@ -58,8 +58,8 @@ TEST(Countdown, EachCountdownWritesTheTimeLeftInItsOwnForm) {
         EXPECT_EQ(rows[countdown], 1) << EnumName(countdown) << " has one form";
 }
 
-// The two lobby buttons whose forms their neighbours' once took over, as the player sees them: the race's wait, and the
-// streak challenge's time to UTC midnight, each above an hour.
+// The lobby's race and streak challenge buttons read in their own forms, not in those of the buttons beside them: the
+// race's wait, and the time to UTC midnight, each above an hour, as the player sees them.
 TEST(Countdown, TheRaceAndTheStreakChallengeButtonsCountInTheirOwnForms) {
     namespace RaceHelper = Nimbrel::Challenge::Race::RaceHelper;
     Player player;

@@ -7,6 +7,7 @@
 #include "liveops/events/race/RaceHelper.h"
 #include "monetisation/analytics/Analytics.h"
 #include "ui/kit/Kit.h"
+#include "ui/lobby/FeatureColumn.h"
 #include "ui/shell/UiController.h"
 
 namespace Nimbrel::Challenge::Race {
@@ -37,7 +38,9 @@ void BtnRace::Build() {
     inRaceObj = bar;
     imgTimeProgress = bar;
     txtTime = bar->label;
-    const auto wait = button.Text({}, {.size = 28, .width = 196, .plain = true}).Bottom(28);
+    constexpr float kWaitWidth = 196;
+    const auto wait = button.Text({}, {.size = 28, .width = kWaitWidth, .plain = true}).Bottom(28);
+    wait.GetNode().Add<KeepsScreenWidth>(kWaitWidth);
     waitObj = wait;
     txtTimeWaits = wait;
     button.Add<NotificationRace>("FirstRace").Dot().TopRight(16, 12);

@@ -7,6 +7,7 @@
 #include "monetisation/analytics/Analytics.h"
 #include "platform/Log.h"
 #include "ui/kit/Kit.h"
+#include "ui/lobby/FeatureColumn.h"
 #include "ui/shell/UiController.h"
 
 namespace Nimbrel::Challenge::Streak {
@@ -15,7 +16,7 @@ using namespace LiveopsChallengeHelper;
 
 namespace {
 constexpr int kRefreshFrames = 10;
-// As wide as the column lets it be: "23h 59m 59s" must stay readable in a column shrunk to three quarters.
+// As wide as an uncrowded column lets it be: the padded countdown is long.
 constexpr Vec2 kBarSize{212, 52};
 }  // namespace
 
@@ -25,8 +26,8 @@ void BtnChallenge::Build() {
     const auto bar = button.Bar({.size = kBarSize, .colour = kit::Orange}).Bottom(28);
     imgTimeReset = bar;
     txtTimeReset = bar->label;
-    // The whole bar, into its round ends.
-    txtTimeReset->GetNode().SetSize({kBarSize.x, txtTimeReset->GetNode().Size().y});
+    // Its text takes all of the bar, into the round ends.
+    for (Node* part : {&bar.GetNode(), &txtTimeReset->GetNode()}) part->Add<KeepsScreenWidth>(kBarSize.x);
     button.Add<NotificationLiveOpsChallenge>("Notice", Vec2(1)).TopRight(16, 12);
 }
 
