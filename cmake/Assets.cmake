@@ -10,6 +10,14 @@ endforeach()
 
 add_custom_target(assets ALL)
 
+# The mark of a copy of the game's files, which only the build and the install write, and by which every copy is known,
+# so that no save goes among them: its first line is the game's own, and the second leads to the copy's programs. An
+# install lays out its programs and its files as the build does, and so takes the same mark.
+set(TIMBERFALL_MARK timberfall.copy)
+set(TIMBERFALL_MARK_TEXT "The game Timberfall keeps its own files in this folder, and never a save. Its programs are in:")
+file(RELATIVE_PATH programs ${TIMBERFALL_SHARE} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+file(CONFIGURE OUTPUT ${TIMBERFALL_SHARE}/${TIMBERFALL_MARK} CONTENT "${TIMBERFALL_MARK_TEXT}\n${programs}\n")
+
 # Always run: the script itself finds the drawings that are new or changed, so none needs a fresh configure.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_path(TIMBERFALL_FLAGS us.png PATHS /usr/share/iso-flags-png-320x240 NO_DEFAULT_PATH REQUIRED)
@@ -30,5 +38,5 @@ add_dependencies(assets pictures)
 
 # The list by which the program checks, as it starts, that no asset is missing.
 add_custom_command(TARGET assets POST_BUILD
-    COMMAND find -L art/manifest.json art/app/icon.png pictures audio ${TIMBERFALL_DATA_FOLDERS} -name ".*" -prune -o -type f -print > contents.txt
+    COMMAND find -L ${TIMBERFALL_MARK} art/manifest.json art/app/icon.png pictures audio ${TIMBERFALL_DATA_FOLDERS} -name ".*" -prune -o -type f -print > contents.txt
     WORKING_DIRECTORY ${TIMBERFALL_SHARE} VERBATIM)

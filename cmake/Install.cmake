@@ -18,7 +18,7 @@ endforeach()
 install(DIRECTORY ${TIMBERFALL_SHARE}/pictures ${TIMBERFALL_SHARE}/audio DESTINATION share/timberfall)
 install(FILES ${TIMBERFALL_SHARE}/art/manifest.json DESTINATION share/timberfall/art)
 install(FILES ${TIMBERFALL_SHARE}/art/app/icon.png DESTINATION share/timberfall/art/app)
-install(FILES ${TIMBERFALL_SHARE}/contents.txt DESTINATION share/timberfall)
+install(FILES ${TIMBERFALL_SHARE}/contents.txt ${TIMBERFALL_SHARE}/${TIMBERFALL_MARK} DESTINATION share/timberfall)
 install(FILES ${TIMBERFALL_SHARE}/art/app/icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME timberfall.png)
 install(FILES ${PROJECT_BINARY_DIR}/timberfall.desktop DESTINATION share/applications)
 install(CODE "execute_process(

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <set>
 #include <stdexcept>
@@ -24,6 +25,10 @@ namespace fs = std::filesystem;
 
 // Stands in the saves' folder from the first step of moving an earlier save in to the last.
 constexpr char kMovingIn[] = "moving-in";
+
+// The longest name that the game gives a file in its folder ("remote-config.active.json.changed"), with room for the
+// number of one kept aside.
+constexpr size_t kLongestFileName = 48;
 
 fs::path Followed(const fs::path& path) {
     std::error_code error;
@@ -50,47 +55,43 @@ std::optional<fs::path> WayDown(const fs::path& inner, const fs::path& outer) {
     return std::nullopt;
 }
 
-// The build and each install write contents.txt beside the game's files, naming them, and so mark every copy of them.
-bool IsCopyOfTheGame(const fs::path& folder) {
-    const std::optional<std::string> contents = Files::Read(folder / "contents.txt");
-    if (!contents) return false;
-    std::error_code error;
-    return std::ranges::any_of(Strings::Split(*contents, '\n'), [&](const std::string& name) {
-        return !name.empty() && fs::path(name).is_relative() && fs::is_regular_file(folder / name, error);
-    });
-}
-
-// The copies that `folder` is or lies in, as written or once links are followed.
-std::vector<fs::path> CopiesAround(const fs::path& folder) {
-    std::vector<fs::path> copies;
-    for (fs::path path : {NormalFolder(folder), Followed(folder)}) {
-        for (;; path = path.parent_path()) {
-            if (std::ranges::find(copies, path) == copies.end() && IsCopyOfTheGame(path)) copies.push_back(path);
-            if (!path.has_relative_path()) break;
-        }
-    }
-    return copies;
-}
-
-// The copies below `folder`, but not through a link.
-std::vector<fs::path> CopiesInside(const fs::path& folder) {
-    std::vector<fs::path> copies;
+// The copies whose files lie below `folder`, but not through a link.
+std::vector<GameCopy> CopiesInside(const fs::path& folder) {
+    std::vector<GameCopy> copies;
     std::error_code error, unread;
     for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
          !error && entry != end; entry.increment(error)) {
-        if (entry->is_symlink(unread) || !entry->is_directory(unread) || !IsCopyOfTheGame(entry->path())) continue;
-        copies.push_back(entry->path());
+        if (entry->is_symlink(unread) || !entry->is_directory(unread)) continue;
+        const std::optional<GameCopy> copy = GameCopy::MarkedAt(entry->path());
+        if (!copy) continue;
+        copies.push_back(*copy);
         entry.disable_recursion_pending();
     }
     return copies;
 }
 
-// A copy of the game's files that `folder` is, holds or lies in, or else the running copy's, where they meet.
-std::optional<fs::path> GameFilesAt(const fs::path& folder, const fs::path& gameFolder) {
-    if (Overlap(folder, gameFolder)) return gameFolder;
-    std::vector<fs::path> copies = CopiesAround(folder);
-    if (copies.empty()) copies = CopiesInside(folder);
-    return copies.empty() ? std::nullopt : std::optional(copies.front());
+// The files or programs of a copy that `folder` is or lies in, as written or once links are followed: the running
+// copy's also where `folder` holds them.
+std::optional<fs::path> CopyAround(const fs::path& folder, const GameCopy& game) {
+    for (const fs::path& own : {game.files, game.programs})
+        if (Overlap(folder, own)) return own;
+    for (fs::path path : {NormalFolder(folder), Followed(folder)}) {
+        for (;; path = path.parent_path()) {
+            if (const std::optional<GameCopy> copy = GameCopy::MarkedAt(path)) return copy->files;
+            if (const std::optional<GameCopy> copy = GameCopy::MarkedAt(Files::AssetFolderOf(path));
+                copy && copy->programs == path)
+                return path;
+            if (!path.has_relative_path()) break;
+        }
+    }
+    return std::nullopt;
+}
+
+// The files or programs of a copy that `folder` is, holds or lies in.
+std::optional<fs::path> GameFilesAt(const fs::path& folder, const GameCopy& game) {
+    if (std::optional<fs::path> around = CopyAround(folder, game)) return around;
+    const std::vector<GameCopy> inside = CopiesInside(folder);
+    return inside.empty() ? std::nullopt : std::optional(inside.front().files);
 }
 
 // Anything at all, also a link to nothing.
@@ -107,23 +108,20 @@ bool HoldsASave(const fs::path& folder) {
     return false;
 }
 
-// What `earlier` holds besides the game's files and its lock: all that an install did not put there.
-std::vector<std::string> SaveNames(const fs::path& earlier) {
+// What `earlier` holds besides the files and programs of the game's copies and its lock: all that the build or an
+// install did not put there.
+std::vector<std::string> SaveNames(const fs::path& earlier, const GameCopy& game) {
     std::set<std::string> installed{"lock"};
-    if (IsCopyOfTheGame(earlier)) {
-        installed.insert("contents.txt");
+    if (NormalFolder(earlier) == NormalFolder(game.files) || GameCopy::MarkedAt(earlier)) {
+        installed.insert({"contents.txt", kCopyMark});
         for (const std::string& file : Strings::Split(Files::Read(earlier / "contents.txt").value_or(""), '\n'))
             if (!file.empty()) installed.insert(fs::path(file).begin()->string());
     }
-    std::vector<fs::path> inside = CopiesInside(earlier);
-    inside.insert(inside.end(), {Files::AssetFolder(), Files::ProgramFolder()});
-    for (const fs::path& copy : inside) {
-        const std::optional<fs::path> way = WayDown(copy, earlier);
-        if (!way) continue;
-        installed.insert(way->begin()->string());
-        // An install with `earlier` as its prefix put its programs beside its share.
-        if (*way == "share/timberfall") installed.insert("bin");
-    }
+    std::vector<GameCopy> copies = CopiesInside(earlier);
+    copies.push_back(game);
+    for (const GameCopy& copy : copies)
+        for (const fs::path& own : {copy.files, copy.programs})
+            if (const std::optional<fs::path> way = WayDown(own, earlier)) installed.insert(way->begin()->string());
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(earlier, error))
@@ -155,12 +153,30 @@ fs::path NormalFolder(const fs::path& folder) {
     return normal.has_filename() ? normal : normal.parent_path();
 }
 
-DefaultFolder DefaultDataDir(const std::string& name, const fs::path& gameFolder) {
+const char* const kCopyMark = TIMBERFALL_MARK;
+
+GameCopy GameCopy::Running() {
+    return {Files::AssetFolder(), Files::ProgramFolder()};
+}
+
+std::optional<GameCopy> GameCopy::MarkedAt(const fs::path& files) {
+    const std::optional<std::string> mark = Files::Read(files / kCopyMark);
+    if (!mark) return std::nullopt;
+    const std::vector<std::string> lines = Strings::Split(*mark, '\n');
+    if (lines.size() != 3 || lines[0] != TIMBERFALL_MARK_TEXT || lines[1].empty() || !lines[2].empty())
+        return std::nullopt;
+    GameCopy copy{NormalFolder(files), NormalFolder(files / lines[1])};
+    // A mark copied anywhere else, or naming other programs, marks no copy.
+    if (NormalFolder(Files::AssetFolderOf(copy.programs)) != copy.files) return std::nullopt;
+    return copy;
+}
+
+DefaultFolder DefaultDataDir(const std::string& name, const GameCopy& game) {
     const fs::path usual = NormalFolder(DataHome() / name);
     const fs::path saves = NormalFolder(DataHome() / (name + "-saves"));
-    const bool isUsualApart = !GameFilesAt(usual, gameFolder);
+    const bool isUsualApart = !GameFilesAt(usual, game);
     if (isUsualApart && !HoldsASave(saves)) return {usual};
-    if (const std::optional<fs::path> files = GameFilesAt(saves, gameFolder))
+    if (const std::optional<fs::path> files = GameFilesAt(saves, game))
         throw RefusedStart(
             Refusal::FolderAmongGameFiles,
             fmt::format("cannot keep the saves in {} or {}: the game's own files {} are there; give --data-dir",
@@ -169,15 +185,33 @@ DefaultFolder DefaultDataDir(const std::string& name, const fs::path& gameFolder
     return {saves, usual};
 }
 
-void RefuseTheGamesFiles(const fs::path& folder) {
-    std::vector<fs::path> found = CopiesAround(folder);
-    if (IsCopyOfTheGame(folder / "share/timberfall")) found.push_back(folder / "share/timberfall");
-    for (const fs::path& own : {Files::AssetFolder(), Files::ProgramFolder()})
-        if (Overlap(folder, own)) found.push_back(own);
-    if (!found.empty())
+void RefuseTheGamesFiles(const fs::path& folder, const GameCopy& game) {
+    std::optional<fs::path> found = CopyAround(folder, game);
+    // An install's prefix, which holds its programs and files.
+    if (const std::optional<GameCopy> installed = GameCopy::MarkedAt(folder / "share/timberfall"); !found && installed)
+        found = installed->files;
+    if (found)
         throw RefusedStart(Refusal::FolderAmongGameFiles,
                            fmt::format("cannot use the data folder {}: the game's own files {} are there",
-                                       folder.string(), found.front().string()));
+                                       folder.string(), found->string()));
+}
+
+void RefuseLongNames(const fs::path& folder) {
+    const auto refuse = [&](const std::string& why) {
+        throw RefusedStart(Refusal::FolderUnusable,
+                           fmt::format("cannot use the data folder {}: {}", folder.string(), why));
+    };
+    // PATH_MAX counts the NUL at the end.
+    constexpr size_t kLongest = PATH_MAX - 1 - 1 - kLongestFileName;
+    if (folder.native().size() > kLongest)
+        refuse(
+            fmt::format("its name is {} bytes long, and may be {} at most, so that the name of each file in it keeps "
+                        "within the system's {}",
+                        folder.native().size(), kLongest, PATH_MAX - 1));
+    for (const fs::path& part : folder)
+        if (part.native().size() > NAME_MAX)
+            refuse(fmt::format("the name {} is {} bytes long, and the system takes {} at most for one name",
+                               part.string(), part.native().size(), NAME_MAX));
 }
 
 std::string WhyNotUsable(const fs::path& folder, int error) {
@@ -217,7 +251,7 @@ std::string WhyNotUsable(const fs::path& folder, int error) {
     }
 }
 
-void MoveEarlierSave(const fs::path& earlier, const fs::path& saves) {
+void MoveEarlierSave(const fs::path& earlier, const fs::path& saves, const GameCopy& game) {
     // A game that still runs there, as one started before the install, keeps its save where it is.
     struct Lock {
         int file;
@@ -227,13 +261,13 @@ void MoveEarlierSave(const fs::path& earlier, const fs::path& saves) {
     } lock{open((earlier / "lock").c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC)};
     if (lock.file >= 0 && flock(lock.file, LOCK_EX | LOCK_NB) != 0)
         throw RefusedStart(Refusal::AlreadyRunning, fmt::format("the game is already running on {}", earlier.string()));
-    while (MoveEarlierSaveStep(earlier, saves)) {
+    while (MoveEarlierSaveStep(earlier, saves, game)) {
     }
 }
 
-bool MoveEarlierSaveStep(const fs::path& earlier, const fs::path& saves) {
+bool MoveEarlierSaveStep(const fs::path& earlier, const fs::path& saves, const GameCopy& game) {
     const fs::path movingIn = saves / kMovingIn;
-    const std::vector<std::string> names = SaveNames(earlier);
+    const std::vector<std::string> names = SaveNames(earlier, game);
     std::error_code error;
     if (names.empty()) {
         if (!IsThere(movingIn)) return false;

@@ -108,14 +108,15 @@ Device::Device(DeviceOptions options)
       startedAt_(SecondsOn<std::chrono::steady_clock>()) {
     std::optional<std::filesystem::path> earlier;
     if (options_.dataDir.empty()) {
-        DefaultFolder chosen = DefaultDataDir(options_.defaultFolder, Files::AssetFolder());
+        DefaultFolder chosen = DefaultDataDir(options_.defaultFolder, options_.game);
         options_.dataDir = std::move(chosen.folder);
         earlier = std::move(chosen.earlier);
     }
-    RefuseTheGamesFiles(options_.dataDir);
+    RefuseLongNames(options_.dataDir);
+    RefuseTheGamesFiles(options_.dataDir, options_.game);
     // Taken first, so that of two starts at once only one moves the save, and the other finds it whole.
     lock_ = TakeFolder(options_);
-    if (earlier) MoveEarlierSave(*earlier, options_.dataDir);
+    if (earlier) MoveEarlierSave(*earlier, options_.dataDir, options_.game);
     if (gCurrent) throw std::logic_error("another Device is still alive");
     if (options_.attended) inbox_ = std::make_unique<LinkInbox>(options_.dataDir);
     // A write that a limit on the size of files cuts short then fails, as on a full disk, and ends nothing.

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/DataFolder.h"
 #include "platform/DateTime.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
@@ -24,7 +25,7 @@ class PreferenceStore;
 class StandIns;
 
 struct DeviceOptions {
-    // Empty: DefaultDataDir(defaultFolder, the game's own folder), after moving the save that it names as earlier.
+    // Empty: DefaultDataDir(defaultFolder, game), after moving the save that it names as earlier.
     std::filesystem::path dataDir;
     // Unset: another one each run.
     std::optional<uint64_t> seed;
@@ -38,6 +39,9 @@ struct DeviceOptions {
     // Called on the frame when a later start on the folder asks the game to come to the front.
     std::function<void()> comeToFront;
     std::string defaultFolder = "timberfall";
+    // The copy of the game that runs. The data folder shares no folder with its files or programs, as with any other
+    // copy's.
+    GameCopy game = GameCopy::Running();
 };
 
 // Thrown by a person's start on a folder that a running game holds, once that game has taken its link.

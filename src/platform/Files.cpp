@@ -107,8 +107,12 @@ const Path& ProgramFolder() {
 }
 
 const Path& AssetFolder() {
-    static const Path folder = ProgramFolder().parent_path() / "share/timberfall";
+    static const Path folder = AssetFolderOf(ProgramFolder());
     return folder;
+}
+
+Path AssetFolderOf(const Path& programs) {
+    return programs.parent_path() / "share/timberfall";
 }
 
 Path AssetPath(std::string_view name) {

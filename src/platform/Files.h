@@ -21,6 +21,8 @@ Path DataPath(std::string_view name);
 const Path& ProgramFolder();
 // <program>/../share/timberfall, where the game's own files lie. Needs no device.
 const Path& AssetFolder();
+// Where the programs in `programs` look for the game's own files.
+Path AssetFolderOf(const Path& programs);
 // A file in the AssetFolder, such as "tables/shop.json".
 Path AssetPath(std::string_view name);
 // The sorted names of the files in an asset folder, each ready for AssetPath ("locales/pause.json").

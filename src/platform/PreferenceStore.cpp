@@ -63,6 +63,25 @@ std::filesystem::path JournalOf(const std::filesystem::path& path) {
     return path.string() + "-wal";
 }
 
+// SQLite takes a file's name of at most 512 bytes, and follows a link on the way to the long name that it leads to. A
+// save is opened through a descriptor of its folder, under a short name, which this copy of SQLite's own file layer
+// takes as it stands; the journals beside the save and the sync of its folder go the same way.
+const char* ShortNames() {
+    static const sqlite3_vfs* const vfs = [] {
+        static sqlite3_vfs asItStands = *sqlite3_vfs_find(nullptr);
+        asItStands.zName = "timberfall-short-names";
+        asItStands.xFullPathname = [](sqlite3_vfs*, const char* name, int room, char* full) {
+            const size_t length = std::strlen(name);
+            if (length >= static_cast<size_t>(room)) return SQLITE_CANTOPEN;
+            std::memcpy(full, name, length + 1);
+            return SQLITE_OK;
+        };
+        sqlite3_vfs_register(&asItStands, 0);
+        return &asItStands;
+    }();
+    return vfs->zName;
+}
+
 // What SQLite opens beside a file, or looks for: it would wait on a pipe there, and follow no link.
 void SetAsideWhatIsNoFileBeside(const std::filesystem::path& path) {
     for (const char* side : {"-wal", "-journal", "-shm"}) Files::SetAsideIfNoFile(path.string() + side, false);
@@ -79,7 +98,21 @@ public:
             SetAsideWhatIsNoFileBeside(path);
         }
         sqlite3* handle = nullptr;
-        const int code = sqlite3_open(path.c_str(), &handle);
+        int code = SQLITE_OK;
+        if (path == ":memory:") {
+            code = sqlite3_open(path.c_str(), &handle);
+        } else {
+            // A link to a file is followed, as SQLite itself would, so that the journals lie beside the file.
+            std::error_code error;
+            const std::filesystem::path file = std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))
+                                                   ? std::filesystem::canonical(path, error)
+                                                   : path;
+            const int folder =
+                folder_.emplace(open(file.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)).Get();
+            if (folder < 0) throw SqlError(SQLITE_CANTOPEN, "unable to open database file", errno);
+            const std::string name = fmt::format("/proc/self/fd/{}/{}", folder, file.filename().string());
+            code = sqlite3_open_v2(name.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, ShortNames());
+        }
         handle_.reset(handle);
         Check(code);
         // Exclusive locking needs no shared-memory file, so that a save still opens on a full disk.
@@ -188,6 +221,21 @@ private:
         return {text, text + sqlite3_column_bytes(row.get(), column)};
     }
 
+    // The folder's descriptor, which the database's name leads through: closed after the database.
+    class Folder {
+    public:
+        explicit Folder(int descriptor = -1) : descriptor_(descriptor) {}
+        Folder(const Folder&) = delete;
+        ~Folder() {
+            if (descriptor_ >= 0) close(descriptor_);
+        }
+        int Get() const { return descriptor_; }
+
+    private:
+        int descriptor_;
+    };
+
+    std::optional<Folder> folder_;
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> handle_{nullptr, sqlite3_close};
 };
 

@@ -11,6 +11,8 @@
 #include "platform/DataFolder.h"
 #include "platform/Files.h"
 #include "platform/Prefs.h"
+#include "platform/Refusal.h"
+#include "platform/Strings.h"
 #include "support/ChildProcess.h"
 #include "support/TemporaryFolder.h"
 #include "support/TimeZone.h"
@@ -19,12 +21,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What the README's install lays under a prefix: the game's files with their list, its program and desktop entry.
+// The game's files of a copy, with their list and the mark that the build writes beside them, and its program.
+std::set<fs::path> Copy(const fs::path& folder) {
+    static const std::string mark = Files::Read(Files::AssetPath(platform::kCopyMark)).value();
+    const fs::path files = folder / "share/timberfall";
+    const std::set<fs::path> laid{files / "contents.txt", files / "levels/1.json", files / platform::kCopyMark,
+                                  folder / "bin/timberfall"};
+    for (const fs::path& file : laid)
+        Files::Replace(file, file.filename() == "contents.txt" ? fmt::format("{}\nlevels/1.json\n", platform::kCopyMark)
+                             : file.filename() == platform::kCopyMark ? mark
+                                                                      : "");
+    return laid;
+}
+
+// What the README's install lays under a prefix: a copy, with its desktop entry.
 std::set<fs::path> Install(const fs::path& prefix) {
-    const std::set<fs::path> files{prefix / "share/timberfall/contents.txt", prefix / "share/timberfall/levels/1.json",
-                                   prefix / "bin/timberfall", prefix / "share/applications/timberfall.desktop"};
-    for (const fs::path& file : files) Files::Replace(file, file.filename() == "contents.txt" ? "levels/1.json\n" : "");
+    std::set<fs::path> files = Copy(prefix);
+    files.insert(prefix / "share/applications/timberfall.desktop");
+    Files::Replace(prefix / "share/applications/timberfall.desktop", "");
     return files;
+}
+
+platform::GameCopy CopyUnder(const fs::path& folder) {
+    return {folder / "share/timberfall", folder / "bin"};
 }
 
 // Every file below `root` but those in `except`.
@@ -37,8 +56,8 @@ std::set<fs::path> FilesBelow(const fs::path& root, const fs::path& except = {})
 }
 
 // A start of the game as ./run makes it, before any install: on the default folder.
-void PlayBeforeTheInstall() {
-    platform::Device device({});
+void PlayBeforeTheInstall(const platform::GameCopy& build = platform::GameCopy::Running()) {
+    platform::Device device({.game = build});
     Prefs::SetInt("GOLD", 7);
     Files::Replace(Files::DataPath("Preferences.json"), "{}");
 }
@@ -58,16 +77,47 @@ private:
 
 const auto kAlreadyRunning = testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running"));
 
-TEST(DataFolder, TheDefaultNeverSharesAFolderWithAnyCopyOfTheGamesFilesAndASaveMadeBeforeTheInstallIsFound) {
+// Files that a player may have, which look like a copy's mark or its list of files, and mark nothing: they stand beside
+// the data folders and the copies, as in a home or the temporary folder.
+std::set<fs::path> PlayersOwn(const fs::path& root, bool isForged) {
+    static const std::string mark = Files::Read(Files::AssetPath(platform::kCopyMark)).value();
+    std::map<fs::path, std::string> files;
+    if (isForged) {
+        // The mark itself, copied where no copy's programs look for their files.
+        files[root / "home/games" / platform::kCopyMark] = mark;
+        files[root / "home" / platform::kCopyMark] = mark;
+        // At a copy's place, but the player's own words, or programs of another copy.
+        files[root / "elsewhere/share/timberfall" / platform::kCopyMark] = "my notes\n";
+        files[root / "other/share/timberfall" / platform::kCopyMark] =
+            Strings::Replace(mark, "../../bin", "../../../bin");
+    } else {
+        // A list of files that names one beside it, as the game's own list does.
+        for (const fs::path& folder : {root, root / "home", root / "home/games", root / "elsewhere/share/timberfall"}) {
+            files[folder / "contents.txt"] = "notes.txt\n";
+            files[folder / "notes.txt"] = "";
+        }
+    }
+    std::set<fs::path> written;
+    for (const auto& [file, contents] : files) {
+        Files::Replace(file, contents);
+        written.insert(file);
+    }
+    return written;
+}
+
+TEST(DataFolder, EveryCopyIsKnownByItsMarkAloneWhicheverRunsAndTheSaveMadeBeforeAnInstallIsFound) {
     struct Layout {
         const char* where;
         // Below a temporary folder. Unset: HOME's.
         std::optional<std::string> dataHome;
+        // Beside the build, in the temporary folder's "build".
         std::vector<std::string> installs;
         // Unset: the start is refused.
         std::optional<std::string> saves;
     };
+    enum class Around { MarksAlone, ForgedMarks, PlayersLookalikes };
     for (const auto& [where, dataHome, installs, saves] : {
+             Layout{"the build alone", std::nullopt, {}, "home/.local/share/timberfall"},
              Layout{"./run, then the README's install",
                     std::nullopt,
                     {"home/.local"},
@@ -80,7 +130,7 @@ TEST(DataFolder, TheDefaultNeverSharesAFolderWithAnyCopyOfTheGamesFilesAndASaveM
                     std::nullopt,
                     {"home/.local/share/timberfall/opt/games"},
                     "home/.local/share/timberfall-saves"},
-             Layout{"both",
+             Layout{"two installs",
                     std::nullopt,
                     {"home/.local", "home/.local/share/timberfall"},
                     "home/.local/share/timberfall-saves"},
@@ -88,37 +138,74 @@ TEST(DataFolder, TheDefaultNeverSharesAFolderWithAnyCopyOfTheGamesFilesAndASaveM
              Layout{"installed elsewhere", "data", {"prefix"}, "data/timberfall"},
              Layout{"XDG_DATA_HOME among the game's files", "prefix/share/timberfall/data", {"prefix"}, std::nullopt},
          }) {
-        SCOPED_TRACE(where);
-        const TemporaryFolder root;
-        const Environment home("HOME", (root.path / "home").c_str());
-        const Environment data("XDG_DATA_HOME", dataHome ? (root.path / *dataHome).c_str() : nullptr);
-        PlayBeforeTheInstall();
-        const std::set<fs::path> saved = FilesBelow(root.path);
-        std::set<fs::path> installed;
-        std::vector<fs::path> copies{Files::AssetFolder()};
-        for (const std::string& prefix : installs) {
-            installed.merge(Install(root.path / prefix));
-            copies.push_back(root.path / prefix / "share/timberfall");
-        }
+        for (const Around around : {Around::MarksAlone, Around::ForgedMarks, Around::PlayersLookalikes}) {
+            for (size_t runs = 0; runs <= installs.size(); ++runs) {
+                SCOPED_TRACE(fmt::format(
+                    "{}, {} running, {}", where, runs == 0 ? "the build" : installs[runs - 1],
+                    std::array{"marks alone", "forged marks", "the player's lookalikes"}[static_cast<int>(around)]));
+                const TemporaryFolder root;
+                const Environment home("HOME", (root.path / "home").c_str());
+                const Environment data("XDG_DATA_HOME", dataHome ? (root.path / *dataHome).c_str() : nullptr);
+                std::vector<fs::path> prefixes{root.path / "build"};
+                std::set<fs::path> kept = Copy(prefixes.front());
+                if (around != Around::MarksAlone) kept.merge(PlayersOwn(root.path, around == Around::ForgedMarks));
+                PlayBeforeTheInstall(CopyUnder(prefixes.front()));
+                const std::set<fs::path> saved = FilesBelow(root.path);
+                for (const std::string& prefix : installs) {
+                    prefixes.push_back(root.path / prefix);
+                    kept.merge(Install(prefixes.back()));
+                }
+                const platform::GameCopy game = CopyUnder(prefixes[runs]);
 
-        for (int start = 0; start < 2; ++start) {
-            if (!saves) {
-                for (const fs::path& copy : copies)
-                    EXPECT_THAT([&] { platform::DefaultDataDir("timberfall", copy); },
-                                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("give --data-dir")));
-                EXPECT_THROW(platform::Device({}), std::runtime_error);
-                std::set<fs::path> all = saved;
-                all.merge(std::set(installed));
-                EXPECT_EQ(FilesBelow(root.path), all);
-                continue;
+                for (int start = 0; start < 2; ++start) {
+                    if (!saves) {
+                        EXPECT_THAT([&] { platform::Device device({.game = game}); },
+                                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("give --data-dir")));
+                        std::set<fs::path> all = saved;
+                        all.merge(std::set(kept));
+                        EXPECT_EQ(FilesBelow(root.path), all);
+                        continue;
+                    }
+                    platform::Device device({.game = game});
+                    EXPECT_EQ(device.DataDir(), root.path / *saves);
+                    EXPECT_EQ(Prefs::GetInt("GOLD"), 7);
+                    EXPECT_EQ(FilesBelow(root.path, root.path / *saves), kept);
+                }
+
+                // Each copy's files, programs and prefix belong to it, and the refusal names them, or a copy that
+                // holds them where copies nest; the player's folders are the player's.
+                std::vector<fs::path> owns;
+                for (const fs::path& prefix : prefixes)
+                    owns.insert(owns.end(), {CopyUnder(prefix).files, CopyUnder(prefix).programs});
+                const auto start = [&](const fs::path& folder) -> std::string {
+                    try {
+                        platform::Device device({.dataDir = folder, .game = game});
+                        return "taken";
+                    } catch (const platform::RefusedStart& refused) {
+                        return refused.what();
+                    }
+                };
+                const auto among = [&](const fs::path& folder, const fs::path& named) {
+                    const auto within = [](const fs::path& inner, const fs::path& outer) {
+                        return inner == outer || inner.string().starts_with(outer.string() + "/");
+                    };
+                    std::vector<std::string> lines;
+                    for (const fs::path& own : owns)
+                        if (own == named || within(folder, own) || within(own, folder))
+                            lines.push_back(
+                                fmt::format("cannot use the data folder {}: the game's own files {} are there",
+                                            folder.string(), own.string()));
+                    return testing::AnyOfArray(lines);
+                };
+                for (const fs::path& prefix : prefixes) {
+                    const platform::GameCopy copy = CopyUnder(prefix);
+                    EXPECT_THAT(start(copy.files / "levels"), among(copy.files / "levels", copy.files));
+                    EXPECT_THAT(start(copy.programs), among(copy.programs, copy.programs));
+                    EXPECT_THAT(start(prefix), among(prefix, copy.files));
+                }
+                for (const char* own : {"home/games", "elsewhere/share/timberfall", "other/bin"})
+                    EXPECT_EQ(start(root.path / own), "taken") << own;
             }
-            // Whichever copy runs.
-            for (const fs::path& copy : copies)
-                EXPECT_EQ(platform::DefaultDataDir("timberfall", copy).folder, root.path / *saves) << copy;
-            platform::Device device({});
-            EXPECT_EQ(device.DataDir(), root.path / *saves);
-            EXPECT_EQ(Prefs::GetInt("GOLD"), 7);
-            EXPECT_EQ(FilesBelow(root.path, root.path / *saves), installed);
         }
     }
 }
@@ -141,7 +228,8 @@ TEST(DataFolder, AMoveOfTheSaveCutShortAtAnyStepGoesOnAtTheNextStartAndOnlyOneSt
             // A start that took the lock, and was killed.
             fs::create_directories(saves);
             const HeldLock killed(saves);
-            for (int step = 0; step < cut && !isWhole; ++step) isWhole = !platform::MoveEarlierSaveStep(usual, saves);
+            for (int step = 0; step < cut && !isWhole; ++step)
+                isWhole = !platform::MoveEarlierSaveStep(usual, saves, platform::GameCopy::Running());
             // A second start at the same moment finds the lock taken, and moves nothing.
             const std::set<fs::path> before = FilesBelow(root.path);
             EXPECT_THAT([] { platform::Device second({}); }, kAlreadyRunning);

@@ -79,8 +79,9 @@ TEST_F(Lives, AChargeInProgressSurvivesALossAndAClockSetBack) {
     EXPECT_EQ(LivesHelper::Lives(), 5);
     LivesHelper::SetLives(4);
     EXPECT_NEAR(LivesHelper::GetTimeToNextLives().TotalMinutes(), 25, 0.1);
+    // A clock set back behind the charge in progress counts no time: it takes no life away.
     player.Skip(-70 * kMinute);
-    EXPECT_EQ(LivesHelper::Lives(), 2);
+    EXPECT_EQ(LivesHelper::Lives(), 4);
     player.Skip(70 * kMinute);
     EXPECT_EQ(LivesHelper::Lives(), 4);
 }

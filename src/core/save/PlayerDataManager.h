@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/save/SaveRecords.h"
@@ -89,13 +90,19 @@ public:
     // Periods. One that was never set ended a day ago. No-ads, which a trade of gold runs for ten minutes, and the
     // bonuses end at moments in UTC, which a change of zone or of summer time does not move; the VIP periods, of
     // whole days, in local time.
+    // A clock set back reads no more of a period than it had (GrantedPeriod), nor more of a pack than its days.
     bool IsNoAds() const;
     void SetNoAds();
     DateTime GetExpireNoAdsDate() const;
     void SetExpireNoAdsDate(DateTime utc);
+    TimeSpan GetNoAdsLeft() const;
+    // The timed packs, each of which a grant of its days of no-ads starts.
+    static constexpr std::pair<int, IdPack> kTimedPacksByDays[] = {
+        {1, IdPack::NO_ADS_DAY}, {3, IdPack::VIP_3}, {7, IdPack::VIP_7}, {30, IdPack::VIP_30}};
     bool IsVipUser() const;
     DateTime GetExpireVipPackDate(IdPack pack) const;
     void SetExpireVipPackDate(IdPack pack, DateTime time);
+    TimeSpan GetVipPackLeft(IdPack pack) const;
     DateTime GetTimeRewardVIPDaily() const;
     void SetTimeRewardVIPDaily(DateTime time);
     bool IsTimeBonus();
@@ -105,6 +112,8 @@ public:
     bool IsAutoBreakOff() const;
     TimeBonusData GetAutoBreakOffData() const;
     void SetAutoBreakOffData(DateTime time, int amount);
+    TimeSpan GetTimeBonusLeft();
+    TimeSpan GetAutoBreakOffLeft() const;
     DailyExtraData GetDailyExtraData() const;
     void SetDailyExtraData(const DailyExtraData& data);
     DailyExtraData GetDailyExtraSemiData() const;

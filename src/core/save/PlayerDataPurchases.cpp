@@ -1,6 +1,8 @@
 // Purchase counters, and the periods that purchases and rewards start.
 #include "core/config/PlayerSegmentation.h"
+#include "core/save/GrantedPeriod.h"
 #include "core/save/PlayerDataManager.h"
+#include "platform/Elapsed.h"
 #include "platform/Prefs.h"
 
 namespace {
@@ -48,6 +50,9 @@ DateTime PlayerDataManager::GetExpireNoAdsDate() const {
 void PlayerDataManager::SetExpireNoAdsDate(DateTime utc) {
     Prefs::SetMoment("ExpireAD", utc);
 }
+TimeSpan PlayerDataManager::GetNoAdsLeft() const {
+    return GrantedPeriod::Left(GrantedPeriod::kNoAds, GetExpireNoAdsDate());
+}
 
 bool PlayerDataManager::IsVipUser() const {
     return std::ranges::any_of(std::array{IdPack::VIP_3, IdPack::VIP_7, IdPack::VIP_30},
@@ -58,6 +63,11 @@ DateTime PlayerDataManager::GetExpireVipPackDate(IdPack pack) const {
 }
 void PlayerDataManager::SetExpireVipPackDate(IdPack pack, DateTime time) {
     Prefs::SetDate("ExpireVip" + EnumName(pack), time);
+}
+TimeSpan PlayerDataManager::GetVipPackLeft(IdPack pack) const {
+    const auto timed = std::ranges::find(kTimedPacksByDays, pack, &std::pair<int, IdPack>::second);
+    const int days = timed == std::end(kTimedPacksByDays) ? 0 : timed->first;
+    return Elapsed::Until(GetExpireVipPackDate(pack), TimeSpan::FromDays(days), DateTime::Now());
 }
 DateTime PlayerDataManager::GetTimeRewardVIPDaily() const {
     return Prefs::GetDate("TimeGetReward", Yesterday());
@@ -90,6 +100,12 @@ TimeBonusData PlayerDataManager::GetAutoBreakOffData() const {
 }
 void PlayerDataManager::SetAutoBreakOffData(DateTime time, int amount) {
     Prefs::SetRecord(kAutoBreakOff, TimeBonusData{amount, time});
+}
+TimeSpan PlayerDataManager::GetTimeBonusLeft() {
+    return GrantedPeriod::Left(GrantedPeriod::kTimeBonus, GetExpireTimeBonusDate());
+}
+TimeSpan PlayerDataManager::GetAutoBreakOffLeft() const {
+    return GrantedPeriod::Left(GrantedPeriod::kAutoBreakOff, GetAutoBreakOffData().ExpireTime);
 }
 
 DailyExtraData PlayerDataManager::GetDailyExtraData() const {

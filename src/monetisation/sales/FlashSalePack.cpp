@@ -148,7 +148,9 @@ void FlashSalePack::Update() {
 
 void FlashSalePack::ShowTime() {
     txtTimeSale->SetText(
-        CountdownText(Countdown::FlashSale, SaleClock::Until(FlashSaleHelper::TimeNextRefresh(), DateTime::UtcNow())));
+        CountdownText(Countdown::FlashSale,
+                      SaleClock::Until(FlashSaleHelper::TimeNextRefresh(),
+                                       TimeSpan::FromHours(FlashSaleHelper::timeRefreshShop()), DateTime::UtcNow())));
 }
 
 void FlashSalePack::OnClickBtnRefresh() {

@@ -13,9 +13,6 @@ void NoAdsTimer::Start() {
 }
 
 void NoAdsTimer::Init() {
-    const PlayerDataManager& save = *PlayerDataManager::Instance();
-    timeEndNoAds =
-        pack == IdPack::NO_ADS_DAY ? save.GetExpireNoAdsDate() : save.GetExpireVipPackDate(pack).ToUniversalTime();
     SetTextTime();
 }
 
@@ -25,7 +22,8 @@ void NoAdsTimer::Update() {
 }
 
 void NoAdsTimer::SetTextTime() {
-    const TimeSpan left = SaleClock::Until(timeEndNoAds, DateTime::UtcNow());
+    const PlayerDataManager& save = *PlayerDataManager::Instance();
+    const TimeSpan left = pack == IdPack::NO_ADS_DAY ? save.GetNoAdsLeft() : save.GetVipPackLeft(pack);
     isCounting = left.WholeSeconds() > 0;
     std::string text = CountdownText(Countdown::TimedPack, left);
     if (!isCounting)
@@ -36,9 +34,7 @@ void NoAdsTimer::SetTextTime() {
 std::string TxtNoAdsTimeLeft::TimeLeft() {
     const PlayerDataManager& save = *PlayerDataManager::Instance();
     if (!save.IsNoAds()) return {};
-    return LocalizationHelper::Format(
-        "NoAds/Left",
-        CountdownText(Countdown::NoAdsLeft, SaleClock::Until(save.GetExpireNoAdsDate(), DateTime::UtcNow())));
+    return LocalizationHelper::Format("NoAds/Left", CountdownText(Countdown::NoAdsLeft, save.GetNoAdsLeft()));
 }
 
 void TxtNoAdsTimeLeft::Init() {

@@ -21,8 +21,6 @@ private:
 
     Ref<Text> txtTime;
     IdPack pack;
-    // In UTC.
-    DateTime timeEndNoAds;
     bool isCounting = false;
 };
 

@@ -1,10 +1,8 @@
 // What the sales' countdowns share.
 #pragma once
 
-#include <algorithm>
-
 #include "engine/scene/Time.h"
-#include "platform/DateTime.h"
+#include "platform/Elapsed.h"
 
 namespace SaleClock {
 
@@ -16,9 +14,15 @@ inline bool IsSecondFrame() {
     return Time::FrameCount() % 60 == 0;
 }
 
-// Stops at zero.
+// Left until a date that a remote value names. Stops at zero.
 inline TimeSpan Until(DateTime end, DateTime now = DateTime::Now()) {
-    return std::max(end - now, TimeSpan());
+    return Elapsed::Since(now, end);
+}
+
+// Left of a wait of `length` that ends at a stored moment `end`: from its length, also with the clock set back, down to
+// zero.
+inline TimeSpan Until(DateTime end, TimeSpan length, DateTime now = DateTime::Now()) {
+    return Elapsed::Until(end, length, now);
 }
 
 }  // namespace SaleClock

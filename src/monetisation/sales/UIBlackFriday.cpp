@@ -54,8 +54,8 @@ void UIBlackFriday::Update() {
 
 void UIBlackFriday::ShowTime() {
     txtTimeSale->SetText(TimeToTheEnd());
-    txtRefresh->SetText(
-        CountdownText(Countdown::BlackFridayRefresh, SaleClock::Until(BlackFridayHelper::TimeFreeReset())));
+    txtRefresh->SetText(CountdownText(Countdown::BlackFridayRefresh,
+                                      SaleClock::Until(BlackFridayHelper::TimeFreeReset(), TimeSpan::FromDays(1))));
 }
 
 void UIBlackFriday::OnClickBtnRefresh() {

@@ -17,9 +17,13 @@ namespace {
 constexpr char kClaimKey[] = "shop_iap_video_reward_claim";
 constexpr char kPlacement[] = "video_shop_iap";
 
-DateTime NextGift() {
+TimeSpan WaitBetweenGifts() {
     const int limit = Constants::FREE_VIDEO_LIMIT();
-    return FreeVideoDaily::GetTimeClaim().AddHours(limit > 0 ? 24 / limit : 0);
+    return TimeSpan::FromHours(limit > 0 ? 24 / limit : 0);
+}
+
+DateTime NextGift() {
+    return FreeVideoDaily::GetTimeClaim() + WaitBetweenGifts();
 }
 
 }  // namespace
@@ -73,7 +77,8 @@ void FreeVideoDaily::Update() {
 
 void FreeVideoDaily::ShowTime() {
     txtTime->SetText(LocalizationHelper::Format(
-        "ShopIAP/FreeIn", CountdownText(Countdown::FreeVideo, SaleClock::Until(NextGift(), DateTime::UtcNow()))));
+        "ShopIAP/FreeIn",
+        CountdownText(Countdown::FreeVideo, SaleClock::Until(NextGift(), WaitBetweenGifts(), DateTime::UtcNow()))));
 }
 
 void FreeVideoDaily::OnClickBtnReward() {

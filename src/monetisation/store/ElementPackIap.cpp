@@ -57,7 +57,7 @@ void ElementPackIap::Update() {
 
 // As long as the card's countdown shows a second.
 bool ElementPackIap::IsStillRunning() const {
-    return SaleClock::Until(PlayerDataManager::Instance()->GetExpireVipPackDate(id)).WholeSeconds() > 0;
+    return PlayerDataManager::Instance()->GetVipPackLeft(id).WholeSeconds() > 0;
 }
 
 void ElementPackIap::SetInteractable(bool isInteractable) {

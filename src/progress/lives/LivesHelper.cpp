@@ -7,7 +7,9 @@
 #include "core/config/CorvaneRemoteConfig.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/StageData.h"
+#include "core/save/GrantedPeriod.h"
 #include "monetisation/notifications/NotificationHelper.h"
+#include "platform/Elapsed.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 
@@ -70,8 +72,13 @@ int MaxLivesOf(const LivesData& data) {
     return tunables.maxLives + (data.TimeEndPremium > DateTime::UtcNow() ? tunables.premiumBonus : 0);
 }
 
-DateTime AfterCharging(const LivesData& data, double lives) {
-    return data.Timestamp.AddMinutes(LivesHelper::timeChargeHeart() * lives);
+TimeSpan Charging(double lives) {
+    return TimeSpan::FromMinutes(LivesHelper::timeChargeHeart() * lives);
+}
+
+// What is left of charging that many lives from the timestamp. A clock behind it counts no time.
+TimeSpan LeftToCharge(const LivesData& data, double lives) {
+    return Elapsed::LeftOf(data.Timestamp, Charging(lives), DateTime::UtcNow());
 }
 
 }  // namespace
@@ -99,10 +106,11 @@ float timeChargeHeart() {
 
 int Lives() {
     LivesData data = GetLivesData();
-    const double charged = std::trunc((DateTime::UtcNow() - data.Timestamp).TotalMinutes() / timeChargeHeart());
+    const double charged =
+        std::trunc(Elapsed::Since(data.Timestamp, DateTime::UtcNow()).TotalMinutes() / timeChargeHeart());
     const int lives = static_cast<int>(std::clamp<double>(data.Lives + charged, 0, MaxLivesOf(data)));
     if (lives > data.Lives) {
-        data.Timestamp = AfterCharging(data, charged);
+        data.Timestamp = data.Timestamp + Charging(charged);
         data.Lives = lives;
         SetLivesData(data);
     }
@@ -120,12 +128,12 @@ void SetLives(int lives) {
 }
 
 TimeSpan GetTimeToNextLives() {
-    return AfterCharging(GetLivesData(), 1) - DateTime::UtcNow();
+    return LeftToCharge(GetLivesData(), 1);
 }
 
 TimeSpan GetTimeToFullLives() {
     const LivesData data = GetLivesData();
-    const TimeSpan left = AfterCharging(data, MaxLivesOf(data) - data.Lives) - DateTime::UtcNow();
+    const TimeSpan left = LeftToCharge(data, MaxLivesOf(data) - data.Lives);
     Log::Info("LIVE: full after {0}:{1}:{2}", left.Hours(), left.Minutes(), left.Seconds());
     return left;
 }
@@ -139,6 +147,10 @@ bool IsImmortal() {
 }
 DateTime TimeEndImmortal() {
     return GetLivesData().TimeEndImmortal;
+}
+
+TimeSpan GetTimeLeftImmortal() {
+    return GrantedPeriod::Left(GrantedPeriod::kImmortal, TimeEndImmortal());
 }
 
 void SetTimeEndImmortal(DateTime end) {

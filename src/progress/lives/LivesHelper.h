@@ -44,6 +44,8 @@ bool IsOutOfLives();
 bool IsImmortal();
 DateTime TimeEndImmortal();
 void SetTimeEndImmortal(DateTime end);
+// No more than the period had when it was last granted, whatever the clock did.
+TimeSpan GetTimeLeftImmortal();
 // While premium the maximum is higher.
 bool IsPremium();
 DateTime TimeEndPremium();

@@ -17,7 +17,7 @@ void LivesView::Init() {
     const int currentLives = LivesHelper::Lives();
     txtLives->SetText(std::to_string(currentLives));
     if (LivesHelper::IsImmortal()) {
-        txtTimes->SetText(CountdownText(Countdown::Immortal, LivesHelper::TimeEndImmortal() - DateTime::UtcNow()));
+        txtTimes->SetText(CountdownText(Countdown::Immortal, LivesHelper::GetTimeLeftImmortal()));
     } else if (currentLives >= LivesHelper::MAX_LIVES()) {
         txtTimes->SetText(LocalizationHelper::LocalizedString("Live/Full"));
     } else {

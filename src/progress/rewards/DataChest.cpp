@@ -6,6 +6,7 @@
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/Statistic.h"
+#include "core/save/GrantedPeriod.h"
 #include "core/save/PlayerDataManager.h"
 #include "core/sound/SoundManager.h"
 #include "liveops/rewards/piggy_bank/PiggyDataController.h"
@@ -21,9 +22,6 @@
 
 namespace {
 
-constexpr std::pair<float, IdPack> kVipPacksByDays[] = {
-    {1, IdPack::NO_ADS_DAY}, {3, IdPack::VIP_3}, {7, IdPack::VIP_7}, {30, IdPack::VIP_30}};
-
 PlayerDataManager& Save() {
     return *PlayerDataManager::Instance();
 }
@@ -35,8 +33,8 @@ void PlayRewardSound() {
 }
 
 // A period that has run out starts again now. Its end is a moment in UTC.
-DateTime Extended(DateTime end, const DataElementGift& gift) {
-    return std::max(end, DateTime::UtcNow()) + gift.Period();
+DateTime Extended(const char* fromKey, DateTime end, const DataElementGift& gift) {
+    return GrantedPeriod::Extend(fromKey, end, gift.Period());
 }
 
 void GrantSkin(TypeEquipment kind, int amount, const std::string& placement) {
@@ -59,9 +57,9 @@ void GrantBooster(Booster booster, int amount, const std::string& placement) {
 }
 
 void GrantNoAds(const DataElementGift& gift) {
-    Save().SetExpireNoAdsDate(Extended(Save().GetExpireNoAdsDate(), gift));
+    Save().SetExpireNoAdsDate(Extended(GrantedPeriod::kNoAds, Save().GetExpireNoAdsDate(), gift));
     NimbrelAdManager::LoadBannerAds(false);
-    for (const auto& [days, pack] : kVipPacksByDays)
+    for (const auto& [days, pack] : PlayerDataManager::kTimedPacksByDays)
         if (gift.duration == days) Save().SetExpireVipPackDate(pack, DateTime::Now().AddDays(days));
     AdManager::Instance()->HideBanner(1);
 }
@@ -78,7 +76,7 @@ void GrantAutoBreakOff(const DataElementGift& gift) {
     const TimeBonusData saved = Save().GetAutoBreakOffData();
     const int bars = static_cast<int>(std::clamp<int64_t>(int64_t{saved.Amount} + gift.amount, 0, INT32_MAX));
     if (gift.duration != 0) {
-        Save().SetAutoBreakOffData(Extended(saved.ExpireTime, gift), bars);
+        Save().SetAutoBreakOffData(Extended(GrantedPeriod::kAutoBreakOff, saved.ExpireTime, gift), bars);
     } else {
         Statistic::SetField(Statistic::auto_break_off, bars, Statistic::Mode::InScene);
     }
@@ -88,9 +86,9 @@ void GrantLivesPeriod(const DataElementGift& gift) {
     if (!LivesHelper::IsUseLive()) return;
     PlayRewardSound();
     if (gift.type == TypeGift::TIME_IMMORTAL) {
-        LivesHelper::SetTimeEndImmortal(Extended(LivesHelper::TimeEndImmortal(), gift));
+        LivesHelper::SetTimeEndImmortal(Extended(GrantedPeriod::kImmortal, LivesHelper::TimeEndImmortal(), gift));
     } else {
-        LivesHelper::SetTimeEndPremium(Extended(LivesHelper::TimeEndPremium(), gift));
+        LivesHelper::SetTimeEndPremium(Extended("", LivesHelper::TimeEndPremium(), gift));
     }
 }
 
@@ -119,7 +117,8 @@ void Grant(const DataElementGift& gift, const std::string& placement) {
         case TypeGift::CHEST: return GrantChest(gift.amount, placement);
         case TypeGift::REMOVE_ADS: return GrantNoAds(gift);
         case TypeGift::TIME_BONUS:
-            return Save().SetExpireTimeBonusDate(Extended(Save().GetExpireTimeBonusDate(), gift), gift.amount);
+            return Save().SetExpireTimeBonusDate(
+                Extended(GrantedPeriod::kTimeBonus, Save().GetExpireTimeBonusDate(), gift), gift.amount);
         case TypeGift::TIME_BONUS_SECOND: return GrantBonusSeconds(gift.amount);
         case TypeGift::AUTO_BREAK_OFF: return GrantAutoBreakOff(gift);
         case TypeGift::PIGGY_EARN: return GrantPiggyEarn(gift.amount);

@@ -4,7 +4,8 @@
 #include "playtest/Player.h"
 #include "support/DecideStage.h"
 
-// Starts the game anew. The link spares the player the lobby's greetings; the screen that it opens is closed again.
+// Starts the game anew. The link spares the player the lobby's greetings; the event's screen that it opens, inside the
+// event's window, is closed again.
 inline void OpenQuietLobby(Player& player) {
     if (player.IsRunning()) {
         player.Run(0.1f);
@@ -13,7 +14,8 @@ inline void OpenQuietLobby(Player& player) {
     player.SetService("interstitial", false);
     player.SkipIntroductions();
     player.Launch("timberfall://open?event_xmas");
-    player.WaitAndTap("UIThanksGiving.btnExit");
+    player.Run(1);
+    if (player.CanTap("UIThanksGiving.btnExit")) player.Tap("UIThanksGiving.btnExit");
     player.Run(0.2f);
 }
 

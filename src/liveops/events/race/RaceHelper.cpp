@@ -6,6 +6,7 @@
 #include "core/config/CorvaneRemoteConfig.h"
 #include "core/flow/GameManager.h"
 #include "engine/scene/PerRun.h"
+#include "platform/Elapsed.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "progress/profile/NameGenerator.h"
@@ -151,12 +152,11 @@ void SetTimeFinishRace(DateTime utc) {
 }
 
 int SecondsSinceStart() {
-    return (DateTime::UtcNow() - GetTimeStartRace()).WholeSeconds();
+    return Elapsed::Since(GetTimeStartRace(), DateTime::UtcNow()).WholeSeconds();
 }
 
 int SecondsToWait() {
-    const int64_t waited = (DateTime::UtcNow() - GetTimeFinishRace()).WholeSeconds();
-    return static_cast<int>(std::clamp<int64_t>(kWaitSeconds - waited, 0, INT32_MAX));
+    return Elapsed::LeftOf(GetTimeFinishRace(), TimeSpan::FromSeconds(kWaitSeconds), DateTime::UtcNow()).WholeSeconds();
 }
 
 std::vector<OpponentProgress> GetStandings() {

@@ -9,6 +9,7 @@
 #include "core/flow/GameManager.h"
 #include "core/flow/Statistic.h"
 #include "monetisation/startup/GameService.h"
+#include "platform/Elapsed.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/services/ReportingServices.h"
@@ -132,7 +133,8 @@ TimeSpan EventSoloData::GetTimeLeft() const {
 }
 
 std::string EventSoloData::TimeLeftText() const {
-    return CountdownText(Countdown::SoloEvent, std::max(GetTimeLeft(), TimeSpan()));
+    return CountdownText(Countdown::SoloEvent,
+                         Elapsed::LeftOf(GetProfileStartEventTime(), TimeSpan::FromDays(Duration()), DateTime::Now()));
 }
 
 EventSoloProfile EventSoloData::GetEventSoloProfile() const {

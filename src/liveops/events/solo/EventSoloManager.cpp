@@ -39,7 +39,9 @@ void EventSoloManager::Init() {
     }
 }
 
+// Outside its window, as with the clock set back before its start, the event opens nothing, and its button goes.
 void EventSoloManager::OpenUIEventSolo() {
+    if (!EventSoloData->IsEventTime()) return ButtonEventSolo->Init();
     Log::Info("Open UI Event Solo");
     UIEventSolo->Init();
     UIEventSolo->Show(true, true);

@@ -3,6 +3,7 @@
 #include "core/config/CorvaneRemoteConfig.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/StageData.h"
+#include "platform/Elapsed.h"
 #include "platform/Prefs.h"
 
 namespace Nimbrel::Reward::PiggyBank {
@@ -14,7 +15,7 @@ constexpr int kFramesBetweenChecks = 30;
 
 TimeSpan TimeSinceFull() {
     const DateTime now = DateTime::Now();
-    return now - Prefs::GetDate(kFullSince, now);
+    return Elapsed::Since(Prefs::GetDate(kFullSince, now), now);
 }
 
 }  // namespace

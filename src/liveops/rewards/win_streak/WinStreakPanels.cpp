@@ -76,12 +76,13 @@ Node& ItemWinStreakSale::GetItemPosition(int i) const {
 void ItemWinStreakSale::ShowRunningBonus() {
     PlayerDataManager& save = *PlayerDataManager::Instance();
     bool isRunning = false;
+    bonusLeft = nullptr;
     if (Holds(prizeDatas, TypeGift::AUTO_BREAK_OFF)) {
         isRunning = save.IsAutoBreakOff();
-        expireTime = save.GetAutoBreakOffData().ExpireTime;
+        bonusLeft = [&save] { return save.GetAutoBreakOffLeft(); };
     } else if (Holds(prizeDatas, TypeGift::TIME_BONUS)) {
         isRunning = save.IsTimeBonus();
-        expireTime = save.GetTimeBonusData().ExpireTime;
+        bonusLeft = [&save] { return save.GetTimeBonusLeft(); };
     }
     btnInfinite->SetActive(isRunning);
     ShowTimeLeft();
@@ -98,8 +99,7 @@ void ItemWinStreakSale::Update() {
 }
 
 void ItemWinStreakSale::ShowTimeLeft() {
-    txtInfiniteTime->SetText(
-        CountdownText(Countdown::WinStreakBonus, std::max(0, (expireTime - DateTime::UtcNow()).WholeSeconds())));
+    if (bonusLeft) txtInfiniteTime->SetText(CountdownText(Countdown::WinStreakBonus, bonusLeft().WholeSeconds()));
 }
 
 void ItemWinStreakSale::UpdateUIHaveAnim(TypeItem type) {

@@ -1,6 +1,8 @@
 // The two panels of the hard-level popup: what the streak has earned, and a sale of help for the coming level.
 #pragma once
 
+#include <functional>
+
 #include "core/save/PlayerDataManager.h"
 #include "engine/scene/Component.h"
 #include "liveops/rewards/win_streak/WinStreakHelper.h"
@@ -72,8 +74,8 @@ private:
     Ref<Text> txtInfiniteTime;
     // Recommends the sale to a player who keeps losing.
     Ref<Image> imgClaimed;
-    // In UTC.
-    DateTime expireTime;
+    // What is left of the running bonus.
+    std::function<TimeSpan()> bonusLeft;
     InfoPackage prizeDatas;
 };
 

@@ -1,6 +1,7 @@
 #include "liveops/events/solo/thanksgiving/ThanksGivingHelper.h"
 
 #include "liveops/events/solo/EventSoloData.h"
+#include "platform/Elapsed.h"
 #include "platform/Prefs.h"
 
 namespace Nimbrel::Event::Solo {
@@ -94,7 +95,7 @@ bool GetStageUnlockStatus(DateTime startDay, int dayDelay) {
 }
 
 TimeSpan GetStageUnlockDay(DateTime startDay, int dayDelay) {
-    return startDay.AddDays(dayDelay) - DateTime::Now();
+    return Elapsed::LeftOf(startDay, TimeSpan::FromDays(dayDelay), DateTime::Now());
 }
 
 }  // namespace ThanksGivingHelper

@@ -127,8 +127,9 @@ void ThanksGivingButton::Init() {
     RefreshNotification();
 }
 
+// Also goes once the event is outside its window, as when the clock is set back before its start.
 void ThanksGivingButton::Update() {
-    if (Time::FrameCount() % kFramesBetweenTicks == 0) txtTimeLeft->SetText(EventData.TimeLeftText());
+    if (Time::FrameCount() % kFramesBetweenTicks == 0) Init();
 }
 
 void ThanksGivingButton::RefreshNotification() {
