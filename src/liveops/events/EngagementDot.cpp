@@ -15,5 +15,5 @@ void EngagementDot::Start() {
 }
 
 void EngagementDot::Refresh() {
-    dot_->SetActive(LastStart().Date() != DateTime::Today());
+    dot_->SetActive(!IsClosed() && LastStart().Date() != DateTime::Today());
 }

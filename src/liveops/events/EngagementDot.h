@@ -1,4 +1,5 @@
-// The red dot of a challenge. It shows on each day until the player has started that challenge.
+// The red dot of a challenge. It shows on each day until the player has started that challenge, unless no try could
+// count now.
 #pragma once
 
 #include <string>
@@ -13,6 +14,7 @@ protected:
 
     virtual DateTime LastStart() const = 0;
     virtual void RecordStart() const = 0;
+    virtual bool IsClosed() const { return false; }
 
 private:
     void Build() override;

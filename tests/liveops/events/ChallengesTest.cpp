@@ -151,13 +151,8 @@ TEST_F(DailyChallenge, AMonthsRecordIsNotReplacedByAnEarlierMonthsWhenTheClockIs
     player.SkipDays(-5);
     OpenCalendar(player);
     EXPECT_TRUE(player.Sees("2027 February"));
-    player.WaitAndTap("UIDailyChallenge.btnPlayToday");
-    player.Until("IN_GAME");
-    player.Solve();
-    player.Until("UIWinDailyChallenge.btnClaim");
-    EXPECT_TRUE(player.Sees("Its month is over: not counted"));
-    player.WaitAndTap("UIWinDailyChallenge.btnClaim");
-    player.Until("UIDailyChallenge");
+    EXPECT_TRUE(player.Sees("The clock is behind a month already played: no day can count"));
+    EXPECT_FALSE(player.CanTap("UIDailyChallenge.btnPlayToday"));
     player.Quit();
     player.SkipDays(5);
     OpenCalendar(player);
@@ -309,7 +304,14 @@ TEST(StreakChallenge, ADaysPrizesAreWonOnceThoughTheClockIsPutBackAndForward) {
         player.SkipDays(days);
         player.Relaunch();
         player.Until("UiMainLobby.btnHide");
-        EXPECT_FALSE(player.CanTap("BtnChallenge.m_button"));
+        // Behind the record's day, the popup tells why no try can begin.
+        EXPECT_EQ(player.CanTap("BtnChallenge.m_button"), days < 0);
+        if (days < 0) {
+            player.Tap("BtnChallenge.m_button");
+            player.Run(0.5f);
+            EXPECT_TRUE(player.Sees("The clock is behind a day already played: no try can count"));
+            EXPECT_FALSE(player.CanTap("UILiveopsChallenge.btnPlay"));
+        }
         EXPECT_EQ(player.Pref<std::string>("Challenge100progress"), kDone);
     }
     player.SkipDays(1);

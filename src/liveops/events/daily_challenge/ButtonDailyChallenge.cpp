@@ -32,4 +32,8 @@ void NotificationDailyChallenge::RecordStart() const {
     DailyChallengeHelper::SetPlayerEngagmentDateTime();
 }
 
+bool NotificationDailyChallenge::IsClosed() const {
+    return DailyChallengeHelper::IsClosedByALaterMonth();
+}
+
 }  // namespace Nimbrel::Challenge::Monthly

@@ -28,6 +28,7 @@ public:
 private:
     DateTime LastStart() const override;
     void RecordStart() const override;
+    bool IsClosed() const override;
 };
 
 }  // namespace Nimbrel::Challenge::Monthly

@@ -58,6 +58,10 @@ void DayButton::Init(int day, DayState state) {
     SelectDay(false);
 }
 
+void DayButton::Close() {
+    m_button->SetInteractable(false);
+}
+
 void DayButton::SelectDay(bool isSelect) {
     const auto show = [this](DayLook look, Color ink) {
         slab_->SetSprite(DaySprites[look]);

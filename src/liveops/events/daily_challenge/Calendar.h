@@ -27,6 +27,8 @@ public:
     void Init(int day, DayState state);
     void SelectDay(bool isSelect);
     void SetAllDone() { SelectDay(false); }
+    // Not to be chosen, while no day of the month can be played.
+    void Close();
 
 private:
     void Build() override;

@@ -103,8 +103,14 @@ int CountCompleteDay(int month) {
 }
 
 int CountAvailableDays() {
+    if (IsClosedByALaterMonth()) return 0;
     const int64_t untilToday = DayBit(DateTime::Now().Day() + 1) - 1;
     return std::popcount(static_cast<uint64_t>(untilToday & ~GetCompleteDays()));
+}
+
+bool IsClosedByALaterMonth() {
+    const auto stored = Prefs::GetRecord<DailyChallengeDayData>(kDaysKey);
+    return stored && MonthNumber(stored->timeStamp) > ThisMonth();
 }
 
 int32_t GetReceiveRewards(int month) {

@@ -34,8 +34,11 @@ void CountWin();
 const WonDay& LastWin();
 bool CheckCompleteDay(int day);
 int CountCompleteDay(int month = ThisMonth());
-// The days up to today that are still open.
+// The days up to today that are still open: none while the month is closed.
 int CountAvailableDays();
+// A later month has begun its own record, as when the clock was put back: no day played now could count, so none is
+// sold or played.
+bool IsClosedByALaterMonth();
 
 // Bit i stands for entry i of the reward track.
 int32_t GetReceiveRewards(int month = ThisMonth());

@@ -50,6 +50,7 @@ void UIDailyChallenge::Init() {
     txtBtnPlayCoin->SetText(std::to_string(kPastDayPrice));
     calendar->Init();
     InitRewards();
+    if (DailyChallengeHelper::IsClosedByALaterMonth()) return CloseMonth();
     for (int day = shownDate_.Day(); day >= 1; --day) {
         if (!DailyChallengeHelper::CheckCompleteDay(day))
             return OnSelectDay(day - 1, day == shownDate_.Day() ? DayState::Today : DayState::Past);
@@ -97,10 +98,18 @@ void UIDailyChallenge::DoneAllDayOfMonth() {
     ShowPlayButtons(std::nullopt);
 }
 
+void UIDailyChallenge::CloseMonth() {
+    currentDayId = kNoDay;
+    for (const auto& day : calendar->Days) day->Close();
+    ShowPlayButtons(std::nullopt);
+}
+
 void UIDailyChallenge::ShowPlayButtons(std::optional<DayState> state) {
     btnPlayToday->SetActive(state == DayState::Today);
     catchUp_->SetActive(state == DayState::Past);
-    allDone_->SetActive(!state);
+    const bool isClosed = DailyChallengeHelper::IsClosedByALaterMonth();
+    allDone_->SetActive(!state && !isClosed);
+    laterMonth_->SetActive(isClosed);
 }
 
 void UIDailyChallenge::OnClickBtnPlayCoin() {

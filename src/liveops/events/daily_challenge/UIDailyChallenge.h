@@ -40,7 +40,9 @@ private:
     static void OnReceiveReward(const DataRewardLuckyWheel& reward) { reward.Grant(); }
     void OnSelectDay(int id, DayState state);
     void DoneAllDayOfMonth();
-    // Those that fit a day in that state, or with no day left none.
+    // No day can be played, and the screen says why.
+    void CloseMonth();
+    // Those that fit a day in that state, or with no day left none; while the month is closed, why.
     void ShowPlayButtons(std::optional<DayState> state);
 
     void OnClickBtnPlayCoin();
@@ -63,6 +65,7 @@ private:
     Ref<Text> txtBtnPlayCoin;
     Ref<Node> catchUp_;
     Ref<Node> allDone_;
+    Ref<Node> laterMonth_;
     Ref<Calendar> calendar;
     std::vector<Ref<ItemDailyChallengeReward>> rewards;
     Ref<Image> progressImg;

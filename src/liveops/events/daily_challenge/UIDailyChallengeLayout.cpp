@@ -42,6 +42,7 @@ void UIDailyChallenge::BuildPlayButtons(const kit::Box& area) {
     btnPlayVideo = row.Button("btnPlayVideo", {.label = "Common/Play", .size = kSize, .video = true});
 
     allDone_ = area.Label("Daily/AllDone", {.size = 48, .width = 940});
+    laterMonth_ = area.Label("Daily/LaterMonth", {.size = 44, .width = 940, .lines = 2});
 }
 
 }  // namespace Nimbrel::Challenge::Monthly

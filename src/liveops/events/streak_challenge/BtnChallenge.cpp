@@ -15,9 +15,16 @@ namespace Nimbrel::Challenge::Streak {
 using namespace LiveopsChallengeHelper;
 
 namespace {
+
 constexpr int kRefreshFrames = 10;
 // As wide as an uncrowded column lets it be: the padded countdown is long.
 constexpr Vec2 kBarSize{212, 52};
+
+// Closed by a later day's record, it still opens the popup, which tells why no try can begin.
+bool CanOpen() {
+    return IsOpen() || IsClosedByALaterDay();
+}
+
 }  // namespace
 
 void BtnChallenge::Build() {
@@ -46,13 +53,13 @@ void BtnChallenge::Update() {
 }
 
 void BtnChallenge::Refresh() {
-    m_button->SetInteractable(IsOpen());
+    m_button->SetInteractable(CanOpen());
     imgTimeReset->SetFillAmount(1 - static_cast<float>(GetTimeLeft()) / UtcDay::kSeconds);
     txtTimeReset->SetText(CountdownText(Countdown::StreakChallengeButton, GetTimeLeft()));
 }
 
 void BtnChallenge::OnClickOpenLiveopsChallenge() {
-    if (!IsOpen()) return;
+    if (!CanOpen()) return;
     GameManager::Instance()->uiController->OpenUILiveOpsChallenge();
     Analytics::LogEventTabButton("lobby_combodash");
 }
@@ -61,6 +68,10 @@ NotificationLiveOpsChallenge::NotificationLiveOpsChallenge() : EngagementDot(kSt
 
 DateTime NotificationLiveOpsChallenge::LastStart() const {
     return GetPlayerEngagementTime();
+}
+
+bool NotificationLiveOpsChallenge::IsClosed() const {
+    return IsClosedByALaterDay();
 }
 
 void NotificationLiveOpsChallenge::OnPlayStreakChallenge() {

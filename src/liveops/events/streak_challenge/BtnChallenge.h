@@ -35,6 +35,7 @@ public:
 private:
     DateTime LastStart() const override;
     void RecordStart() const override { OnPlayStreakChallenge(); }
+    bool IsClosed() const override;
     static void OnPlayStreakChallenge();
 };
 

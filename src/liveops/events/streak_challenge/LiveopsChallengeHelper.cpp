@@ -114,6 +114,10 @@ bool IsOpen() {
     return GetChallengeProgressIndex() < kWinsPerDay;
 }
 
+bool IsClosedByALaterDay() {
+    return GetChallengeProgress().timestamp.Date() > DateTime::UtcNow().Date();
+}
+
 bool IsFirstChallenge() {
     return !Prefs::GetBool(kStartedKey);
 }

@@ -63,6 +63,8 @@ const InfoPackage& WonPrize();
 void ClaimWonPrize();
 // Fewer than three wins today.
 bool IsOpen();
+// The record holds a later day, as when the clock was put back: no try begun now could count.
+bool IsClosedByALaterDay();
 
 bool IsFirstChallenge();
 void SetFirstChallenge(bool isFirst);

@@ -3,6 +3,7 @@
 #include "core/Countdown.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "liveops/events/streak_challenge/LiveopsChallengeHelper.h"
 #include "liveops/rewards/daily_quest/QuestEventController.h"
@@ -48,8 +49,10 @@ void UILiveopsChallenge::Init() {
     txtRechallengeCoin->SetText(std::to_string(RechallengePrice()));
     uiChallengeProgress->Init(progressIndex);
     prizes->Show(LiveopsData.Prizes[std::min(progressIndex, kWinsPerDay - 1)]);
-    kit::SetLabel(*txtHint_, isOpen ? "Streak/NextPrize" : "Daily/AllDone");
-    btnPlay->SetInteractable(isOpen);
+    kit::SetLabel(*txtHint_, isOpen ? "Streak/NextPrize" : IsClosedByALaterDay() ? "Streak/LaterDay" : "Daily/AllDone");
+    // Every way into a try is closed while none could count, before it takes its price.
+    for (Button* way : {btnPlay.Get(), btnRechallenge.Get(), btnRechallengeToken.Get(), btnRechallengeCoin.Get()})
+        way->SetInteractable(isOpen);
     ShowTimeLeft();
 }
 

@@ -31,7 +31,7 @@ void UILiveopsChallenge::Build() {
     uiChallengeProgress = column.Add<UIChallengeProgress>("Progress", {790, 130});
 
     const auto well = column.Well({790, 300});
-    txtHint_ = well.Text({}, {.size = 38, .width = 720}).Top(42);
+    txtHint_ = well.Text({}, {.size = 38, .width = 720, .lines = 2}).Top(42);
     prizes = well.Add<RewardRow>("Prizes", {740, 210}).Bottom(118);
     btnPlay = column.Button("btnPlay", {.label = "Common/Play"}).Pulse(0.02f);
 

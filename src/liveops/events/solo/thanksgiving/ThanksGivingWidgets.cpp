@@ -122,6 +122,10 @@ void ThanksGivingQuest::SpriteSelection() {
 }
 
 void ThanksGivingQuest::ButtonClaimOnClick() {
+    // Its hats would not count: the quest stays to be claimed while the event runs.
+    if (!EventSoloData::ThanksGiving().IsOpen())
+        return EventBroker::Instance()->EmitDynamicEvent(
+            SHOW_MESSAGE, LocalizationHelper::LocalizedString("Thanksgiving/NotRunning"));
     if (!std::exchange(_isClaimable, false)) return;
     _isClaimed = true;
     SpriteSelection();
