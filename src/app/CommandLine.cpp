@@ -64,6 +64,26 @@ CLI::Validator NotEmpty() {
             ""};
 }
 
+CLI::Validator WholeNumber(int least, int most) {
+    return {[=](const std::string& value) {
+                const auto number = Strings::ParseInt(value);
+                return number && *number >= least && *number <= most
+                           ? std::string()
+                           : fmt::format("expected a whole number from {} to {}", least, most);
+            },
+            "INT"};
+}
+
+CLI::Validator Seconds(double least, double most) {
+    return {[=](const std::string& value) {
+                const auto seconds = Strings::ParseDouble(value);
+                return seconds && *seconds >= least && *seconds <= most
+                           ? std::string()
+                           : fmt::format("expected seconds from {} to {}", least, most);
+            },
+            "SECONDS"};
+}
+
 CLI::Validator Unsigned64() {
     return {[](const std::string& value) {
                 return Strings::ParseUnsignedLong(value) ? std::string()

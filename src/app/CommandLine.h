@@ -14,6 +14,10 @@ class Validator;
 CLI::Validator NotEmpty();
 // Refuses what is no whole number from 0 to 2^64 - 1, such as a seed of -1, which would otherwise wrap round.
 CLI::Validator Unsigned64();
+// Refuse what is no whole number, or no number of seconds, in the bounds, and name them: a count or a duration of a
+// program has both, so that it can neither do nothing nor run for ever.
+CLI::Validator WholeNumber(int least, int most);
+CLI::Validator Seconds(double least, double most);
 // Refuses what can be no link (platform::LinkInbox::Problem).
 CLI::Validator IsLink();
 
@@ -22,6 +26,6 @@ void AddGameOptions(CLI::App& command, GameOptions& options);
 // --desktop, for the programs that open a window.
 void AddDesktopOptions(CLI::App& command, GameOptions& options);
 
-// The exit status when the program has nothing more to do: after --help, or after one line on a bad option (which,
-// from the desktop, also shows in a message box).
+// The exit status when the program has nothing more to do: after --help, or after one line on a bad option that
+// begins with the program's name, as every program's refusals do (from the desktop, it also shows in a message box).
 std::optional<int> ParseCommandLine(CLI::App& command, int argc, char** argv);

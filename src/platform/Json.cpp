@@ -10,7 +10,35 @@
 #include "platform/Log.h"
 #include "platform/Strings.h"
 
-using Tree = nlohmann::ordered_json;
+namespace {
+
+// The bytes that trees have taken on this thread: their arrays, objects and strings, so that a parse can tell all the
+// work it did on them, whatever copies it made on the way.
+thread_local int64_t tTreeBytes = 0;
+
+template <class T>
+struct CountingAllocator : std::allocator<T> {
+    using value_type = T;
+    CountingAllocator() = default;
+    template <class U>
+    explicit(false) CountingAllocator(const CountingAllocator<U>&) {}
+    template <class U>
+    struct rebind {
+        using other = CountingAllocator<U>;
+    };
+    T* allocate(size_t count) {
+        tTreeBytes += static_cast<int64_t>(count * sizeof(T));
+        return std::allocator<T>::allocate(count);
+    }
+    void deallocate(T* place, size_t count) { std::allocator<T>::deallocate(place, count); }
+    bool operator==(const CountingAllocator&) const { return true; }
+};
+
+}  // namespace
+
+// nlohmann::ordered_json, counted.
+using Tree = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t,
+                                  double, CountingAllocator>;
 
 JsonError::JsonError(std::string_view message) : std::runtime_error(Log::Escaped(message)) {}
 
@@ -46,6 +74,7 @@ namespace {
 
 std::atomic<int64_t> gParses;
 std::atomic<int64_t> gKeyComparisons;
+std::atomic<int64_t> gParsedBytes;
 
 // Copying and printing recurse, so a hostile text must not nest without end.
 constexpr int kDeepest = 100;
@@ -176,9 +205,11 @@ Json Json::Array(std::initializer_list<Json> items) {
 Json Json::Parse(std::string_view text, std::string_view source) {
     ++gParses;
     TreeBuilder builder(source);
+    const int64_t bytesBefore = tTreeBytes;
     try {
         Tree::sax_parse(text, &builder);
         gKeyComparisons += builder.Comparisons();
+        gParsedBytes += tTreeBytes - bytesBefore;
     } catch (const Tree::exception& error) {
         const std::string_view message = error.what();  // Opens with the library's own "[code] ".
         throw JsonError(fmt::format("{}: {}", source, message.substr(message.find(' ') + 1)));
@@ -192,6 +223,10 @@ int64_t Json::Parses() {
 
 int64_t Json::KeyComparisons() {
     return gKeyComparisons;
+}
+
+int64_t Json::ParsedBytes() {
+    return gParsedBytes;
 }
 
 std::optional<Json> Json::TryParse(std::string_view text, std::string_view source) {
@@ -258,13 +293,14 @@ int64_t Json::AsIntegerIn(int64_t min, int64_t max) const {
     const Tree& tree = Of(*this);
     const bool fits =
         tree.is_number_unsigned() ? tree.get<uint64_t>() <= INT64_MAX : IsInteger() || std::abs(AsDouble()) < 0x1p63;
-    if (!fits || tree.get<int64_t>() < min || tree.get<int64_t>() > max) Fail("is out of range");
+    if (!fits || tree.get<int64_t>() < min || tree.get<int64_t>() > max)
+        Fail(fmt::format("{} is out of range, from {} to {}", Dump(), min, max));
     return tree.get<int64_t>();
 }
 
 float Json::AsFloat() const {
     const auto value = static_cast<float>(AsDouble());
-    if (!std::isfinite(value)) Fail("is out of range");
+    if (!std::isfinite(value)) Fail(fmt::format("{} is out of range of a float", Dump()));
     return value;
 }
 

@@ -57,10 +57,12 @@ public:
     static Json Parse(std::string_view text, std::string_view source = "JSON");
     static std::optional<Json> TryParse(std::string_view text, std::string_view source = "JSON");
     static Json LoadAsset(std::string_view name);
-    // The parser's work in this process, which a test of a cost counts: the texts parsed, and the keys compared on the
-    // way to place each member of an object (a look-up in an object's index counts as one).
+    // The parser's work in this process, which a test of a cost counts: the texts parsed, the keys compared on the
+    // way to place each member of an object (a look-up in an object's index counts as one), and the bytes taken for the
+    // arrays, objects and strings of the trees that it built, copies on the way included.
     static int64_t Parses();
     static int64_t KeyComparisons();
+    static int64_t ParsedBytes();
     // For saves and remote values: nothing when the text is empty, and with a warning when it is not a T.
     template <class T>
     static std::optional<T> TryRead(std::string_view text, std::string_view source = "JSON");

@@ -73,8 +73,23 @@ std::vector<Case> Together(std::initializer_list<std::vector<Case>> parts) {
     return cases;
 }
 
+// The bad values of a count or a duration: too large for any number, past its bound, no number, below it.
+std::vector<Case> EachBadCount(const std::string& option, const std::vector<std::string>& prefix,
+                               std::initializer_list<const char*> pastTheBounds) {
+    std::vector<Case> cases;
+    for (std::initializer_list<const char*> values :
+         {{"99999999999", "1e30", "inf", "nan", "-1", "1.5x", ""}, pastTheBounds}) {
+        for (const char* value : values) {
+            std::vector<std::string> words = prefix;
+            words.insert(words.end(), {option, value});
+            cases.push_back({words, option});
+        }
+    }
+    return cases;
+}
+
 // Every option of every program, with each kind of bad value: each ends the program before it starts, with one line
-// that names the option (the level tool and bench, for authors, add a line that points to --help).
+// that begins with the program's name, as the game's own refusals do, and names the option.
 TEST(CommandLine, EveryProgramRefusesEachBadValueOfEachOptionWithOneLine) {
     const std::vector<Case> shared =
         Together({EachValue("--data-dir", {""}),
@@ -86,39 +101,41 @@ TEST(CommandLine, EveryProgramRefusesEachBadValueOfEachOptionWithOneLine) {
                   EachValue("--minigame", {"golf"}),
                   {{{"/nonexistent/script"}, "script"}, {{"/"}, "script"}}});
     const std::vector<Case> minigames = {{{"golf"}, "game"}, {{}, "game"}};
-    const std::vector<Case> levels = {{{"solve", "--seed", "-1"}, "--seed"},
-                                      {{"solve", "--seed", "18446744073709551616"}, "--seed"},
-                                      {{"rate", "--games", "0"}, "--games"},
-                                      {{"generate", "--pieces", "2", "-o", "x.json"}, "--pieces"},
-                                      {{"furnish", "a.json", "--spare", "7", "-o", "x.json"}, "--spare"},
-                                      {{"furnish", "a.json", "--special", "fire", "-o", "x.json"}, "--special"},
-                                      {{"sheet", "--columns", "0", "-o", "x.svg"}, "--columns"},
-                                      {{"fly"}, "subcommand"}};
+    const std::vector<Case> levels =
+        Together({{{{"solve", "--seed", "-1"}, "--seed"},
+                   {{"solve", "--seed", "18446744073709551616"}, "--seed"},
+                   {{"furnish", "a.json", "--special", "fire", "-o", "x.json"}, "--special"},
+                   {{"fly"}, "subcommand"},
+                   {{}, "subcommand"}},
+                  EachBadCount("--games", {"rate"}, {"0", "1001"}),
+                  EachBadCount("--pieces", {"generate", "-o", "x.json"}, {"2", "41"}),
+                  EachBadCount("--spare", {"furnish", "a.json", "-o", "x.json"}, {"7"}),
+                  EachBadCount("--columns", {"sheet", "-o", "x.svg"}, {"0", "21"}),
+                  EachBadCount("--seconds", {"furnish", "a.json", "-o", "x.json"}, {"0", "601"})});
     const std::vector<Case> bench =
-        Together({EachValue("--runs", {"0", "-1", "1.5", "99999999999"}), {{{"--runs"}, "--runs"}, {{"fly"}, "fly"}}});
-    const auto refuses = [](const std::string& program, std::vector<std::string> prefix, const Case& bad,
-                            bool oneLine) {
+        Together({EachBadCount("--runs", {}, {"0", "21"}), {{{"--runs"}, "--runs"}, {{"fly"}, "fly"}}});
+    const auto refuses = [](const std::string& program, std::vector<std::string> prefix, const Case& bad) {
         prefix.insert(prefix.end(), bad.words.begin(), bad.words.end());
         const Outcome outcome = RunProgram(program, prefix);
         const std::string what = program + " " + Strings::Join(prefix, " ");
-        EXPECT_NE(outcome.status, 0) << what;
-        if (oneLine) EXPECT_EQ(outcome.status, 2) << what;
-        if (oneLine) EXPECT_EQ(std::ranges::count(outcome.said, '\n'), 1) << what << ": " << outcome.said;
+        EXPECT_EQ(outcome.status, 2) << what;
+        EXPECT_EQ(std::ranges::count(outcome.said, '\n'), 1) << what << ": " << outcome.said;
+        EXPECT_THAT(outcome.said, testing::StartsWith(program + ": ")) << what;
         EXPECT_THAT(outcome.said, testing::HasSubstr(bad.named)) << what;
     };
     for (const Case& bad : shared) {
-        refuses("timberfall", {}, bad, true);
-        refuses("timberfall-minigames", {"city"}, bad, true);
-        refuses("playtest", {}, bad, true);
+        refuses("timberfall", {}, bad);
+        refuses("timberfall-minigames", {"city"}, bad);
+        refuses("playtest", {}, bad);
     }
     for (const Case& bad : {Case{{"--link", ""}, "--link"}, Case{{"--link", "open?ingame"}, "--link"},
                             Case{{"--link", "timberfall://open?a b"}, "--link"}, Case{{"nolink"}, "no scheme"},
                             Case{{"--developer", "ingame"}, "no scheme"}})
-        refuses("timberfall", {}, bad, true);
-    for (const Case& bad : playtest) refuses("playtest", {}, bad, true);
-    for (const Case& bad : minigames) refuses("timberfall-minigames", {}, bad, true);
-    for (const Case& bad : levels) refuses("levels", {}, bad, false);
-    for (const Case& bad : bench) refuses("bench", {}, bad, false);
+        refuses("timberfall", {}, bad);
+    for (const Case& bad : playtest) refuses("playtest", {}, bad);
+    for (const Case& bad : minigames) refuses("timberfall-minigames", {}, bad);
+    for (const Case& bad : levels) refuses("levels", {}, bad);
+    for (const Case& bad : bench) refuses("bench", {}, bad);
 
     // A start refused for a folder whose name holds a line break and a terminal's control gives one line, with them
     // escaped as in the log.

@@ -158,7 +158,12 @@ TEST_F(Introductions, EachMechanicsPageShowsOnceAcrossRestarts) {
                         "pieces": [{"bar": "a b c d"}], "specials": [)" +
                     specials + "]}"});
         std::vector<std::string> pages;
-        while (player.Shows("PopupIntroduceMechanic")) {
+        for (int shown = 0; player.Shows("PopupIntroduceMechanic"); ++shown) {
+            // One page for each of the four specials at most.
+            if (shown == 4) {
+                ADD_FAILURE() << "the introductions never end";
+                break;
+            }
             player.Until("PopupIntroduceMechanic.actionBtn");
             EXPECT_TRUE(GameManager::Instance()->IsPause);
             for (const char* title : {"Lock and Key", "Frozen Screw", "Countdown Cap", "Shutter"})

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <regex>
 #include <set>
 
 #include "core/flow/GameManager.h"
@@ -17,6 +19,8 @@
 #include "monetisation/store/IapController.h"
 #include "monetisation/store/PurchaseValue.h"
 #include "monetisation/store/Receipts.h"
+#include "platform/Json.h"
+#include "platform/Strings.h"
 #include "progress/rewards/EnumUti.h"
 #include "support/TimeZone.h"
 #include "ui/shell/UiController.h"
@@ -553,3 +557,47 @@ TEST_F(Store, APurchaseClosesTheMiniShop) {
 }
 
 }  // namespace
+
+// The store's sheet shows each product's title: an amount that a title names is what the product grants, and a title
+// names no other number. The endless offers' steps grant what their table gives them, and name no amount.
+TEST(Products, EveryAmountATitleNamesIsTheAmountItGrants) {
+    struct Unit {
+        std::regex named;
+        std::function<std::optional<int64_t>(const Json& gifts)> granted;
+    };
+    const auto amountOf = [](const char* gift) {
+        return
+            [gift](const Json& gifts) { return gifts.Has(gift) ? std::optional(gifts[gift].AsLong()) : std::nullopt; };
+    };
+    const auto daysWithoutAds = [](const Json& gifts) {
+        return gifts.Has("REMOVE_ADS") ? std::optional(gifts["REMOVE_ADS"]["days"].AsLong()) : std::nullopt;
+    };
+    const Unit units[] = {
+        {std::regex(R"(([0-9][0-9,]*) Star Tickets?)"), amountOf("SEMI_TOKEN")},
+        {std::regex(R"(([0-9][0-9,]*) Tickets?)"), amountOf("TOKEN")},
+        {std::regex(R"(([0-9][0-9,]*) Gold)"), amountOf("GOLD")},
+        {std::regex(R"(([0-9][0-9,]*) Days?)"), daysWithoutAds},
+        {std::regex(R"(\b(A) Day\b)"), daysWithoutAds},
+        {std::regex(R"(\b(Pair) of Tickets)"), amountOf("TOKEN")},
+        {std::regex(R"(\b(Pair) of Star Tickets)"), amountOf("SEMI_TOKEN")},
+    };
+    const auto numberOf = [](const std::string& word) -> int64_t {
+        if (word == "A") return 1;
+        if (word == "Pair") return 2;
+        return Strings::ParseLong(Strings::Replace(word, ",", "")).value_or(-1);
+    };
+    int named = 0;
+    for (const auto& [id, product] : Json::LoadAsset("tables/products.json").Members()) {
+        const std::string title = product["name"].AsString();
+        std::string rest = title;
+        for (const Unit& unit : units) {
+            for (std::smatch match; std::regex_search(rest, match, unit.named);) {
+                EXPECT_EQ(unit.granted(product["gifts"]), numberOf(match[1])) << id << ": \"" << title << "\"";
+                ++named;
+                rest = match.prefix().str() + match.suffix().str();
+            }
+        }
+        EXPECT_EQ(rest.find_first_of("0123456789"), std::string::npos) << id << ": \"" << title << "\" names a number";
+    }
+    EXPECT_GT(named, 0);
+}

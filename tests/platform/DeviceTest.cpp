@@ -292,7 +292,11 @@ TEST(Device, AnswersComeOnLaterFramesAndFailAlone) {
 platform::HttpResponse Fetch(TestDevice& device, const std::string& url) {
     std::optional<platform::HttpResponse> answer;
     device->Web().Send({.url = url, .timeoutSeconds = 120}, [&](const auto& response) { answer = response; });
-    while (!answer) device.RunFrame();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(180);
+    while (!answer) {
+        if (std::chrono::steady_clock::now() > giveUp) throw std::runtime_error("waited 180 s in vain for " + url);
+        device.RunFrame();
+    }
     return *answer;
 }
 

@@ -43,10 +43,18 @@ void RunFrame(platform::Device& device) {
     device.EndFrame();
 }
 
+// Far longer than any hand-over takes: only a hang meets it.
+constexpr auto kPatience = 60s;
+
 // Plays frames until `handed` is ready, as the game that holds the folder would while a later start waits.
 template <class Result>
 Result PlayUntil(platform::Device& device, std::future<Result>& handed) {
-    while (handed.wait_for(1ms) != std::future_status::ready) RunFrame(device);
+    const auto giveUp = std::chrono::steady_clock::now() + kPatience;
+    while (handed.wait_for(1ms) != std::future_status::ready) {
+        if (std::chrono::steady_clock::now() > giveUp)
+            throw std::runtime_error("played 60 s in vain for the later start to hand over");
+        RunFrame(device);
+    }
     return handed.get();
 }
 
@@ -188,7 +196,11 @@ TEST(LinkInbox, AFirstRunThatTakesNoLinksOrDiesOnTheWayKeepsNoLaterStartWaiting)
             });
             if (refusal && dies) {
                 // Killed once the later start has found it holding the folder and knocked.
-                while (LinkInbox::HandOvers() == knocksBefore) std::this_thread::yield();
+                const auto giveUp = std::chrono::steady_clock::now() + kPatience;
+                while (LinkInbox::HandOvers() == knocksBefore) {
+                    ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "waited in vain for the later start's knock";
+                    std::this_thread::yield();
+                }
                 first.Kill();
             }
             const std::string ended = later.get();

@@ -194,7 +194,8 @@ TEST(Json, ErrorsNameTheFileAndTheField) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"parts": [{}]})", "crate.json: parts[0].id: is missing"},
         {R"({"parts": [{"id": "a", "metal": "Tin"}]})", "crate.json: parts[0].metal: \"Tin\" is not"},
-        {R"({"stock": {"Brass": 3000000000}})", "crate.json: stock.Brass: is out of range"},
+        {R"({"stock": {"Brass": 3000000000}})",
+         "crate.json: stock.Brass: 3000000000 is out of range, from -2147483648 to 2147483647"},
         {R"({"size": [1.5, 2]})", "crate.json: size[0]: expected an integer"},
         {"[]", "crate.json: expected an object"},
         {"{", "crate.json: parse error at line 1"},
@@ -206,23 +207,29 @@ TEST(Json, ErrorsNameTheFileAndTheField) {
     }
 }
 
-// The parser counts the keys that it compares to place each member: a text of many members, in one object or in many,
-// costs a few comparisons for each of them, and not one for every member before it.
+// The parser counts the keys that it compares to place each member, and the bytes that it takes for arrays, objects and
+// strings: a text of many members, in one object or in many, costs a few comparisons and a few hundred bytes for each
+// of them, and neither a comparison with every member before it nor a copy of them.
 TEST(Json, ParsingWorksInProportionToTheText) {
     constexpr int kEntries = 20'000;
     std::string entries;
     std::string keys;
     std::string empties;
+    std::string words;
     for (int i = 0; i < kEntries; ++i) {
         const char* comma = i ? "," : "";
         entries += fmt::format(R"({}{{"Key":"level_time_{}","Value":{}}})", comma, i, i);
         keys += fmt::format(R"({}"k{}":{{}})", comma, i);
         empties += fmt::format("{}{{}}", comma);
+        words += fmt::format(R"({}"a rather long word, number {}, of a list")", comma, i);
     }
-    for (const std::string& text : {"[" + entries + "]", "{" + keys + "}", "[" + empties + "]"}) {
-        const int64_t before = Json::KeyComparisons();
+    for (const std::string& text : {"[" + entries + "]", "{" + keys + "}", "[" + empties + "]", "[" + words + "]"}) {
+        const int64_t comparisons = Json::KeyComparisons();
+        const int64_t bytes = Json::ParsedBytes();
         EXPECT_EQ(Json::Parse(text).Size(), kEntries) << text.substr(0, 40);
-        EXPECT_LE(Json::KeyComparisons() - before, 16 * kEntries) << text.substr(0, 40);
+        EXPECT_LE(Json::KeyComparisons() - comparisons, 16 * kEntries) << text.substr(0, 40);
+        EXPECT_GT(Json::ParsedBytes() - bytes, 0) << text.substr(0, 40);
+        EXPECT_LE(Json::ParsedBytes() - bytes, 400 * kEntries) << text.substr(0, 40);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <future>
+#include <stdexcept>
 #include <string>
 
 class LoopbackServer {
@@ -32,7 +33,12 @@ public:
     // Waits a little for it, so that a frame loop that asks gives a busy machine's server the time to answer: an answer
     // that is there ends the wait at once.
     bool HasAnswered() const { return request_.wait_for(std::chrono::milliseconds(50)) == std::future_status::ready; }
-    const std::string& Request() const { return request_.get(); }
+    // Throws when none comes in far more time than a request takes, so that a test of a game that never asks fails.
+    const std::string& Request() const {
+        if (request_.wait_for(std::chrono::seconds(120)) != std::future_status::ready)
+            throw std::runtime_error("waited 120 s in vain for a request to " + Url());
+        return request_.get();
+    }
 
 private:
     std::string Serve(const std::string& lastWords, const std::string& reply) const {

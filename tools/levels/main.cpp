@@ -11,6 +11,13 @@ namespace {
 
 using namespace levels;
 
+// Each is played in the game: more would take hours.
+constexpr int kMostGames = 1000;
+// A sheet of all the boards is 20 wide at most.
+constexpr int kMostColumns = 20;
+// A level's clock.
+constexpr double kLongestSolution = 600;
+
 const std::map<std::string, SpecialKind> kSpecialNames{
     {"ice", SpecialKind::Ice},   {"countdown", SpecialKind::CountDown}, {"switch", SpecialKind::Switch},
     {"weak", SpecialKind::Weak}, {"lock", SpecialKind::Lock},           {"bomb", SpecialKind::Bomb}};
@@ -50,17 +57,17 @@ private:
         OnBoards(Command("rate", "Measure how often a random and a careless player win",
                          [this] { return Rate(boards_, games_); }))
             .add_option("--games", games_, "For each board and player")
-            ->check(CLI::PositiveNumber);
+            ->check(WholeNumber(1, kMostGames));
         Writing(OnBoards(Command("sheet", "Draw a contact sheet as SVG",
                                  [this] { return Sheet(boards_, output_, columns_); })))
             .add_option("--columns", columns_)
-            ->check(CLI::PositiveNumber);
+            ->check(WholeNumber(1, kMostColumns));
     }
 
     void AddMakingCommands() {
         CLI::App& generate = Writing(Seeded(
             Command("generate", "Draw a symmetric ornament", [this] { return Generate(motifs_, seed_, output_); })));
-        generate.add_option("--pieces", motifs_.pieces)->check(CLI::Range(3, 40));
+        generate.add_option("--pieces", motifs_.pieces)->check(WholeNumber(3, 40));
         generate.add_flag("--shapes", motifs_.shapes, "With shaped bars");
         generate.add_flag("--chains", motifs_.chains, "With chains");
         generate.add_flag("--float", motifs_.antiGravity, "With anti-gravity bars");
@@ -69,7 +76,7 @@ private:
             Writing(Seeded(Command("furnish", "Give a drawing spare holes, specials and a solution",
                                    [this] { return FurnishFile(drawing_, furnishing_, seed_, output_); })));
         furnish.add_option("drawing", drawing_, "A level file with screws and pieces")->required();
-        furnish.add_option("--spare", furnishing_.spareHoles, "Empty holes")->check(CLI::Range(0, 6));
+        furnish.add_option("--spare", furnishing_.spareHoles, "Empty holes")->check(WholeNumber(0, 6));
         furnish.add_flag("--covered", furnishing_.coveredHole, "With a covered hole");
         furnish.add_flag("--secret", furnishing_.secretHoles, "With two secret holes");
         furnish
@@ -77,7 +84,8 @@ private:
                         "ice, countdown, switch, weak, lock or bomb; one of each named")
             ->delimiter(',')
             ->transform(CLI::CheckedTransformer(kSpecialNames).description(""));
-        furnish.add_option("--seconds", furnishing_.seconds, "How long the solution may take at a brisk pace");
+        furnish.add_option("--seconds", furnishing_.seconds, "How long the solution may take at a brisk pace")
+            ->check(Seconds(1, kLongestSolution));
     }
 
     CLI::App& app_;
@@ -96,14 +104,12 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("Makes, checks and measures Timberfall's boards");
+    CLI::App app("Makes, checks and measures Timberfall's boards", "levels");
     app.require_subcommand(1)->option_defaults()->always_capture_default();
     try {
         Tool tool(app);
-        app.parse(argc, argv);
+        if (const auto status = ParseCommandLine(app, argc, argv)) return *status;
         return tool.Succeeded() ? 0 : 1;
-    } catch (const CLI::ParseError& error) {
-        return app.exit(error);
     } catch (const std::exception& error) {
         fmt::print(stderr, "levels: {}\n", Log::Escaped(error.what()));
         return 1;

@@ -18,10 +18,12 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Inspect.h"
 #include "liveops/events/sort_board/DCHexSortInteractor.h"
 #include "liveops/events/sort_board/DCHexSortPieces.h"
 #include "liveops/events/sort_board/DCHexSortTutorial.h"
+#include "liveops/events/sort_board/SortBoardData.h"
 #include "playtest/Player.h"
 
 namespace {
@@ -79,6 +81,19 @@ Ref<Node> HoleInHand() {
     return touch->currentBolt ? touch->currentHole : nullptr;
 }
 
+// What the level's scene is built from, so that a level that is not there, or cannot be played, is refused before the
+// game starts. A scene registered on its own builds what it likes; outside a run, no level is substituted.
+void ReadLevel(int id, bool isRunning) {
+    if (isRunning && Scenes::IsRegistered(fmt::format("Level{}", id))) return;
+    if (SortBoardData::IsSortLevel(id)) {
+        SortBoardData::Load(id);
+    } else if (isRunning) {
+        LevelData::Load(id);
+    } else {
+        LevelData::Read(id);
+    }
+}
+
 }  // namespace
 
 WorldAPI& Player::Board() const {
@@ -98,6 +113,7 @@ void Player::SkipIntroductions() {
 }
 
 void Player::StartOnBoard(int levelId) {
+    ReadLevel(levelId, IsRunning());
     if (!IsRunning()) Launch();
     Until([] { return GameManager::Instance() && GameManager::Instance()->CurrentLevelManager(); }, "the first level");
     SkipIntroductions();

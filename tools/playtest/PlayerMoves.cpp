@@ -12,6 +12,9 @@
 namespace {
 
 constexpr char kPlay[] = "UiMainLobby.btnHide";
+// The way on from the win screen of each kind of stage: the campaign's, the streak challenge's and the daily one's.
+constexpr const char* kWinScreens[] = {"UiWin.btnCollectGold", "UIWinChallenge.btnClaim",
+                                       "UIWinDailyChallenge.btnClaim"};
 constexpr char kPause[] = "UiController.PauseButton";
 constexpr float kGlanceSeconds = 0.25f;
 constexpr int kMostGlances = 600;
@@ -79,7 +82,11 @@ void Player::WinStage() {
         if (CanTap(kPlay)) return Tap(kPlay);
         Dismiss();
     };
-    Persist([this] { return CanTap("UiWin.btnCollectGold"); }, playOn, "the win screen");
+    // The stage's own win screen ends it, whichever kind of stage it is: past it the lobby would lead to another.
+    const auto isWon = [this] {
+        return std::ranges::any_of(kWinScreens, [this](const char* way) { return CanTap(way); });
+    };
+    Persist(isWon, playOn, "the win screen");
 }
 
 void Player::ReturnToLobby() {

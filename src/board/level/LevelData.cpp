@@ -37,7 +37,11 @@ float PieceData::DistanceTo(Vec2 point) const {
 std::shared_ptr<const LevelData> LevelData::Load(int id) {
     const auto& substitutes = PerRun<Substitutes>().byId;
     if (const auto found = substitutes.find(id); found != substitutes.end()) return found->second;
-    return std::make_shared<LevelData>(FromJson(Json::LoadAsset(fmt::format("levels/Level{}.json", id))));
+    return std::make_shared<LevelData>(Read(id));
+}
+
+LevelData LevelData::Read(int id) {
+    return FromJson(Json::LoadAsset(fmt::format("levels/Level{}.json", id)));
 }
 
 void LevelData::Substitute(int id, LevelData level) {

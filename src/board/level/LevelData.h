@@ -88,6 +88,8 @@ struct LevelData {
     // Both throw a JsonError that names the file and the field.
     static LevelData FromJson(const Json& json);
     static std::shared_ptr<const LevelData> Load(int id);
+    // The level's own file, also outside a run, whatever a run substitutes for it.
+    static LevelData Read(int id);
     // For authoring and tests: Load gives this level for the rest of the run, in place of the file.
     static void Substitute(int id, LevelData level);
 

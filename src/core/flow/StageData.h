@@ -32,6 +32,8 @@ struct StageData {
 
     // Every fifth stage is hard: the map marks it, and the chests stand on it.
     static constexpr bool IsHardStageNumber(int stage) { return stage % 5 == 0; }
+    // Whether the stage that the player is on, the display stage, is hard: a hard stage earns a solo event double.
+    static bool IsHardCurentLevel() { return IsHardStageNumber(DisplayStage()); }
     // A hard stage's stars count double: in gold, and in a solo event's points.
     static constexpr int StarWorth(int stage) { return IsHardStageNumber(stage) ? 2 : 1; }
 };

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneLoader.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/scene/Faults.h"
@@ -12,6 +13,10 @@ void SceneLoader::Register(std::string key, Scenes::Builder builder) {
 
 void SceneLoader::RegisterFamily(std::string prefix, Scenes::Builder builder) {
     families_[std::move(prefix)] = std::move(builder);
+}
+
+bool SceneLoader::IsRegistered(const std::string& key) const {
+    return std::ranges::any_of(scenes_, [&](const auto& scene) { return scene.first == key; });
 }
 
 std::string SceneLoader::KeyAt(int buildIndex) const {
@@ -95,6 +100,10 @@ void Register(std::string key, Builder builder) {
 
 void RegisterFamily(std::string prefix, Builder builder) {
     World::Current().Loader().RegisterFamily(std::move(prefix), std::move(builder));
+}
+
+bool IsRegistered(const std::string& key) {
+    return World::Current().Loader().IsRegistered(key);
 }
 
 std::shared_ptr<SceneOperation> Load(std::string key, LoadMode mode) {

@@ -10,6 +10,7 @@ class SceneLoader {
 public:
     void Register(std::string key, Scenes::Builder builder);
     void RegisterFamily(std::string prefix, Scenes::Builder builder);
+    bool IsRegistered(const std::string& key) const;
     std::string KeyAt(int buildIndex) const;
 
     std::shared_ptr<SceneOperation> Load(std::string key, LoadMode mode);

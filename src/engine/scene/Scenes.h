@@ -31,6 +31,8 @@ using Builder = std::function<void(Node& root)>;
 void Register(std::string key, Builder builder);
 // Serves every key that starts with the prefix; the root's name is the whole key.
 void RegisterFamily(std::string prefix, Builder builder);
+// Whether the key has a builder of its own, which serves it in place of its family's.
+bool IsRegistered(const std::string& key);
 
 std::shared_ptr<SceneOperation> Load(std::string key, LoadMode mode);
 std::shared_ptr<SceneOperation> Load(int buildIndex, LoadMode mode);

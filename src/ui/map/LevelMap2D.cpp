@@ -56,7 +56,7 @@ void LevelMap2D::InitLevelMap2D(bool isPlayAnimationNextStage) {
         ShowFinishedStageAsCurrent();
         SetPlayingAnimation(true);
         SetContentPosition();
-        if (IsHardCurentLevel())
+        if (_currentStageItem && _currentStageItem->IsHardStage())
             ClaimGiftBoxAnimation();
         else
             IncreaseStageAnimation(kLoadingDelay);

@@ -21,8 +21,6 @@ public:
     bool IsEndGameLevelMap() const { return isEndGameLevelMap; }
     bool IsPlayingAnimation() const { return isPlayingAnimation; }
     int currentLevel() const;
-    bool IsHardCurentLevel() const { return _currentStageItem && _currentStageItem->IsHardStage(); }
-    bool IsHardNextLevel() const { return _nextStageItem && _nextStageItem->IsHardStage(); }
     void SetCurrentStageItem(Ref<StageItem> item) { _currentStageItem = item; }
     void SetNextStageItem(Ref<StageItem> item) { _nextStageItem = item; }
 

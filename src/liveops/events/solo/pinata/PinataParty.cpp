@@ -1,7 +1,7 @@
 #include "liveops/events/solo/pinata/PinataParty.h"
 
 #include "core/events/EventBroker.h"
-#include "core/flow/GameManager.h"
+#include "core/flow/StageData.h"
 #include "core/flow/Statistic.h"
 #include "core/sound/SoundManager.h"
 #include "engine/render/ParticleSystem.h"
@@ -9,9 +9,7 @@
 #include "liveops/events/solo/SoloParts.h"
 #include "platform/Log.h"
 #include "ui/effects/TapHammer.h"
-#include "ui/lobby/UiMainLobby.h"
 #include "ui/localization/LocalizationHelper.h"
-#include "ui/map/LevelMap2D.h"
 #include "ui/shell/UiController.h"
 
 namespace Nimbrel::Event::Solo {
@@ -23,10 +21,6 @@ constexpr float kJumpSeconds = 0.75f;
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kClaimDelay = 1;
 constexpr int kMostGiftsInOneRow = 2;
-
-const Lobby::LevelMap::LevelMap2D& StageMap() {
-    return *GameManager::Instance()->uiController->UiMainLobby->LevelMap2D();
-}
 
 // Slot k shows gift k, for the gifts from `first` up to `end`.
 void FillSlots(const std::vector<Ref<UiChestItem>>& slots, const InfoPackage& reward, int first, int end) {
@@ -74,7 +68,7 @@ void ButtonPinataParty::Init() {
 }
 
 void ButtonPinataParty::ChangeStatusIconX2Candy() {
-    ScaleIconX2Candy(StageMap().IsHardCurentLevel(), true);
+    ScaleIconX2Candy(StageData::IsHardCurentLevel(), true);
 }
 
 void ButtonPinataParty::ScaleIconX2Candy(bool isUp, bool isDisableAnim) {
@@ -97,7 +91,8 @@ void ButtonPinataParty::PlayEarnAnimationJump(Vec3 position) {
             .Append(Tweens::Fade(copy, 0, kFadeSeconds))
             .OnComplete([this, &copy] {
                 copy.GetNode().Destroy();
-                ScaleIconX2Candy(StageMap().IsHardNextLevel(), false);
+                // The win has moved the player on: the stage to play now is the one after that just won.
+                ScaleIconX2Candy(StageData::IsHardCurentLevel(), false);
             });
     }
 }
