@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "liveops/events/sort_board/SortBoardData.h"
+#include "platform/Strings.h"
 #include "ui/shell/UiController.h"
 
 namespace {
@@ -121,7 +122,7 @@ TEST_F(Boosters, TheBarShowsAStockOfAnySizeWholeAndReadable) {
         player.SetPref("Undo", stock);
         Start();
         player.Run(1);
-        const std::string count = std::to_string(stock);
+        const std::string count = Strings::GroupThousands(stock);
         EXPECT_TRUE(player.Sees(count));
         for (const Inspect::Lettering& text : player.CrampedTexts()) EXPECT_NE(text.text, count) << text.size;
         player.Kill();

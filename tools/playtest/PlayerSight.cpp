@@ -85,7 +85,10 @@ std::vector<Inspect::Lettering> Player::CrampedTexts() const {
     RunningGame();
     std::vector<Inspect::Lettering> cramped = Inspect::Letterings();
     std::erase_if(cramped, [](const Inspect::Lettering& lettering) {
-        return lettering.size >= kit::kSmallestText - kSizeSlack && !lettering.overflows && !lettering.shortened;
+        // A badge or a counter must also stand whole on the screen, with nothing over its number.
+        const bool pill = lettering.holder == "Badge" || lettering.holder == "Counter";
+        return lettering.size >= kit::kSmallestText - kSizeSlack && !lettering.overflows && !lettering.shortened &&
+               !(pill && (lettering.offScreen || lettering.covered));
     });
     return cramped;
 }
@@ -138,7 +141,9 @@ Json Player::State() {
             cramped.Push(Json::Object({{"text", text.text},
                                        {"size", RoundToInt(text.size)},
                                        {"overflows", text.overflows},
-                                       {"shortened", text.shortened}}));
+                                       {"shortened", text.shortened},
+                                       {"offScreen", text.offScreen},
+                                       {"covered", text.covered}}));
         state.Set("cramped", cramped);
         DescribeBoard(state);
     }

@@ -10,6 +10,7 @@
 #include "core/flow/GameManager.h"
 #include "monetisation/analytics/Analytics.h"
 #include "platform/Log.h"
+#include "platform/Strings.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/shell/UiController.h"
 
@@ -88,7 +89,7 @@ void BoosterButton::UpdateSkillTurn() {
     const int stock = SkillManager::GetSkillTurn(booster);
     turnSection->SetActive(stock > 0 && Constants::SHOW_BOOSTER_INFO());
     videoIcon->SetActive(stock <= 0 && Constants::SHOW_BOOSTER_INFO());
-    turnTxt->SetText(std::to_string(stock));
+    turnTxt->SetText(Strings::GroupThousands(stock));
 }
 
 void BoosterButton::Apply() {

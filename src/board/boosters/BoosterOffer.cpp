@@ -8,6 +8,7 @@
 #include "core/save/PlayerDataManager.h"
 #include "engine/tween/Tween.h"
 #include "monetisation/ads/NimbrelAdManager.h"
+#include "platform/Strings.h"
 #include "ui/shell/UiController.h"
 
 using BoosterPrice::Currency;
@@ -47,7 +48,7 @@ void BoosterOffer::InitButton() {
     const bool isSold = !IsInStock();
     const Currency currency = BoosterPrice::CurrencyOf(booster);
     stockBadge_->SetActive(!isSold);
-    stock_->SetText(std::to_string(SkillManager::GetSkillTurn(booster)));
+    stock_->SetText(Strings::GroupThousands(SkillManager::GetSkillTurn(booster)));
     btnUse->SetActive(!isSold);
     btnVideo->SetActive(isSold && BoosterPrice::IsVideoOffered(booster));
     btnToken->SetActive(isSold && currency == Currency::Token);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
+#include <mutex>
+#include <unordered_map>
 
 #include <fmt/format.h>
 #include <fontconfig/fontconfig.h>
@@ -9,6 +12,7 @@
 #include <freetype/ftoutln.h>
 #include <hb.h>
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 
 #include "platform/Refusal.h"
 
@@ -21,6 +25,15 @@ struct FontSource {
     int weight;
     // Ems added to the strokes, so that a fallback looks as heavy as the typeface beside it.
     float embolden;
+};
+
+// A font that fontconfig found for a character that none of the listed ones has.
+struct FoundFont {
+    std::string family;
+    std::string file;
+    int index = 0;
+    int weight = 0;
+    FcCharSet* characters = nullptr;
 };
 
 enum FontId { kBlack, kBold, kDevanagari, kChinese, kWorld, kThai, kArabic, kHebrew, kSymbols, kEmoji, kFontCount };
@@ -53,15 +66,48 @@ public:
     Library() { FT_Init_FreeType(&freetype_); }
     ~Library() {
         for (const Font& font : fonts_) hb_font_destroy(font.shaper);
+        for (const FoundFont& found : candidates_) FcCharSetDestroy(found.characters);
         FT_Done_FreeType(freetype_);
         FcFini();
     }
 
-    static const Font& Get(int id) {
+    static Library& Instance() {
         static Library library;
-        Font& font = library.fonts_.at(id);
-        if (!font.shaper) font = library.Open(kSources[id]);
+        return library;
+    }
+
+    const Font& Get(int id) {
+        const std::scoped_lock lock(mutex_);
+        if (id < 0 || static_cast<size_t>(id) >= fonts_.size())
+            throw std::out_of_range(fmt::format("There is no font {}", id));
+        Font& font = fonts_[id];
+        if (!font.shaper)
+            font = id < kFontCount ? Open(Locate(kSources[id]))
+                                   : Open({found_[id - kFontCount].file, found_[id - kFontCount].index});
         return font;
+    }
+
+    std::string_view Family(int id) {
+        const std::scoped_lock lock(mutex_);
+        return id < kFontCount ? std::string_view(kSources[id].family)
+                               : std::string_view(found_.at(id - kFontCount).family);
+    }
+
+    float Embolden(int id) {
+        const std::scoped_lock lock(mutex_);
+        if (id < kFontCount) return kSources[id].embolden;
+        // Heavier strokes for a font that has no bold face, so that it stands as heavy as Noto's bold beside it.
+        return found_.at(id - kFontCount).weight >= FC_WEIGHT_BOLD ? kFoundEmbolden : kFoundEmbolden * 2;
+    }
+
+    // The font on the machine that is best made for the character, or -1. Asked once for each character.
+    int Found(char32_t character) {
+        const std::scoped_lock lock(mutex_);
+        if (const auto known = foundFor_.find(character); known != foundFor_.end()) return known->second;
+        if (!listed_) ListCandidates();
+        const int found = Choose(character);
+        foundFor_.emplace(character, found);
+        return found;
     }
 
     // The file, and the face's index in it.
@@ -86,8 +132,80 @@ public:
     }
 
 private:
-    Font Open(const FontSource& source) const {
-        const auto [file, index] = Locate(source);
+    static constexpr float kFoundEmbolden = 0.025f;
+
+    // Every outline font on the machine with an upright face, the best kinds first: sans serif, and the weight nearest
+    // to bold.
+    void ListCandidates() {
+        listed_ = true;
+        FcPattern* wanted = FcPatternBuild(nullptr, FC_OUTLINE, FcTypeBool, FcTrue, nullptr);
+        FcObjectSet* fields = FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_INDEX, FC_WEIGHT, FC_SLANT, FC_CHARSET, FC_COLOR,
+                                               FC_VARIABLE, nullptr);
+        FcFontSet* listed = FcFontList(nullptr, wanted, fields);
+        for (int i = 0; listed && i < listed->nfont; ++i) {
+            FcPattern* pattern = listed->fonts[i];
+            FcChar8 *family = nullptr, *file = nullptr;
+            FcCharSet* characters = nullptr;
+            FoundFont found;
+            int slant = FC_SLANT_ROMAN;
+            FcBool colour = FcFalse, variable = FcFalse;
+            FcPatternGetBool(pattern, FC_COLOR, 0, &colour);
+            FcPatternGetBool(pattern, FC_VARIABLE, 0, &variable);
+            FcPatternGetInteger(pattern, FC_SLANT, 0, &slant);
+            // A colour font has no outlines to draw a field from, and a variable one is listed by its instances.
+            if (colour || variable || slant != FC_SLANT_ROMAN ||
+                FcPatternGetString(pattern, FC_FAMILY, 0, &family) != FcResultMatch ||
+                FcPatternGetString(pattern, FC_FILE, 0, &file) != FcResultMatch ||
+                FcPatternGetCharSet(pattern, FC_CHARSET, 0, &characters) != FcResultMatch ||
+                FcPatternGetInteger(pattern, FC_INDEX, 0, &found.index) != FcResultMatch || found.index > 0xffff)
+                continue;
+            FcPatternGetInteger(pattern, FC_WEIGHT, 0, &found.weight);
+            found.family = reinterpret_cast<const char*>(family);
+            found.file = reinterpret_cast<const char*>(file);
+            found.characters = FcCharSetCopy(characters);
+            candidates_.push_back(std::move(found));
+        }
+        if (listed) FcFontSetDestroy(listed);
+        FcObjectSetDestroy(fields);
+        FcPatternDestroy(wanted);
+        const auto rank = [](const FoundFont& font) {
+            const bool serif = font.family.find("Serif") != std::string::npos;
+            const bool other = font.family.find("Mono") != std::string::npos ||
+                               font.family.find("Looped") != std::string::npos ||
+                               font.family.find("Display") != std::string::npos;
+            return std::tuple(serif, other, std::abs(font.weight - FC_WEIGHT_BOLD), font.family.size(), font.family,
+                              font.file, font.index);
+        };
+        std::ranges::sort(candidates_, {}, rank);
+    }
+
+    // Of the fonts that have the character, the first made for its script, whose family names it (as "Noto Sans Tamil"
+    // does), or else the first.
+    int Choose(char32_t character) {
+        UErrorCode status = U_ZERO_ERROR;
+        const UScriptCode script = uscript_getScript(static_cast<UChar32>(character), &status);
+        const std::string scriptName =
+            U_SUCCESS(status) && script > USCRIPT_INHERITED ? uscript_getName(script) : std::string();
+        const FoundFont* chosen = nullptr;
+        for (const FoundFont& candidate : candidates_) {
+            if (!FcCharSetHasChar(candidate.characters, character)) continue;
+            if (!chosen) chosen = &candidate;
+            if (!scriptName.empty() && candidate.family.find(scriptName) != std::string::npos) {
+                chosen = &candidate;
+                break;
+            }
+        }
+        if (!chosen) return -1;
+        for (size_t i = 0; i < found_.size(); ++i)
+            if (found_[i].file == chosen->file && found_[i].index == chosen->index)
+                return kFontCount + static_cast<int>(i);
+        found_.push_back({chosen->family, chosen->file, chosen->index, chosen->weight, nullptr});
+        fonts_.emplace_back();
+        return kFontCount + static_cast<int>(found_.size() - 1);
+    }
+
+    Font Open(const std::pair<std::string, int>& place) const {
+        const auto& [file, index] = place;
         Font font;
         if (FT_New_Face(freetype_, file.c_str(), index, &font.outlines) != 0)
             throw std::runtime_error(fmt::format("Cannot read the font {}", file));
@@ -100,8 +218,15 @@ private:
         return font;
     }
 
+    std::mutex mutex_;
     FT_Library freetype_ = nullptr;
-    std::array<Font, kFontCount> fonts_;
+    // The listed fonts, then the found ones in the order in which they were first needed: an id never changes, and a
+    // font stays where it is as others are added.
+    std::deque<Font> fonts_ = std::deque<Font>(kFontCount);
+    std::deque<FoundFont> found_;
+    std::vector<FoundFont> candidates_;
+    bool listed_ = false;
+    std::unordered_map<char32_t, int> foundFor_;
 };
 
 // Squared distances along one row or column, as the lower envelope of a parabola for each cell.
@@ -160,32 +285,44 @@ int Fonts::Devanagari() {
 }
 
 std::string_view Fonts::Load(int font) {
-    Library::Get(font);
-    return kSources[font].family;
+    Library::Instance().Get(font);
+    return Library::Instance().Family(font);
 }
 
 bool Fonts::Has(int font, char32_t character) {
     hb_codepoint_t glyph = 0;
-    return hb_font_get_nominal_glyph(Library::Get(font).shaper, character, &glyph);
+    return hb_font_get_nominal_glyph(Library::Instance().Get(font).shaper, character, &glyph);
 }
 
 bool Fonts::CanDraw(char32_t character) {
     if (u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return true;
     for (int font = 0; font < kFontCount; ++font)
         if (Has(font, character)) return true;
-    return false;
+    return Library::Instance().Found(character) >= 0;
 }
 
 int Fonts::For(char32_t character, FontWeight weight) {
-    for (int font : {Primary(weight), int{kDevanagari}, int{kWorld}, int{kThai}, int{kArabic}, int{kHebrew},
-                     int{kChinese}, int{kSymbols}, int{kEmoji}})
+    for (int font :
+         {Primary(weight), int{kDevanagari}, int{kWorld}, int{kThai}, int{kArabic}, int{kHebrew}, int{kChinese}})
         if (Has(font, character)) return font;
-    return Primary(weight);
+    // A letter of another script is drawn by a font made for it, before the symbols' fonts that may have a few of its
+    // letters, so that a word is shaped by one font.
+    UErrorCode status = U_ZERO_ERROR;
+    const bool inScript = uscript_getScript(static_cast<UChar32>(character), &status) > USCRIPT_INHERITED;
+    if (const int found = inScript ? Library::Instance().Found(character) : -1; found >= 0) return found;
+    for (int font : {int{kSymbols}, int{kEmoji}})
+        if (Has(font, character)) return font;
+    const int found = inScript ? -1 : Library::Instance().Found(character);
+    return found >= 0 ? found : Primary(weight);
+}
+
+std::string_view Fonts::Family(int font) {
+    return Library::Instance().Family(font);
 }
 
 std::vector<ShapedGlyph> Fonts::Shape(int fontId, std::u32string_view run, bool rightToLeft) {
     gShapedCharacters += static_cast<int64_t>(run.size());
-    const Font& font = Library::Get(fontId);
+    const Font& font = Library::Instance().Get(fontId);
     hb_buffer_t* buffer = hb_buffer_create();
     hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(run.data()), static_cast<int>(run.size()), 0, -1);
     hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
@@ -212,10 +349,10 @@ int64_t Fonts::ShapedCharacters() {
 GlyphField Fonts::Field(int font, uint32_t index, int level) {
     const int rasterEm = (GlyphField::kFullEm >> level) * kOversampling;
     const int spread = static_cast<int>(rasterEm * GlyphField::kSpread);
-    FT_Face face = Library::Get(font).outlines;
+    FT_Face face = Library::Instance().Get(font).outlines;
     if (face->size->metrics.y_ppem != rasterEm) FT_Set_Pixel_Sizes(face, 0, rasterEm);
     if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
-    FT_Outline_Embolden(&face->glyph->outline, static_cast<FT_Pos>(kSources[font].embolden * rasterEm * 64));
+    FT_Outline_Embolden(&face->glyph->outline, static_cast<FT_Pos>(Library::Instance().Embolden(font) * rasterEm * 64));
     if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0 || face->glyph->bitmap.rows == 0) return {};
 
     const FT_Bitmap& ink = face->glyph->bitmap;

@@ -38,10 +38,13 @@ int Devanagari();
 // Opens the font now, and not at its first use. Gives its family.
 std::string_view Load(int font);
 bool Has(int font, char32_t character);
-// Also true of a character that is drawn as nothing, such as a joiner.
+// Also true of a character that is drawn as nothing, such as a joiner. Beyond the listed fonts, any that fontconfig
+// finds on the machine counts.
 bool CanDraw(char32_t character);
-// The first that has it, or else the primary one.
+// The first listed one that has it, else a font on the machine that has it (one made for its script first), or else the
+// primary one. A font found so keeps its id for the rest of the process.
 int For(char32_t character, FontWeight weight);
+std::string_view Family(int font);
 // In the run's order also when it is set from right to left: reversed, such a run reads from left to right.
 std::vector<ShapedGlyph> Shape(int font, std::u32string_view run, bool rightToLeft = false);
 // How many characters this process has shaped: the work that a test of a layout's cost counts.

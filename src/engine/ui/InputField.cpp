@@ -26,10 +26,18 @@ bool IsTypable(char32_t code, bool digitsOnly) {
 
 std::string InputField::Kept(std::string_view text, int characterLimit, bool digitsOnly) {
     // Bytes that are no valid text are dropped.
-    std::string accepted;
+    std::string valid;
     for (std::string_view rest = text; !rest.empty();) {
         const auto [code, bytes] = Strings::TakeCharacter(rest);
-        if (code && IsTypable(*code, digitsOnly)) accepted += bytes;
+        if (code) valid += bytes;
+    }
+    // A character as a reader sees it is kept or dropped whole, so that no joiner or mark is left of one.
+    std::string accepted;
+    for (const std::string& grapheme : Strings::Graphemes(valid)) {
+        bool typable = true;
+        for (std::string_view rest = grapheme; typable && !rest.empty();)
+            typable = IsTypable(*Strings::TakeCharacter(rest).code, digitsOnly);
+        if (typable) accepted += grapheme;
     }
     return Strings::FirstGraphemes(accepted, characterLimit > 0 ? characterLimit : std::numeric_limits<int>::max());
 }

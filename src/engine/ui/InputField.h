@@ -13,9 +13,9 @@ public:
     void SetParts(Ref<Text> label, Ref<Node> placeholder = {});
 
     // What a field keeps of a text, typed or set: valid text only, without controls, without what would reorder it,
-    // and without what no font can draw; at most `characterLimit` characters as a reader counts them (0 is no limit),
-    // none of them split, and none with more than Strings::kMostMarks marks. Stored text that a field once took is
-    // read through it too.
+    // and without what no font on the machine can draw, a character as a reader counts it kept or dropped whole; at
+    // most `characterLimit` characters as a reader counts them (0 is no limit), none of them split, and none with more
+    // than Strings::kMostMarks marks. Stored text that a field once took is read through it too.
     static std::string Kept(std::string_view text, int characterLimit = 0, bool digitsOnly = false);
 
     const std::string& Value() const { return value_; }

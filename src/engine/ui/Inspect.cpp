@@ -127,15 +127,35 @@ std::vector<std::string> Texts() {
 }
 
 std::vector<Lettering> Letterings() {
+    const HitMap hits(CollectUi(UiScope::Culled));
     std::vector<Lettering> letterings;
     for (const Text* text : VisibleTexts()) {
-        const float scale = CanvasRect(text->GetNode(), {Vec2(0), Vec2(1)}).Size().y;
+        const Node& node = text->GetNode();
+        const float scale = CanvasRect(node, {Vec2(0), Vec2(1)}).Size().y;
         float smallest = INFINITY;
         for (const TextLayout::Glyph& glyph : text->Laid().Glyphs())
             if (!glyph.sprite) smallest = std::min(smallest, glyph.size * scale);
         const TextLayout& laid = text->Laid();
-        if (std::isfinite(smallest))
-            letterings.push_back({text->PlainValue(), smallest, laid.Overflows(), laid.Shortened()});
+        if (!std::isfinite(smallest)) continue;
+        const Rect drawn = DrawnRect(*text);
+        const Node* root = &node;
+        for (const Node* up = &node; up; up = up->Parent())
+            if (up->Get<Canvas>()) root = up;
+        const Rect screen = CanvasRect(*root);
+        constexpr float kSlack = 1;
+        const bool offScreen = drawn.min.x < screen.min.x - kSlack || drawn.min.y < screen.min.y - kSlack ||
+                               drawn.max.x > screen.max.x + kSlack || drawn.max.y > screen.max.y + kSlack;
+        // Another control over some of the letters covers them, while their middle shows, or lies under what holds
+        // them: anything else over the middle is a screen over them.
+        const auto belongs = [&](const Node* hit) { return !hit || node.IsInside(*hit) || hit->IsInside(node); };
+        const auto foreign = [&](const Node* hit) {
+            const Control* control = hit ? hit->GetInParent<Control>() : nullptr;
+            return control && !node.IsInside(control->GetNode());
+        };
+        const bool covered = belongs(hits.At(drawn.Centre())) &&
+                             Probe(hits, drawn, [&](Node& hit) { return foreign(&hit); }).has_value();
+        letterings.push_back({text->PlainValue(), smallest, laid.Overflows(), laid.Shortened(), offScreen, covered,
+                              node.Parent() ? node.Parent()->Name() : std::string()});
     }
     return letterings;
 }

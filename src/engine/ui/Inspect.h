@@ -35,6 +35,13 @@ struct Lettering {
     float size = 0;
     bool overflows = false;
     bool shortened = false;
+    // Some of its letters lie beyond the screen's edge.
+    bool offScreen = false;
+    // Something of another control is drawn over some of its letters, while the middle of them is not covered, as
+    // a screen over it would.
+    bool covered = false;
+    // The name of the node that holds it, such as the kit's "Badge".
+    std::string holder;
 };
 
 // The visible texts as Texts() lists them, with how they are drawn.

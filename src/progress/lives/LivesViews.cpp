@@ -2,6 +2,7 @@
 
 #include "core/Countdown.h"
 #include "core/events/EventBroker.h"
+#include "platform/Strings.h"
 #include "progress/lives/LivesHelper.h"
 #include "ui/kit/Kit.h"
 #include "ui/localization/LocalizationHelper.h"
@@ -15,7 +16,7 @@ constexpr int kFramesBetweenRefreshes = 5;
 
 void LivesView::Init() {
     const int currentLives = LivesHelper::Lives();
-    txtLives->SetText(std::to_string(currentLives));
+    txtLives->SetText(Strings::GroupThousands(currentLives));
     if (LivesHelper::IsImmortal()) {
         txtTimes->SetText(CountdownText(Countdown::Immortal, LivesHelper::GetTimeLeftImmortal()));
     } else if (currentLives >= LivesHelper::MAX_LIVES()) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "platform/Strings.h"
 #include "progress/catalog/FlagData.h"
 #include "progress/profile/AvatarView.h"
 #include "progress/profile/PopupFlagSelection.h"
@@ -29,9 +30,9 @@ void UiProfile::Init() {
     txtName->SetValue(ProfileHelper::GetPlayerName());
     InitAvatar();
     SetPlayerCountry(ProfileHelper::GetPlayerCountry());
-    txtLevel->SetText(std::to_string(StageData::DisplayStage()));
-    txtStar->SetText(std::to_string(ProfileHelper::GetOverallScore()));
-    txtFirstTryWin->SetText(std::to_string(ProfileHelper::GetPlayerWinInFirstTry()));
+    txtLevel->SetText(Strings::GroupThousands(StageData::DisplayStage()));
+    txtStar->SetText(Strings::GroupThousands(ProfileHelper::GetOverallScore()));
+    txtFirstTryWin->SetText(Strings::GroupThousands(ProfileHelper::GetPlayerWinInFirstTry()));
     txtWinRate->SetText(std::to_string(ProfileHelper::GetAverageWinRate()));
 }
 

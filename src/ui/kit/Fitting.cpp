@@ -24,10 +24,23 @@ void WidenToText::LateUpdate() {
     if (text_->Value() == shown_) return;
     shown_ = text_->Value();
     Node& badge = GetNode();
-    if (least_ == 0) least_ = badge.Size().x;
+    if (least_ == 0) {
+        least_ = badge.Size().x;
+        home_ = badge.AnchoredPosition();
+    }
     TextFormat whole = text_->Format();
     whole.minSize = 0;
-    const float width = std::max(least_, TextLayout(shown_, whole, {}).Size().x + margin_);
+    float width = std::max(least_, TextLayout(shown_, whole, {}).Size().x + margin_);
+    const float room = badge.Parent()->Size().x;
+    // A layout places the pills of a row by itself.
+    if (withinParent_ && room >= least_ && !badge.Parent()->Get<LayoutGroup>()) {
+        // From the box's left edge: where the pill's centre stood, and the span that it may take.
+        const float centre = (badge.AnchorMin().x + badge.AnchorMax().x) / 2 * room + home_.x;
+        const float left = std::min(0.f, centre - least_ / 2), right = std::max(room, centre + least_ / 2);
+        width = std::min(width, right - left);
+        const float shift = std::clamp(centre, left + width / 2, right - width / 2) - centre;
+        badge.SetAnchoredPosition({home_.x + shift, home_.y});
+    }
     badge.SetSize({width, badge.Size().y});
     text_->GetNode().SetSize({width - margin_, text_->GetNode().Size().y});
 }

@@ -26,17 +26,23 @@ private:
 };
 
 // Widens a badge or a counter, as narrow as it is made, into a pill that holds all of its text at the text's own size.
-// The text keeps its place in the pill: `margin` is the room beside it.
+// The text keeps its place in the pill: `margin` is the room beside it. A pill `withinParent` grows no further than
+// the box that it was made on, and what it stood out of that box on either side: it moves inwards to grow, and past
+// that its text shrinks to fit, so that it never covers what lies beside its box. A box narrower than the pill, or one
+// that lays out its children, bounds nothing.
 class WidenToText : public Component {
 public:
-    WidenToText(Ref<Text> text, float margin) : text_(text), margin_(margin) {}
+    WidenToText(Ref<Text> text, float margin, bool withinParent = false)
+        : text_(text), margin_(margin), withinParent_(withinParent) {}
 
 private:
     void LateUpdate() override;
 
     Ref<Text> text_;
     float margin_;
+    bool withinParent_;
     float least_ = 0;
+    Vec2 home_;
     std::string shown_;
 };
 

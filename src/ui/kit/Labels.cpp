@@ -76,7 +76,7 @@ Item<Text> Box::Badge(std::string text, Hue colour, Vec2 size) const {
     const float margin = size.y * 0.3f;
     const Item<::Text> label =
         disc.Text(std::move(text), {.size = size.y * 0.5f, .width = size.x - margin}).At(0, size.y * 0.03f);
-    disc.GetNode().Add<WidenToText>(*label, margin);
+    disc.GetNode().Add<WidenToText>(*label, margin, true);
     return {disc, *label};
 }
 

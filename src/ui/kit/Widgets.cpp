@@ -6,6 +6,7 @@
 #include "engine/render/Painter.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "platform/Strings.h"
 #include "ui/kit/Fitting.h"
 #include "ui/widgets/ButtonClickSound.h"
 
@@ -82,7 +83,7 @@ void KitButton::Recolour() {
 
 void ProgressBar::SetProgress(int value, int total) {
     SetFillAmount(total > 0 ? static_cast<float>(value) / static_cast<float>(total) : 1);
-    label->SetText(fmt::format("{}/{}", value, total));
+    label->SetText(fmt::format("{}/{}", Strings::GroupThousands(value), Strings::GroupThousands(total)));
 }
 
 void ProgressBar::Draw(Painter& painter) const {

@@ -51,7 +51,7 @@ float ShareOf(int part, int whole) {
 }
 
 std::string ProgressText(int progress, int requirement) {
-    return Strings::Format("{0}/{1}", progress, requirement);
+    return Strings::Format("{0}/{1}", Strings::GroupThousands(progress), Strings::GroupThousands(requirement));
 }
 
 Tween TweenBar(SlicedFilledBar& bar, float to, float seconds) {

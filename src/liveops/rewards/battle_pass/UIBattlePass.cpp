@@ -9,6 +9,7 @@
 #include "engine/ui/UiTweens.h"
 #include "liveops/rewards/battle_pass/BattlePassPopups.h"
 #include "liveops/rewards/battle_pass/MilestoneItems.h"
+#include "platform/Strings.h"
 #include "ui/kit/Widgets.h"
 
 namespace Nimbrel::Reward::BattlePass {
@@ -65,7 +66,8 @@ void UIBattlePass::ShowProgress() {
     const float share = static_cast<float>(progress) / required;
     progressCurrentMilstoneImg->SetFillAmount(share);
     progressImg->SetFillAmount((share + milestone) / itemMilestones.size());
-    txtProgressCurrentMilestone->SetText(fmt::format("{0}/{1}", progress, required));
+    txtProgressCurrentMilestone->SetText(
+        fmt::format("{0}/{1}", Strings::GroupThousands(progress), Strings::GroupThousands(required)));
     txtNextMilestone->SetText(std::to_string(next));
 }
 

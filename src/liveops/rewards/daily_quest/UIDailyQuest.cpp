@@ -12,6 +12,7 @@
 #include "liveops/rewards/daily_quest/QuestPack.h"
 #include "platform/DateTime.h"
 #include "platform/Log.h"
+#include "platform/Strings.h"
 #include "ui/effects/IconFlyingFx.h"
 #include "ui/kit/Kit.h"
 #include "ui/shell/UiController.h"
@@ -56,7 +57,7 @@ void UIDailyQuest::Init() {
         chestItemsList[i]->Init(tables.dailyQuestRewardData.QuestRewardsData[i], i);
     const int point = DailyQuestHelper::GetDailyQuestPoint();
     imgDailyProgress->SetFillAmount(ShareOfBar(point));
-    txtTotalPoint->SetText(std::to_string(point));
+    txtTotalPoint->SetText(Strings::GroupThousands(point));
 
     if (!std::exchange(isFirstOpen, true)) Listen();
     std::vector<DailyQuestInfo> quests = DailyQuestHelper::GetListDailyQuestToDay();
@@ -119,7 +120,7 @@ void UIDailyQuest::SetTextCoin(int coin) {
     tweenCoin.Kill();
     tweenCoin = Tweens::Int(this, tmpCoin, coin, 0.3f, [this](int shown) {
                     tmpCoin = shown;
-                    txtTotalPoint->SetText(std::to_string(shown));
+                    txtTotalPoint->SetText(Strings::GroupThousands(shown));
                 }).Unscaled();
 }
 

@@ -8,6 +8,7 @@
 #include "liveops/events/race/RaceHelper.h"
 #include "liveops/events/solo/SoloParts.h"
 #include "liveops/rewards/lucky_wheel/LuckyWheelHelper.h"
+#include "platform/Strings.h"
 #include "progress/rewards/DataChest.h"
 #include "ui/effects/Decorations.h"
 #include "ui/effects/SpeechBubble.h"
@@ -107,7 +108,8 @@ void ThanksGivingQuest::Init(const QuestInfo& data, int stageID) {
     _isClaimed = GetQuestClaimedStatus(stageID, _questID);
     _isClaimable = progress >= data.questRequirement && !_isClaimed;
     imgFillAmount->SetFillAmount(ShareOf(progress, data.questRequirement));
-    textProgress->SetText(Strings::Format("{0} / {1}", progress, data.questRequirement));
+    textProgress->SetText(Strings::Format("{0} / {1}", Strings::GroupThousands(progress),
+                                          Strings::GroupThousands(data.questRequirement)));
     Tweens::Kill(imgQuestDoneCover);
     SpriteSelection();
 }

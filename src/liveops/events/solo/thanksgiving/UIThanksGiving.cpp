@@ -3,6 +3,7 @@
 #include "core/events/EventBroker.h"
 #include "liveops/events/solo/SoloParts.h"
 #include "platform/Log.h"
+#include "platform/Strings.h"
 #include "ui/localization/LocalizationHelper.h"
 
 namespace Nimbrel::Event::Solo {
@@ -60,7 +61,8 @@ void UIThanksGiving::InitProgress() {
 
 void UIThanksGiving::ShowPoints() {
     currentPoint = EventSoloData.GetTotalMilestoneProgress();
-    txtCurrentProgress->SetText(Strings::Format("{0} / {1}", currentPoint, curentRequirement));
+    txtCurrentProgress->SetText(Strings::Format("{0} / {1}", Strings::GroupThousands(currentPoint),
+                                                Strings::GroupThousands(curentRequirement)));
 }
 
 void UIThanksGiving::ResetTween() {
