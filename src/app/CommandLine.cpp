@@ -48,15 +48,42 @@ std::filesystem::path ParseFolder(const std::string& name) {
     return folder;
 }
 
-}  // namespace
+// A word as a line quotes it: a long one by its beginning.
+std::string Quoted(const std::string& word) {
+    constexpr int kLongestQuote = 60;
+    const std::string beginning = Strings::FirstGraphemes(word, kLongestQuote);
+    return beginning.size() < word.size() ? beginning + "…" : word;
+}
+
+// What keeps a word from being a link, or nothing.
+std::optional<std::string> LinkProblem(const std::string& link) {
+    auto problem = platform::LinkInbox::Problem(link);
+    if (!problem && !HasScheme(link)) problem = "it has no scheme, such as timberfall://";
+    return problem;
+}
 
 CLI::Validator IsLink() {
     return {[](const std::string& link) {
-                auto problem = platform::LinkInbox::Problem(link);
-                if (!problem && !HasScheme(link)) problem = "it has no scheme, such as timberfall://";
+                const auto problem = LinkProblem(link);
                 return problem ? fmt::format("expected a link, and {}", *problem) : "";
             },
             "LINK"};
+}
+
+}  // namespace
+
+void AddLinkOptions(CLI::App& command, GameOptions& options) {
+    command.add_option("--link", options.device.link, "Open as from this link, such as timberfall://open?ingame")
+        ->check(IsLink());
+    // A word on its own, as the desktop hands a link over, names no option: the answer is about the word.
+    command.add_option_function<std::string>(
+        "link",
+        [&options](const std::string& word) {
+            if (const auto problem = LinkProblem(word))
+                throw CLI::ValidationError(fmt::format("\"{}\" is no link: {}", Quoted(word), *problem));
+            options.device.link = word;
+        },
+        "The same, without --link, as the desktop gives it");
 }
 
 CLI::Validator NotEmpty() {

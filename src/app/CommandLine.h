@@ -18,11 +18,11 @@ CLI::Validator Unsigned64();
 // program has both, so that it can neither do nothing nor run for ever.
 CLI::Validator WholeNumber(int least, int most);
 CLI::Validator Seconds(double least, double most);
-// Refuses what can be no link (platform::LinkInbox::Problem).
-CLI::Validator IsLink();
 
 // --version, --data-dir, --size, --developer and --verbose.
 void AddGameOptions(CLI::App& command, GameOptions& options);
+// --link LINK, or the link as a word of its own.
+void AddLinkOptions(CLI::App& command, GameOptions& options);
 // --desktop, for the programs that open a window.
 void AddDesktopOptions(CLI::App& command, GameOptions& options);
 

@@ -9,8 +9,7 @@ int main(int argc, char** argv) {
     CLI::App command("A puzzle of wooden bars and screws.", "timberfall");
     AddGameOptions(command, options);
     AddDesktopOptions(command, options);
-    command.add_option("--link,link", options.device.link, "Open as from this link, such as timberfall://open?ingame")
-        ->check(IsLink());
+    AddLinkOptions(command, options);
     if (const auto status = ParseCommandLine(command, argc, argv)) return *status;
     return PlayInWindow("timberfall", "Timberfall", options);
 }

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace Strings {
 namespace {
@@ -145,6 +146,43 @@ std::string FirstGraphemes(std::string_view text, int count) {
         return true;
     });
     return Encode(kept);
+}
+
+std::string Wrap(std::string_view text, int columns) {
+    columns = std::max(columns, 1);
+    std::vector<std::string> lines;
+    for (const std::string& paragraph : Split(text, '\n')) {
+        std::string line;
+        int length = 0;
+        const auto endLine = [&] {
+            lines.push_back(std::exchange(line, {}));
+            length = 0;
+        };
+        for (const std::string& word : Split(paragraph, ' ')) {
+            std::vector<std::string> letters = Graphemes(word);
+            while (std::ssize(letters) > columns) {
+                if (length > 0) endLine();
+                int cut = columns;
+                for (int end = columns; end > columns / 2; --end)
+                    if (letters[end - 1] == "/") {
+                        cut = end;
+                        break;
+                    }
+                lines.push_back(Join(std::span(letters).first(cut), ""));
+                letters.erase(letters.begin(), letters.begin() + cut);
+            }
+            const int wordLength = static_cast<int>(letters.size());
+            if (length > 0 && length + 1 + wordLength > columns) endLine();
+            if (length > 0) {
+                line += ' ';
+                ++length;
+            }
+            line += Join(letters, "");
+            length += wordLength;
+        }
+        endLine();
+    }
+    return Join(lines, "\n");
 }
 
 bool IsBlank(std::string_view text) {

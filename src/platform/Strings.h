@@ -33,6 +33,9 @@ inline constexpr int kMostMarks = 30;
 // The text's first `count` characters as a reader counts them, none of them split, and each cut to its first code point
 // and kMostMarks more.
 std::string FirstGraphemes(std::string_view text, int count = std::numeric_limits<int>::max());
+// Lines of at most `columns` characters (at least one): words go whole onto the next line, and a word longer than a
+// line is cut, after a slash where there is one in the line's second half. The text's own line breaks stay.
+std::string Wrap(std::string_view text, int columns);
 // Holds nothing to see: only spaces of any kind, marks with no letter to sit on, and characters of no width.
 bool IsBlank(std::string_view text);
 // One character of a text, and the bytes that it was read from. The code is missing when they are no valid UTF-8 (cut

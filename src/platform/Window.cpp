@@ -4,8 +4,16 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 #include <malloc.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 
 #include "platform/Refusal.h"
+#include "platform/Strings.h"
 
 namespace {
 
@@ -125,12 +133,71 @@ void Window::Close() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::ShowMessage(const std::string& title, const std::string& text) {
+namespace {
+
+// The message box grows as wide as its longest line, at about 7 pixels a letter and 11 at most. Its lines are made
+// short enough for the screen, and not so long that they are hard to read.
+constexpr int kLetterPixels = 11;
+constexpr float kShareOfScreen = 0.9f;
+constexpr int kFewestColumns = 20;
+constexpr int kMostColumns = 80;
+constexpr int kAttempts = 10;
+constexpr int kBetweenAttemptsMilliseconds = 100;
+constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+
+// The process group of the box that is up, for the handler of a signal, which can reach nothing else.
+volatile sig_atomic_t boxGroup = 0;
+
+// A signal that would end the game ends its box first, and then the game as it would have.
+void EndWithTheBox(int signal) {
+    if (boxGroup > 0) kill(-boxGroup, SIGKILL);
+    std::signal(signal, SIG_DFL);
+    raise(signal);
+}
+
+// The box's own process leads a group of its own, which also holds the process that SDL forks to show the box and
+// waits for. Whatever ends one of them, or the game, ends the whole group.
+[[noreturn]] void ShowInThisProcess(pid_t game, const std::string& title, const std::string& text) {
+    setpgid(0, 0);
+    for (const int signal : kEndingSignals) std::signal(signal, [](int) { kill(0, SIGKILL); });
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != game) _exit(0);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // On the display that a window would open on, or on none.
     PreferX11();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-    if (!ShowsNothing()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The display may turn a connection away for a moment, as when many clients come and go.
+    bool isUp = false;
+    for (int attempt = 0; attempt < kAttempts && !isUp; ++attempt) {
+        if (attempt > 0) SDL_Delay(kBetweenAttemptsMilliseconds);
+        isUp = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    if (!isUp || ShowsNothing()) _exit(0);
+    SDL_Rect screen{.w = kMostColumns * kLetterPixels};
+    SDL_GetDisplayUsableBounds(0, &screen);
+    const int columns =
+        std::clamp(static_cast<int>(screen.w * kShareOfScreen) / kLetterPixels, kFewestColumns, kMostColumns);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Strings::Wrap(text, columns).c_str(), nullptr);
+    _exit(0);
+}
+
+}  // namespace
+
+void Window::ShowMessage(const std::string& title, const std::string& text) {
+    const pid_t game = getpid();
+    const pid_t box = fork();
+    if (box < 0) return;
+    if (box == 0) ShowInThisProcess(game, title, text);
+    // Here too, so that the group is there before a signal comes.
+    setpgid(box, box);
+    boxGroup = box;
+    struct sigaction ending = {};
+    ending.sa_handler = EndWithTheBox;
+    struct sigaction before[std::size(kEndingSignals)];
+    for (size_t i = 0; i < std::size(kEndingSignals); ++i) sigaction(kEndingSignals[i], &ending, &before[i]);
+    while (waitpid(box, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    for (size_t i = 0; i < std::size(kEndingSignals); ++i) sigaction(kEndingSignals[i], &before[i], nullptr);
+    boxGroup = 0;
 }
 
 int Window::GraphicsMemoryMegabytes() {

@@ -51,7 +51,8 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // A message box, which waits until it is closed. Nothing when there is no display.
+    // A message box, which waits until it is closed, with its lines wrapped to fit the screen. A signal that ends this
+    // process ends the box too. Nothing when there is no display.
     static void ShowMessage(const std::string& title, const std::string& text);
 
     // OpenGL ES cannot be asked: this is the half of the main memory that a built-in graphics chip may share.

@@ -122,6 +122,9 @@ TEST(CommandLine, EveryProgramRefusesEachBadValueOfEachOptionWithOneLine) {
         EXPECT_EQ(std::ranges::count(outcome.said, '\n'), 1) << what << ": " << outcome.said;
         EXPECT_THAT(outcome.said, testing::StartsWith(program + ": ")) << what;
         EXPECT_THAT(outcome.said, testing::HasSubstr(bad.named)) << what;
+        // A word on its own names no option that was not given.
+        if (std::ranges::find(bad.words, "--link") == bad.words.end())
+            EXPECT_THAT(outcome.said, testing::Not(testing::HasSubstr("--link"))) << what;
     };
     for (const Case& bad : shared) {
         refuses("timberfall", {}, bad);
@@ -129,8 +132,11 @@ TEST(CommandLine, EveryProgramRefusesEachBadValueOfEachOptionWithOneLine) {
         refuses("playtest", {}, bad);
     }
     for (const Case& bad : {Case{{"--link", ""}, "--link"}, Case{{"--link", "open?ingame"}, "--link"},
-                            Case{{"--link", "timberfall://open?a b"}, "--link"}, Case{{"nolink"}, "no scheme"},
-                            Case{{"--developer", "ingame"}, "no scheme"}})
+                            Case{{"--link", "timberfall://open?a b"}, "--link"},
+                            Case{{"nolink"}, "\"nolink\" is no link: it has no scheme"},
+                            Case{{"--developer", "ingame"}, "\"ingame\" is no link: it has no scheme"},
+                            Case{{"timberfall://open?" + std::string(3000, 'x')},
+                                 "\"timberfall://open?" + std::string(42, 'x') + "…\" is no link: it is longer than"}})
         refuses("timberfall", {}, bad);
     for (const Case& bad : playtest) refuses("playtest", {}, bad);
     for (const Case& bad : minigames) refuses("timberfall-minigames", {}, bad);

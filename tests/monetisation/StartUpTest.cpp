@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cctype>
+
 #include "core/config/CorvaneRemoteConfig.h"
 #include "core/events/EventBroker.h"
 #include "core/splash/LoadingStartManager.h"
@@ -208,6 +210,104 @@ TEST(DeepLinks, ASeasonalLinkOpensTheEventAfterHalfASecond) {
     EXPECT_EQ(opened, 0);
     player.Run(0.2f);
     EXPECT_EQ(opened, 1);
+}
+
+// The level's clock as its HUD shows it, in seconds; empty outside a level.
+std::optional<int> ClockOf(const Player& player) {
+    for (const std::string& text : player.Texts())
+        if (text.size() == 5 && text[2] == ':' && std::isdigit(text[0]) && std::isdigit(text[4]))
+            return std::stoi(text.substr(0, 2)) * 60 + std::stoi(text.substr(3));
+    return std::nullopt;
+}
+
+// Every word at every moment: a screen that a link opens over a running level holds the level's clock, as the pause
+// does, and the level goes on where it stood once the screen closes. A level that stood still before, paused by the
+// player or under a popup, still stands after it; and the screens beneath are still there.
+TEST(DeepLinks, AScreenThatALinkOpensOverARunningLevelHoldsItsClockUntilItCloses) {
+    enum class Moment { Splash, Lobby, Running, Paused, Popup, Won, Lost };
+    struct Word {
+        const char* word;
+        // Empty for a word that opens no screen.
+        std::string screen;
+    };
+    const Word words[] = {{"lobby", ""},
+                          {"ingame", ""},
+                          {"battle_pass", "UIBattlePass"},
+                          {"daily_reward", "UIDailyReward"},
+                          {"event_solo_thanksgiving", "UIThanksGiving"},
+                          {"event_xmas", "UIThanksGiving"}};
+    const std::pair<Moment, const char*> moments[] = {
+        {Moment::Splash, "the splash"},           {Moment::Lobby, "the lobby"},
+        {Moment::Running, "a running level"},     {Moment::Paused, "a paused level"},
+        {Moment::Popup, "a level under a popup"}, {Moment::Won, "the win screen"},
+        {Moment::Lost, "the lose screen"}};
+    // Seconds: a seasonal word opens its screen half a second after the link.
+    constexpr float kOpening = 1, kCovered = 5, kAfter = 3;
+    for (const auto& [word, screen] : words) {
+        for (const auto& [moment, name] : moments) {
+            SCOPED_TRACE(fmt::format("{} at {}", word, name));
+            const std::string link = fmt::format("timberfall://open?{}", word);
+            Player player;
+            player.SetRemote("config_level_time_easy", 40);
+            player.SetRemote("config_level_time_hard", 40);
+            if (moment == Moment::Splash) {
+                player.SetPref("DisplayStage", 3);
+                player.SetPref("StagePass", 2);
+                player.Launch(link);
+            } else {
+                player.StartAtStage(3);
+            }
+            if (moment >= Moment::Running) {
+                player.WaitAndTap("UiMainLobby.btnHide");
+                player.Until("UiController.PauseButton");
+            }
+            if (moment == Moment::Paused) player.WaitAndTap("UiController.PauseButton");
+            if (moment == Moment::Popup) {
+                player.WaitAndTap("BoosterButton.button#0");
+                player.Until("PopupBooster");
+            }
+            if (moment == Moment::Won) player.WinStage();
+            if (moment == Moment::Lost) {
+                player.Until("PopupTimeOut.btnClose", 60);
+                player.WaitAndTap("PopupTimeOut.btnClose");
+                player.Until("UiLose");
+            }
+            const std::vector<std::string> before = player.Screens();
+            if (moment != Moment::Splash) platform::StandIns::Current().links.Activate(link);
+            player.Run(kOpening);
+            if (!screen.empty()) ASSERT_TRUE(player.Shows(screen)) << testing::PrintToString(player.Screens());
+
+            const bool inLevel = moment == Moment::Running || moment == Moment::Paused || moment == Moment::Popup;
+            const bool standsBefore = moment == Moment::Paused || moment == Moment::Popup;
+            if (inLevel) {
+                const std::optional<int> opened = ClockOf(player);
+                ASSERT_TRUE(opened);
+                player.Run(kCovered);
+                if (screen.empty() && !standsBefore)
+                    EXPECT_LT(*ClockOf(player), *opened) << "a link that opens nothing leaves the level running";
+                else
+                    EXPECT_EQ(ClockOf(player), opened) << "the clock ran on under the screen";
+            }
+            if (screen.empty()) continue;
+
+            player.Until(
+                [&] {
+                    if (player.Shows(screen)) player.Dismiss();
+                    return !player.Shows(screen);
+                },
+                "the link's screen to close", 10);
+            const std::optional<int> closed = ClockOf(player);
+            player.Run(kAfter);
+            if (moment == Moment::Running) {
+                ASSERT_TRUE(closed);
+                EXPECT_NEAR(*closed - *ClockOf(player), kAfter, 1) << "the level did not go on where it stood";
+                EXPECT_EQ(player.GameStateName(), "IN_GAME");
+            } else if (inLevel) {
+                EXPECT_EQ(ClockOf(player), closed) << "a level that stood still before went on";
+            }
+            if (moment != Moment::Splash && moment != Moment::Running) EXPECT_EQ(player.Screens(), before);
+        }
+    }
 }
 
 TEST(Notifications, TheLaterRequestReplacesTheEarlierAndShowsWhenDue) {

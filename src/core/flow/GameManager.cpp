@@ -2,6 +2,8 @@
 // GameManagerAds.cpp.
 #include "core/flow/GameManager.h"
 
+#include <utility>
+
 #include "board/intro/IntroduceMechanicHelper.h"
 #include "core/config/PlayerSegmentation.h"
 #include "core/events/EventBroker.h"
@@ -208,6 +210,11 @@ void GameManager::Resume() {
     Log::Info("Resume");
     IsPause = false;
     Time::SetScale(1);
+}
+
+void GameManager::HoldLevel(bool isCovered) {
+    if (isCovered) Time::SetScale(0);
+    if (std::exchange(isHeld_, isCovered) && !isCovered) Time::SetScale(IsPause ? 0 : 1);
 }
 
 void GameManager::SpawnEffWin(const Node& target) {

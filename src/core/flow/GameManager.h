@@ -123,6 +123,13 @@ public:
     void Revive();
     void Pause();
     void Resume();
+    // Once a frame in a level, before its clock, with whether a screen that holds the level covers it (and with false
+    // as the level is left): while it is covered, scaled time stands, and afterwards it goes on as the pause leaves it.
+    // IsPause is left alone, so that whoever paused the level, the player or a popup beneath, still decides when it
+    // goes on.
+    void HoldLevel(bool isCovered);
+    // Paused, or held by a screen that covers it.
+    bool IsClockStanding() const { return IsPause || isHeld_; }
     void SpawnEffWin(const Node& target);
     void ToggleMusic(bool isOn);
     void ToggleSound(bool isOn);
@@ -152,4 +159,5 @@ private:
     bool isAutoStart_ = false;
     bool isLevelLoading_ = false;
     bool isFirstLoadLevel = true;
+    bool isHeld_ = false;
 };

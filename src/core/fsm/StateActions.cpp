@@ -21,6 +21,7 @@
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/navigation/PlayerNavigation.h"
 #include "ui/pause/UIPauseGame.h"
+#include "ui/shell/UICanvas.h"
 #include "ui/shell/UiController.h"
 
 using GameSound = SoundManager::GameSound;
@@ -107,10 +108,12 @@ void IngameAction::ShowHud() {
 }
 
 void IngameAction::OnUpdate() {
-    if (!gameManager.IsPause) EventBroker::Instance()->EmitUpdateIngameState();
+    gameManager.HoldLevel(UICanvas::AnyHoldsTheLevel());
+    if (!gameManager.IsClockStanding()) EventBroker::Instance()->EmitUpdateIngameState();
 }
 
 void IngameAction::OnExit() {
+    gameManager.HoldLevel(false);
     gameManager.uiController->PauseButton->SetActive(false);
     gameManager.uiController->PauseButton->Clicked.Remove(this);
     gameManager.uiController->CanvasButtonBooster->SetActive(false);

@@ -14,6 +14,12 @@ public:
     // The opener assigns these. Each stays set after it ran.
     Callback<> ActionOpen;
     Callback<> ActionClose;
+    // For a screen that a link may open over a running level: while it is shown, the level's clock stands, as under
+    // the pause, and the level goes on where it stood once no such screen is left (GameManager::HoldLevel).
+    bool isHoldingTheLevel = false;
+
+    // Whether a screen that holds the level is shown.
+    static bool AnyHoldsTheLevel();
 
     // An override calls this first. isHideMain is only passed along.
     virtual void Show(bool isShown, bool isHideMain = true);

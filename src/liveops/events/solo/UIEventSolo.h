@@ -52,7 +52,7 @@ private:
 
 class UIEventSolo : public UICanvas {
 public:
-    explicit UIEventSolo(const Solo::EventSoloData& data) : EventSoloData(data) {}
+    explicit UIEventSolo(const Solo::EventSoloData& data) : EventSoloData(data) { isHoldingTheLevel = true; }
 
     virtual void Init();
 

@@ -2,7 +2,6 @@
 
 #include "core/Helper.h"
 #include "core/config/Constants.h"
-#include "core/flow/GameManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -92,7 +91,6 @@ void UIBattlePass::Show(bool isShown, bool isHideMain) {
     UICanvas::Show(isShown, isHideMain);
     if (!isShown) return;
     if (PopupBattlePassEndSeason->IsShow()) PopupBattlePassEndSeason->GetNode().SetAsLastSibling();
-    if (GameManager::Instance()->CurrentGameState() == GameState::IN_GAME) GameManager::Instance()->Pause();
     ScrollToCurrentMilestone();
     if (IsPremiumOnSale() && !std::exchange(showPopupBuy, true)) StartRoutine(OfferPremium());
 }
@@ -114,7 +112,6 @@ Routine UIBattlePass::OfferPremium() {
 }
 
 void UIBattlePass::OnClickBtnBack() {
-    if (GameManager::Instance()->IsPause) GameManager::Instance()->Resume();
     OnBackPressed();
 }
 

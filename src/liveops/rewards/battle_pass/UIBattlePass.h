@@ -22,6 +22,8 @@ class UIItemMilestone;
 
 class UIBattlePass : public UICanvas {
 public:
+    UIBattlePass() { isHoldingTheLevel = true; }
+
     // Set by the master scene's assembly.
     Ref<PopupBuyBattlePassPremium> popupBuyPremium;
     Ref<PopupBattlePassInfo> popupInfo;

@@ -22,6 +22,8 @@ class QuestPack;
 
 class UIDailyQuest : public UICanvas {
 public:
+    UIDailyQuest() { isHoldingTheLevel = true; }
+
     // The red marks, elsewhere in the game, of something to claim here.
     std::vector<Ref<Node>> notiList;
 

@@ -57,6 +57,8 @@ private:
 
 class UIDailyReward : public UICanvas {
 public:
+    UIDailyReward() { isHoldingTheLevel = true; }
+
     void Init();
 
 private:
