@@ -187,6 +187,28 @@ TEST_F(ChainSort, ADropOnAnotherKindHangsTheLinksBack) {
     EXPECT_LT(glm::distance(PointOf(Decks()[0].Nodes.back()), rest), 8);
 }
 
+// A drop reaches as far from a chain's end as the screen's height over the square root of 50, wherever the chain was
+// taken and however little the finger moved: a link let go of nearer hangs there, and one let go of further back.
+TEST_F(ChainSort, ADropLandsWithinItsReachOfAChainsEndAndNoFurther) {
+    for (const float share : {0.f, 0.5f, 0.9f, 1.1f, 2.f}) {
+        StartAfter(0);
+        const float reach = static_cast<float>(Screen::Height()) / std::sqrt(50.f);
+        const Chains before = Hanging();
+        std::optional<std::pair<ChainMove, Chains>> first;
+        AnyMove(before, [&](ChainMove move, const Chains& next) {
+            first.emplace(move, next);
+            return true;
+        });
+        ASSERT_TRUE(first);
+        const auto& [move, after] = *first;
+        const Vec2 below(0, ChainSortController::OFFSET());
+        player.Drag(PointOf(Decks()[move.from].Nodes[move.link]) + below / 2.0f,
+                    PointOf(Decks()[move.to].Nodes.back()) + below + Vec2(0, share * reach), 0.6f);
+        player.Run(1.2f);
+        EXPECT_EQ(Hanging(), share < 1 ? after : before) << share << " of the reach";
+    }
+}
+
 TEST_F(ChainSort, ATapDuringTheSnapIsIgnored) {
     StartAfter(0);
     Drag({.from = 0, .link = 3, .to = 1});

@@ -235,6 +235,27 @@ TEST_F(CharacterGameTest, EachFingerKeepsItsOwnJob) {
     EXPECT_TRUE(input.trigger && input.touchDirection == Vec2());
 }
 
+// Neither finger has a threshold of its own: the stick leans with any drift, fully at 300 pixels, and a finger keeps
+// the job that its press gave it however far it wanders, across the middle too.
+TEST_F(CharacterGameTest, TheStickLeansWithAnyDriftAndTheTriggerHoldsThroughOne) {
+    using enum FPSPlayerInput::Touch::Phase;
+    FPSPlayerInput& input = *FPSPlayerInput::Instance();
+    const Vec2 stick{100, 500}, trigger{400, 500};
+    for (const float drift : {0.f, 1.5f, 3.f, 9.f, 40.f, 150.f, 300.f, 450.f}) {
+        input.HandleTouch({1, Began, stick});
+        input.HandleTouch({1, Moved, stick + Vec2(drift, -drift / 2)});
+        EXPECT_EQ(input.touchDirection, Vec2(std::min(drift / 300, 1.f), -std::min(drift / 600, 1.f))) << drift;
+        EXPECT_FALSE(input.trigger) << drift;
+        input.HandleTouch({1, Ended, {}});
+
+        input.HandleTouch({2, Began, trigger});
+        input.HandleTouch({2, Moved, trigger - Vec2(drift, 0)});
+        EXPECT_TRUE(input.trigger && input.touchDirection == Vec2()) << drift;
+        input.HandleTouch({2, Ended, {}});
+        EXPECT_FALSE(input.trigger) << drift;
+    }
+}
+
 TEST_F(CharacterGameTest, ASplashThatIsSwitchedOffResumesOrGoesBackToItsPool) {
     const Prefab prefab = playground::SplashPrefab();
     Node& parent = Scenes::Persistent().AddChild("Parent");

@@ -116,16 +116,38 @@ TEST_F(CityBuilder, OnlyAHoldPaysAndNeverMoreThanTheWalletHas) {
     EXPECT_EQ(Saved(), (Amounts{30, 0, 0, 0, 0}));
 }
 
-// However slowly the finger moves, once it has gone a little way from the plot it is panning, and pays nothing.
-TEST_F(CityBuilder, ADragThatStartsOnAPlotPansAndPaysNothingAtAnySpeed) {
-    StartWith(6000);
-    const Vec3 start = CameraPosition();
-    for (const float seconds : {0.3f, 1.5f, 3.f, 6.f}) {
-        player.Drag(PlotPoint(3), PlotPoint(3) - Vec2(110, 0), seconds);
-        EXPECT_EQ(Gold(), 6000) << seconds << " s";
-        EXPECT_GT(glm::distance(CameraPosition(), start), 1) << seconds << " s";
-        player.Drag(PlotPoint(3), PlotPoint(3) + Vec2(110, 0), 0.3f);
+// A hold on a plot builds until the finger lifts, however far the finger drifts and the map pans meanwhile. Only a
+// press that has become a drag (20 canvas units, 10 pixels here) before the hold is long enough starts nothing.
+TEST_F(CityBuilder, AHoldBuildsUntilTheFingerLiftsAndOnlyADragKeepsABuildFromStarting) {
+    constexpr int kPlot = 3;
+    struct Case {
+        const char* gesture;
+        float drift, seconds;
+        bool builds, pans;
+    };
+    const Case cases[] = {
+        {"a still hold", 0, 1, true, false},
+        {"a hold that drifts 1.5 pixels", 1.5f, 1, true, false},
+        {"a hold that drifts 3 pixels", 3, 1, true, false},
+        {"a hold that drifts 9 pixels", 9, 1, true, false},
+        {"a hold that drifts 40 pixels, and so pans once it builds", 40, 1, true, true},
+        {"a quick tap", 0, 0.05f, false, false},
+        {"a drag of 40 pixels in 0.1 s", 40, 0.1f, false, true},
+        {"a drag of 110 pixels in 0.3 s", 110, 0.3f, false, true},
+    };
+    std::optional<int> stillHold;
+    for (const auto& [gesture, drift, seconds, builds, pans] : cases) {
+        if (player.IsRunning()) player.Quit();
+        StartWith(6000);
+        const Vec3 camera = CameraPosition();
+        player.Drag(PlotPoint(kPlot), PlotPoint(kPlot) + Vec2(drift, 0), seconds);
+        const int paid = Saved()[kPlot];
+        if (!stillHold) stillHold = paid;
+        EXPECT_EQ(paid, builds ? *stillHold : 0) << gesture;
+        EXPECT_EQ(Gold(), 6000 - paid) << gesture;
+        EXPECT_EQ(glm::distance(CameraPosition(), camera) > 0.01f, pans) << gesture;
     }
+    EXPECT_GT(*stillHold, 0);
 }
 
 TEST_F(CityBuilder, ADebtIsNotPaidOutOfAPlot) {

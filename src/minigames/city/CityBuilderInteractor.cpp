@@ -4,7 +4,6 @@
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "minigames/city/BuildingPlot.h"
@@ -14,9 +13,6 @@
 namespace {
 
 constexpr float kRayLength = 500;
-// In canvas units, far below the drag's threshold: a finger that moves this far is panning, and even a slow pan gets
-// this far before the hold is over.
-constexpr float kRestDistance = 3;
 
 }  // namespace
 
@@ -29,12 +25,13 @@ void CityBuilderInteractor::Start() {
     cityBuilderCamera = CityBuilderManager::Instance()->cityBuilderCamera;
 }
 
-void CityBuilderInteractor::OnPointerDown(const PointerEvent& event) {
-    activePointer_ = PointerData{.pressPoint = Canvas::FromScreen(event.position)};
+void CityBuilderInteractor::OnPointerDown(const PointerEvent&) {
+    activePointer_ = PointerData{};
 }
 
 void CityBuilderInteractor::OnDrag(const PointerEvent& event) {
     cityBuilderCamera->Move(VectorUlti::ToVectorXZ(event.delta));
+    if (activePointer_) activePointer_->isDrag = true;
 }
 
 void CityBuilderInteractor::OnPointerUp(const PointerEvent&) {
@@ -46,10 +43,7 @@ void CityBuilderInteractor::Update() {
     if (currentPlot && currentPlot->Finished()) LetGoOfPlot();
     if (!activePointer_) return;
     activePointer_->activeDuration += Time::Delta();
-    const float moved = glm::distance(Canvas::FromScreen(Input::Position()), activePointer_->pressPoint);
-    activePointer_->hasMoved |= moved > kRestDistance;
-    if (activePointer_->hasMoved) return StopBuilding();
-    if (currentPlot || activePointer_->activeDuration <= holdDuration) return;
+    if (currentPlot || activePointer_->isDrag || activePointer_->activeDuration <= holdDuration) return;
     BuildingPlot* plot = PlotUnderPointer();
     if (!plot || plot->Finished()) return;
     currentPlot = plot;

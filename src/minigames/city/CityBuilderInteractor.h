@@ -1,4 +1,4 @@
-// Catches the pointer over a map: a drag pans the camera, and a hold on a plot builds while the finger rests there.
+// Catches the pointer over a map: a drag pans the camera, and a hold on a plot builds until the finger lifts.
 #pragma once
 
 #include <optional>
@@ -22,11 +22,9 @@ public:
 
 private:
     struct PointerData {
-        // In canvas units.
-        Vec2 pressPoint;
         float activeDuration = 0;
-        // Once it has, the press is a pan, however slowly it goes on.
-        bool hasMoved = false;
+        // A press that has begun a drag starts no building. One that it started already goes on while it pans.
+        bool isDrag = false;
     };
 
     void Build() override;

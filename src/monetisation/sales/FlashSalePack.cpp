@@ -1,5 +1,6 @@
 #include "monetisation/sales/FlashSalePack.h"
 
+#include "core/Countdown.h"
 #include "core/Helper.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
@@ -146,9 +147,10 @@ void FlashSalePack::Update() {
 }
 
 void FlashSalePack::ShowTime() {
-    txtTimeSale->SetText(Helper::GetTimeStringFull(
-        SaleClock::Until(FlashSaleHelper::TimeNextRefresh(), TimeSpan::FromHours(FlashSaleHelper::timeRefreshShop()),
-                         DateTime::UtcNow())));
+    txtTimeSale->SetText(
+        CountdownText(Countdown::FlashSale,
+                      SaleClock::Until(FlashSaleHelper::TimeNextRefresh(),
+                                       TimeSpan::FromHours(FlashSaleHelper::timeRefreshShop()), DateTime::UtcNow())));
 }
 
 void FlashSalePack::OnClickBtnRefresh() {

@@ -1,6 +1,6 @@
 #include "monetisation/sales/NoAdsTimer.h"
 
-#include "core/Helper.h"
+#include "core/Countdown.h"
 #include "core/events/EventBroker.h"
 #include "core/save/PlayerDataManager.h"
 #include "engine/ui/Text.h"
@@ -25,8 +25,7 @@ void NoAdsTimer::SetTextTime() {
     const PlayerDataManager& save = *PlayerDataManager::Instance();
     const TimeSpan left = pack == IdPack::NO_ADS_DAY ? save.GetNoAdsLeft() : save.GetVipPackLeft(pack);
     isCounting = left.WholeSeconds() > 0;
-    std::string text =
-        left.Days() > 0 ? fmt::format("{0}d {1}h", left.Days(), left.Hours()) : Helper::GetTimeString(left);
+    std::string text = CountdownText(Countdown::TimedPack, left);
     if (!isCounting)
         text = LocalizationHelper::LocalizedString("ShopIAP/Available") + (pack == IdPack::NO_ADS_DAY ? "" : ": 1/1");
     txtTime->SetText("<color=yellow>" + text + "</color>");
@@ -35,7 +34,7 @@ void NoAdsTimer::SetTextTime() {
 std::string TxtNoAdsTimeLeft::TimeLeft() {
     const PlayerDataManager& save = *PlayerDataManager::Instance();
     if (!save.IsNoAds()) return {};
-    return LocalizationHelper::Format("NoAds/Left", Helper::GetTimeString(save.GetNoAdsLeft()));
+    return LocalizationHelper::Format("NoAds/Left", CountdownText(Countdown::NoAdsLeft, save.GetNoAdsLeft()));
 }
 
 void TxtNoAdsTimeLeft::Init() {

@@ -1,5 +1,6 @@
 #include "monetisation/sales/PriceLabels.h"
 
+#include "core/Countdown.h"
 #include "core/Helper.h"
 #include "core/flow/StageData.h"
 #include "engine/ui/Text.h"
@@ -34,7 +35,8 @@ void TimeLeftSaleBig::Update() {
 
 void TimeLeftSaleBig::SetTimeLeftText() {
     const DateTime now = DateTime::UtcNow();
-    txtTime->SetText(LocalizationHelper::Format("Sale/EndIn", Helper::GetTimeString(SaleClock::Until(endOfWeek, now))));
+    txtTime->SetText(LocalizationHelper::Format(
+        "Sale/EndIn", CountdownText(Countdown::BigFeatureSale, SaleClock::Until(endOfWeek, now))));
     if (endOfWeek < now) SetActive(false);
 }
 
@@ -45,7 +47,7 @@ void WeekendTime::Update() {
 void WeekendTime::SetTimeLeftText() {
     const DateTime now = DateTime::UtcNow();
     const DateTime monday = now.Date().AddDays((8 - static_cast<int>(now.DayOfWeek())) % 7);
-    txtTime->SetText(Helper::GetTimeString(SaleClock::Until(monday, now).WholeSeconds()));
+    txtTime->SetText(CountdownText(Countdown::WeekendSale, SaleClock::Until(monday, now)));
 }
 
 void Nimbrel::Screw::Mechanics::ReplacePackageOnLevel::OnEnable() {

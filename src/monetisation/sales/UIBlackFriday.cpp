@@ -1,6 +1,6 @@
 #include "monetisation/sales/UIBlackFriday.h"
 
-#include "core/Helper.h"
+#include "core/Countdown.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
 #include "monetisation/sales/BlackFridayHelper.h"
@@ -15,7 +15,7 @@
 namespace {
 
 std::string TimeToTheEnd() {
-    return Helper::GetTimeString(SaleClock::Until(BlackFridayHelper::TimeEndBlackFriday()));
+    return CountdownText(Countdown::BlackFriday, SaleClock::Until(BlackFridayHelper::TimeEndBlackFriday()));
 }
 
 }  // namespace
@@ -54,8 +54,8 @@ void UIBlackFriday::Update() {
 
 void UIBlackFriday::ShowTime() {
     txtTimeSale->SetText(TimeToTheEnd());
-    txtRefresh->SetText(
-        Helper::GetTimeStringFull(SaleClock::Until(BlackFridayHelper::TimeFreeReset(), TimeSpan::FromDays(1))));
+    txtRefresh->SetText(CountdownText(Countdown::BlackFridayRefresh,
+                                      SaleClock::Until(BlackFridayHelper::TimeFreeReset(), TimeSpan::FromDays(1))));
 }
 
 void UIBlackFriday::OnClickBtnRefresh() {

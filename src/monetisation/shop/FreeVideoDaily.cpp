@@ -1,6 +1,6 @@
 #include "monetisation/shop/FreeVideoDaily.h"
 
-#include "core/Helper.h"
+#include "core/Countdown.h"
 #include "core/config/Constants.h"
 #include "core/flow/GameManager.h"
 #include "monetisation/ads/NimbrelAdManager.h"
@@ -78,7 +78,7 @@ void FreeVideoDaily::Update() {
 void FreeVideoDaily::ShowTime() {
     txtTime->SetText(LocalizationHelper::Format(
         "ShopIAP/FreeIn",
-        Helper::GetTimeString(SaleClock::Until(NextGift(), WaitBetweenGifts(), DateTime::UtcNow()).WholeSeconds())));
+        CountdownText(Countdown::FreeVideo, SaleClock::Until(NextGift(), WaitBetweenGifts(), DateTime::UtcNow()))));
 }
 
 void FreeVideoDaily::OnClickBtnReward() {

@@ -1,6 +1,6 @@
 #include "progress/lives/LivesViews.h"
 
-#include "core/Helper.h"
+#include "core/Countdown.h"
 #include "core/events/EventBroker.h"
 #include "platform/Strings.h"
 #include "progress/lives/LivesHelper.h"
@@ -12,22 +12,17 @@ namespace {
 
 constexpr int kFramesBetweenRefreshes = 5;
 
-std::string Countdown(TimeSpan left) {
-    return left.Days() > 0 ? Helper::GetTimeString(left)
-                           : Helper::FormatTime(left.Hours(), left.Minutes(), left.Seconds(), false);
-}
-
 }  // namespace
 
 void LivesView::Init() {
     const int currentLives = LivesHelper::Lives();
     txtLives->SetText(Strings::GroupThousands(currentLives));
     if (LivesHelper::IsImmortal()) {
-        txtTimes->SetText(Countdown(LivesHelper::GetTimeLeftImmortal()));
+        txtTimes->SetText(CountdownText(Countdown::Immortal, LivesHelper::GetTimeLeftImmortal()));
     } else if (currentLives >= LivesHelper::MAX_LIVES()) {
         txtTimes->SetText(LocalizationHelper::LocalizedString("Live/Full"));
     } else {
-        txtTimes->SetText(Countdown(LivesHelper::GetTimeToNextLives()));
+        txtTimes->SetText(CountdownText(Countdown::NextLife, LivesHelper::GetTimeToNextLives()));
     }
 }
 

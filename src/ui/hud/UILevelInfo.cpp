@@ -3,6 +3,7 @@
 #include "board/intro/PopupIntro.h"
 #include "board/timer/StarProgress.h"
 #include "board/timer/TimerTween.h"
+#include "core/Countdown.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
 #include "engine/ui/Canvas.h"
@@ -90,8 +91,7 @@ void UILevelInfo::PlayTweenTime(int timeBonus) {
 
 void UILevelInfo::UpdateTime(float timeLeft) {
     if (Time::FrameCount() % 2 == 0) return;
-    const int seconds = static_cast<int>(std::max(0.f, timeLeft));
-    timeTxt->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+    timeTxt->SetText(CountdownText(Countdown::LevelClock, TimeSpan::FromSeconds(std::max(0.f, timeLeft))));
     const float calm = glm::smoothstep(kWarningSeconds, kWarningSeconds + 1, timeLeft);
     timeTxt->SetColour({1, calm, calm, 1});
 }

@@ -4,10 +4,15 @@
 
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiElement.h"
 
 namespace {
 
 constexpr float kSpacing = 14;
+// A part grows no further once its column has shrunk to this share, where nothing on it is readable any more.
+constexpr float kSmallestShrink = 0.25f;
+// Of a canvas unit: closer widths are the same.
+constexpr float kWidthTolerance = 0.01f;
 
 }  // namespace
 
@@ -34,4 +39,11 @@ void FeatureColumn::LateUpdate() {
     LayoutGroup::Rebuild(*stack_);
     const float scale = std::min(1.f, room / std::max(1.f, stack_->Size().y));
     if (stack_->LocalScale().x != scale) stack_->SetLocalScale(scale);
+}
+
+void KeepsScreenWidth::LateUpdate() {
+    Node& node = GetNode();
+    const float shrink = CanvasRect(node).Size().x / std::max(node.Size().x, 1.f);
+    const float width = width_ / std::clamp(shrink, kSmallestShrink, 1.f);
+    if (std::abs(node.Size().x - width) > kWidthTolerance) node.SetSize({width, node.Size().y});
 }

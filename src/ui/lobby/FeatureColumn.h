@@ -14,3 +14,16 @@ private:
 
     Ref<Node> stack_;
 };
+
+// On a part of a feature button that is wider than the button, such as a long countdown: as a crowded column shrinks,
+// it keeps its width on the screen and reaches further beyond the button, so that its text stays readable.
+class KeepsScreenWidth : public Component {
+public:
+    // In canvas units, as in an uncrowded column.
+    explicit KeepsScreenWidth(float width) : width_(width) {}
+
+private:
+    void LateUpdate() override;
+
+    float width_;
+};

@@ -72,7 +72,7 @@ TEST(Race, RunsOutAcrossARestartAndPaysNothingToTheLast) {
     player.WaitAndTap("PanelFinish.BtnEnd");
     EXPECT_EQ(player.Pref<int>("GOLD"), gold);
     EXPECT_EQ(player.Pref<int>("InRace"), 0);
-    EXPECT_TRUE(player.Sees("12h 0m"));
+    EXPECT_TRUE(player.Sees("12h 0m 0s"));
 }
 
 TEST(Race, TheHourAndTheWaitAreElapsedTimeAcrossSummerTimeAndAChangeOfZone) {

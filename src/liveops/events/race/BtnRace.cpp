@@ -1,12 +1,13 @@
 #include "liveops/events/race/BtnRace.h"
 
-#include "core/Helper.h"
+#include "core/Countdown.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
 #include "core/save/PlayerDataManager.h"
 #include "liveops/events/race/RaceHelper.h"
 #include "monetisation/analytics/Analytics.h"
 #include "ui/kit/Kit.h"
+#include "ui/lobby/FeatureColumn.h"
 #include "ui/shell/UiController.h"
 
 namespace Nimbrel::Challenge::Race {
@@ -14,11 +15,6 @@ namespace {
 
 using RaceHelper::kRaceSeconds;
 using RaceHelper::kWaitSeconds;
-
-// Two units, as every feature button's timer shows.
-std::string Countdown(int seconds) {
-    return Helper::GetTimeString(TimeSpan::FromSeconds(seconds));
-}
 
 }  // namespace
 
@@ -42,7 +38,9 @@ void BtnRace::Build() {
     inRaceObj = bar;
     imgTimeProgress = bar;
     txtTime = bar->label;
-    const auto wait = button.Text({}, {.size = 28, .width = 196, .plain = true}).Bottom(28);
+    constexpr float kWaitWidth = 196;
+    const auto wait = button.Text({}, {.size = 28, .width = kWaitWidth, .plain = true}).Bottom(28);
+    wait.GetNode().Add<KeepsScreenWidth>(kWaitWidth);
     waitObj = wait;
     txtTimeWaits = wait;
     button.Add<NotificationRace>("FirstRace").Dot().TopRight(16, 12);
@@ -92,11 +90,11 @@ void BtnRace::ShowClock() {
 }
 
 void BtnRace::SetTextTime(int seconds) {
-    txtTime->SetText(Countdown(seconds));
+    txtTime->SetText(CountdownText(Countdown::RaceButton, seconds));
 }
 
 void BtnRace::SetTextWaitTime(int seconds) {
-    txtTimeWaits->SetText(Countdown(seconds));
+    txtTimeWaits->SetText(CountdownText(Countdown::RaceButton, seconds));
 }
 
 void BtnRace::OnClickBtnRace() {

@@ -1,6 +1,6 @@
 #include "liveops/events/race/UIRace.h"
 
-#include "core/Helper.h"
+#include "core/Countdown.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
 #include "core/save/PlayerDataManager.h"
@@ -80,7 +80,7 @@ void PanelRace::Update() {
 void PanelRace::ShowTimeLeft() {
     const double left =
         RaceHelper::kRaceSeconds - std::clamp<double>(currentCumulativeTime, 0, RaceHelper::kRaceSeconds);
-    txtTimeLeft->SetText(Helper::GetTimeString(RoundToInt(static_cast<float>(left))));
+    txtTimeLeft->SetText(CountdownText(Countdown::RacePanel, RoundToInt(static_cast<float>(left))));
 }
 
 void PanelFinish::Init() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Helper.h"
+#include "core/Countdown.h"
 #include "core/config/CorvaneRemoteConfig.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
@@ -133,8 +133,8 @@ TimeSpan EventSoloData::GetTimeLeft() const {
 }
 
 std::string EventSoloData::TimeLeftText() const {
-    return Helper::GetTimeString(
-        Elapsed::LeftOf(GetProfileStartEventTime(), TimeSpan::FromDays(Duration()), DateTime::Now()));
+    return CountdownText(Countdown::SoloEvent,
+                         Elapsed::LeftOf(GetProfileStartEventTime(), TimeSpan::FromDays(Duration()), DateTime::Now()));
 }
 
 EventSoloProfile EventSoloData::GetEventSoloProfile() const {

@@ -1,6 +1,6 @@
 #include "liveops/events/streak_challenge/UILiveopsChallenge.h"
 
-#include "core/Helper.h"
+#include "core/Countdown.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
 #include "engine/ui/Button.h"
@@ -66,7 +66,7 @@ void UILiveopsChallenge::Update() {
 }
 
 void UILiveopsChallenge::ShowTimeLeft() {
-    txtTimeLeft->SetText(Helper::GetTimeString(GetTimeLeft()));
+    txtTimeLeft->SetText(CountdownText(Countdown::StreakChallengePopup, GetTimeLeft()));
 }
 
 void UILiveopsChallenge::OnClickBtnPlay() {

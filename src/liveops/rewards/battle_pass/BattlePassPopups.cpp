@@ -1,6 +1,6 @@
 #include "liveops/rewards/battle_pass/BattlePassPopups.h"
 
-#include "core/Helper.h"
+#include "core/Countdown.h"
 #include "core/config/Constants.h"
 #include "core/flow/GameManager.h"
 #include "engine/scene/Time.h"
@@ -23,7 +23,7 @@ constexpr int kFramesPerTick = 60;
 
 // A short season does not end for a player who has made no progress: its time then stays at zero.
 std::string SeasonTimeLeftText() {
-    return Helper::GetTimeString(std::max(BattlePassHelper::GetSeasonTimeLeft(), TimeSpan()));
+    return CountdownText(Countdown::BattlePassSeason, std::max(BattlePassHelper::GetSeasonTimeLeft(), TimeSpan()));
 }
 
 void SeasonBackdrop::OnEnable() {

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "core/Countdown.h"
 #include "core/Helper.h"
 #include "core/config/CorvaneRemoteConfig.h"
 #include "core/flow/StageData.h"
@@ -130,7 +131,7 @@ int GetTimeLeft() {
 }
 
 std::string GetTimeString(int second) {
-    return Helper::GetTimeString(second);
+    return CountdownText(Countdown::DailyQuests, second);
 }
 
 std::string GetTimeString(TimeSpan timespan) {

@@ -1,6 +1,6 @@
 #include "liveops/rewards/daily_reward/UIDailyReward.h"
 
-#include "core/Helper.h"
+#include "core/Countdown.h"
 #include "core/config/Constants.h"
 #include "core/flow/GameManager.h"
 #include "core/sound/VibrationUti.h"
@@ -142,7 +142,8 @@ void UIDailyReward::ShowCountDown() {
         return txtCountDown->SetText(LocalizedString("DailyReward/Available"));
     if (Store().GetDailyRewardData().IsFinished())
         return txtCountDown->SetText(LocalizedString("DailyReward/Finished"));
-    txtCountDown->SetText(Format("DailyReward/Refresh", Helper::GetTimeString(Store().GetTimeRemain())));
+    txtCountDown->SetText(
+        Format("DailyReward/Refresh", CountdownText(Countdown::DailyReward, Store().GetTimeRemain())));
 }
 
 void UIDailyReward::OnClickFree() {

@@ -1,6 +1,6 @@
 #include "liveops/rewards/endless_offers/UIEndlessOffers.h"
 
-#include "core/Helper.h"
+#include "core/Countdown.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
 #include "engine/scene/Time.h"
@@ -80,7 +80,7 @@ void UIEndlessOffers::Update() {
 }
 
 void UIEndlessOffers::ShowTime() {
-    txtTimeLeft->SetText(Helper::GetTimeString(EndlessOffersHelper::GetTimeLeft()));
+    txtTimeLeft->SetText(CountdownText(Countdown::EndlessOffersScreen, EndlessOffersHelper::GetTimeLeft()));
 }
 
 void UIEndlessOffers::OnClaim() {
@@ -112,13 +112,13 @@ void ButtonEndlessOffer::OnCreate() {
 
 void ButtonEndlessOffer::OnEnable() {
     const TimeSpan left = EndlessOffersHelper::GetTimeLeft();
-    timetxt->SetText(Helper::GetTimeString(left));
+    timetxt->SetText(CountdownText(Countdown::EndlessOffersButton, left));
     if (left <= TimeSpan::FromDays(1)) StartRoutine(CountDown(std::max(left.WholeSeconds(), 1)));
 }
 
 Routine ButtonEndlessOffer::CountDown(int seconds) {
     for (; seconds > 0; --seconds) {
-        timetxt->SetText(Helper::GetTimeString(seconds));
+        timetxt->SetText(CountdownText(Countdown::EndlessOffersButton, seconds));
         co_await Seconds(1);
     }
     SetActive(false);

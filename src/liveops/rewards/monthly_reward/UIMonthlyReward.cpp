@@ -1,6 +1,6 @@
 #include "liveops/rewards/monthly_reward/UIMonthlyReward.h"
 
-#include "core/Helper.h"
+#include "core/Countdown.h"
 #include "core/config/Constants.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
@@ -191,9 +191,10 @@ void UIMonthlyReward::ButtonBonusSpriteSelection() {
 }
 
 void UIMonthlyReward::ShowTimeRemaining() {
-    txtTimeRemain->SetText(IsTodayUnclaimed() ? LocalizationHelper::LocalizedString("MonthlyReward/Available")
-                                              : LocalizationHelper::Format("MonthlyReward/Next",
-                                                                           Helper::GetTimeString(GetTimeRemaining())));
+    txtTimeRemain->SetText(
+        IsTodayUnclaimed() ? LocalizationHelper::LocalizedString("MonthlyReward/Available")
+                           : LocalizationHelper::Format("MonthlyReward/Next",
+                                                        CountdownText(Countdown::MonthlyReward, GetTimeRemaining())));
 }
 
 void UIMonthlyReward::IsShowNotification() const {

@@ -1,6 +1,6 @@
 #include "liveops/rewards/piggy_bank/UiPiggyBank.h"
 
-#include "core/Helper.h"
+#include "core/Countdown.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/Statistic.h"
@@ -129,9 +129,7 @@ void UiPiggyBank::Update() {
     if (!bank.IsExpiring()) return;
     const TimeSpan left =
         TimeSpan::FromDays(PiggyDataController::PIG_RESET_LEVEL_TIME()) - TimeSpan::FromSeconds(bank.timeSecondLeft);
-    // In hours also beyond a day.
-    const int hours = left.WholeSeconds() / 3600;
-    txtTimeLimit->SetText(hours > 0 ? fmt::format("{0}h {1}m", hours, left.Minutes()) : Helper::GetTimeString(left));
+    txtTimeLimit->SetText(CountdownText(Countdown::PiggyBankReset, left));
 }
 
 void UiPiggyBank::OnClickHome() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/assist/DifficultyHelper.h"
-#include "core/Helper.h"
+#include "core/Countdown.h"
 #include "core/config/Constants.h"
 #include "core/flow/GameManager.h"
 #include "engine/ui/Button.h"
@@ -99,7 +99,7 @@ void ItemWinStreakSale::Update() {
 }
 
 void ItemWinStreakSale::ShowTimeLeft() {
-    if (bonusLeft) txtInfiniteTime->SetText(Helper::GetTimeString(bonusLeft().WholeSeconds()));
+    if (bonusLeft) txtInfiniteTime->SetText(CountdownText(Countdown::WinStreakBonus, bonusLeft().WholeSeconds()));
 }
 
 void ItemWinStreakSale::UpdateUIHaveAnim(TypeItem type) {

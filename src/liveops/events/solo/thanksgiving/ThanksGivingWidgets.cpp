@@ -1,5 +1,6 @@
 #include "liveops/events/solo/thanksgiving/ThanksGivingWidgets.h"
 
+#include "core/Countdown.h"
 #include "core/events/EventBroker.h"
 #include "core/flow/GameManager.h"
 #include "core/sound/SoundManager.h"
@@ -94,10 +95,7 @@ void StageButton::SetButtonStatus(int currentStage) {
     txtTimeUnlock->SetActive(!isUnlocked);
     for (const auto& label : {txtStage, txtStageNotSelected})
         label->SetText(Format("Thanksgiving/Stage", stageIndex + 1));
-    const TimeSpan left = GetStageUnlockDay(timeStart, dayDelay);
-    txtTimeUnlock->SetText(left.TotalDays() <= 1
-                               ? Format("Thanksgiving/UnlockIn", static_cast<int>(left.TotalHours()), left.Minutes())
-                               : Format("Thanksgiving/OpenIn", left.Days(), left.Hours()));
+    txtTimeUnlock->SetText(CountdownText(Countdown::ThanksgivingStageUnlock, GetStageUnlockDay(timeStart, dayDelay)));
     imgButton->SetSprite(buttonSprites[!isUnlocked ? 1 : (isCurrent ? 0 : 2)]);
     imgButton->SetNativeSize();
 }
