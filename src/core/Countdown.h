@@ -13,8 +13,8 @@
 // "01h 00m 00s", "02m 05s", "09s": Helper::GetTimeString of whole seconds.
 //   RacePanel, StreakChallengeButton, StreakChallengePopup, DailyQuests, WinStreakBonus (the running bonus on the win
 //   streak's sale), FreeVideo (the shop's free gift), WeekendSale.
-// "2d 3h", "1d", "2h 3m", "2m 5s", "9s": the two largest units, Helper::GetTimeString of a span ("4749d" from a hundred
-//   days on, as far-off remote dates give them, so that the lobby's shrunk labels hold them).
+// "2d 3h", "1d", "2h 3m", "2m 5s", "9s": the two largest units, Helper::GetTimeString of a span, however many the
+//   days ("4749d 11h").
 //   DailyReward, MonthlyReward, BattlePassSeason (the pass's button, screen and premium popup), EndlessOffersScreen,
 //   SoloEvent (every solo event's lobby button or bar, and its screen), BlackFriday (its button and screen),
 //   BigFeatureSale, NoAdsLeft (the no-ads popup and the shop's line).

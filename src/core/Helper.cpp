@@ -15,7 +15,6 @@
 namespace Helper {
 namespace {
 
-constexpr int kDaysWithoutHours = 100;
 constexpr char kEventStart[] = "time_start_event_105";
 
 // The larger the price, the rounder.
@@ -49,11 +48,8 @@ std::string GetTimeString(int second) {
 }
 
 std::string GetTimeString(TimeSpan span) {
-    // Beside a hundred days and more, the hours say nothing, and would crowd a small label.
     if (span.Days() > 0)
-        return span.Hours() == 0 || span.Days() >= kDaysWithoutHours
-                   ? fmt::format("{}d", span.Days())
-                   : fmt::format("{}d {}h", span.Days(), span.Hours());
+        return span.Hours() == 0 ? fmt::format("{}d", span.Days()) : fmt::format("{}d {}h", span.Days(), span.Hours());
     if (span.Hours() > 0) return fmt::format("{}h {}m", span.Hours(), span.Minutes());
     if (span.Minutes() > 0) return fmt::format("{}m {}s", span.Minutes(), span.Seconds());
     return fmt::format("{}s", span.Seconds());

@@ -18,7 +18,7 @@ std::string FormatTime(int hour, int minute, int second, bool isSpaceSpecial);
 std::string FormatTimeIgnorSecond(int hour, int minute, bool isSpaceSpecial);
 // "01h 01m 01s", "01m 00s", "59s".
 std::string GetTimeString(int second);
-// The two largest units: "2d 3h", "2h 3m", "42s"; from a hundred days on only the days, "120d".
+// The two largest units: "2d 3h", "1d", "2h 3m", "42s", however many the days: "4749d 11h".
 std::string GetTimeString(TimeSpan span);
 // "02d 03h", or below a day "00h 03m 07s".
 std::string GetTimeStringFull(TimeSpan span);

@@ -222,7 +222,7 @@ TEST(Helper, WritesTimesAndPrices) {
         {GetTimeString(TimeSpan::FromMinutes(24 * 60 + 5)), "1d"},
         {GetTimeString(TimeSpan::FromMinutes(123)), "2h 3m"},
         {GetTimeString(TimeSpan::FromHours(99 * 24 + 23)), "99d 23h"},
-        {GetTimeString(TimeSpan::FromHours(4749 * 24 + 11)), "4749d"},
+        {GetTimeString(TimeSpan::FromHours(4749 * 24 + 11)), "4749d 11h"},
         {GetTimeStringFull(TimeSpan::FromSeconds(187)), "00h 03m 07s"},
         {ChangeTimeReward(0.5f), "12h"},
         {ChangeTimeReward(0.0208333f), "29m"},

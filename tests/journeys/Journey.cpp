@@ -141,10 +141,11 @@ void ExpectReadableAtRest(Player& player) {
         });
     }
     for (const Inspect::Lettering& text : cramped)
-        ADD_FAILURE() << fmt::format("\"{}\" is drawn at {:.1f}{}{}{}{} on {}, in language {}", text.text, text.size,
-                                     text.overflows ? ", out of its box" : "", text.shortened ? ", shortened" : "",
-                                     text.offScreen ? ", off the screen" : "", text.covered ? ", covered" : "",
-                                     fmt::join(player.Screens(), " "), player.Pref<int>("Language"));
+        ADD_FAILURE() << fmt::format("\"{}\" ({}) is drawn at {:.1f}{}{}{}{} on {}, in language {}", text.text,
+                                     text.holder, text.size, text.overflows ? ", out of its box" : "",
+                                     text.shortened ? ", shortened" : "", text.offScreen ? ", off the screen" : "",
+                                     text.covered ? ", covered" : "", fmt::join(player.Screens(), " "),
+                                     player.Pref<int>("Language"));
 }
 
 void Reader::Read(Player& player) {

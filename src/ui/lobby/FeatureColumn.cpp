@@ -5,6 +5,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiElement.h"
+#include "ui/kit/Widgets.h"
 
 namespace {
 
@@ -22,6 +23,14 @@ void FeatureColumn::Build() {
     stack_->SetPivot({0.5f, 1});
     stack_->Add<ColumnLayout>(LayoutOptions{.spacing = kSpacing, .fitHeight = true});
     stack_->Add<FittingScale>();
+}
+
+void FeatureColumn::Start() {
+    for (const kit::KitButton* button : stack_->GetAllInChildren<kit::KitButton>(true)) {
+        if (!button->dot || !button->label) continue;
+        for (Node* part : {&button->label->GetNode(), button->label->GetNode().Parent()})
+            if (part && !part->Get<KeepsScreenWidth>()) part->Add<KeepsScreenWidth>(part->Size().x);
+    }
 }
 
 void FeatureColumn::LateUpdate() {

@@ -1,4 +1,5 @@
-// A column of feature buttons at a side of the lobby. It closes gaps, and shrinks when more show than fit.
+// A column of feature buttons at a side of the lobby. It closes gaps, and shrinks when more show than fit; the buttons'
+// captions keep their width on the screen as it shrinks, so that a long countdown stays readable.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -10,6 +11,7 @@ public:
 
 private:
     void Build() override;
+    void Start() override;
     void LateUpdate() override;
 
     Ref<Node> stack_;
