@@ -19,6 +19,7 @@
 #include "platform/Files.h"
 #include "platform/Strings.h"
 #include "progress/lives/LivesHelper.h"
+#include "support/Cramped.h"
 
 namespace {
 
@@ -141,10 +142,7 @@ void ExpectReadableAtRest(Player& player) {
         });
     }
     for (const Inspect::Lettering& text : cramped)
-        ADD_FAILURE() << fmt::format("\"{}\" ({}) is drawn at {:.1f}{}{}{}{} on {}, in language {}", text.text,
-                                     text.holder, text.size, text.overflows ? ", out of its box" : "",
-                                     text.shortened ? ", shortened" : "", text.offScreen ? ", off the screen" : "",
-                                     text.covered ? ", covered" : "", fmt::join(player.Screens(), " "),
+        ADD_FAILURE() << fmt::format("{} on {}, in language {}", Describe(text), fmt::join(player.Screens(), " "),
                                      player.Pref<int>("Language"));
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "platform/Strings.h"
 #include "playtest/Player.h"
+#include "support/Cramped.h"
 #include "support/DecideStage.h"
 
 namespace {
@@ -35,13 +36,10 @@ Rect ScreenOf(const Node& node) {
 // Where a counter widens, it stays on the screen and covers no button.
 TEST(CurrencyCounters, EveryAmountTheWalletCanHoldReadsWhole) {
     const int amounts[] = {0, 9'999'999, 10'000'199, 999'999'999, 1'000'000'000};
-    const std::pair<int, int> sizes[] = {{540, 960}, {540, 1170}, {960, 960}};
-    for (const auto& [width, height] : sizes) {
+    for (const auto& [width, height] : kScreenShapes) {
         for (int language = 0; language < std::ssize(StringTable::kLocales); ++language) {
             Player player({.width = width, .height = height});
-            player.SetPref("Language", language);
-            player.SetPref("DisplayStage", 15);
-            player.SetPref("StagePass", 14);
+            ReadAtStage15(player, language);
             player.SetPref("RemovePin", 0);
             player.SetService("interstitial", false);
             player.SkipIntroductions();
@@ -73,9 +71,7 @@ TEST(CurrencyCounters, EveryAmountTheWalletCanHoldReadsWhole) {
                         }
                     }
                     for (const Inspect::Lettering& text : player.CrampedTexts())
-                        ADD_FAILURE() << what << ": \"" << text.text << "\" at " << text.size
-                                      << (text.shortened ? ", shortened" : "")
-                                      << (text.overflows ? ", overflowing" : "");
+                        ADD_FAILURE() << what << ": " << Describe(text);
                     const std::vector<Inspect::ControlInfo> controls = Inspect::Controls();
                     for (const Inspect::ControlInfo& plus : controls) {
                         if (!plus.id.starts_with("UiTop.")) continue;

@@ -13,6 +13,7 @@
 #include "playtest/Player.h"
 #include "progress/profile/UiProfile.h"
 #include "progress/rankings/UiTopChart.h"
+#include "support/Cramped.h"
 
 namespace {
 
@@ -43,13 +44,10 @@ TEST(StoredCounts, ReadWholeAtTheirLimitInEveryLanguageAndSize) {
         {"the tickets or keys that pay for it", "TOKEN", "a booster's offer"},
     };
     const std::string shown = Strings::GroupThousands(Prefs::kLargestInt);
-    const std::pair<int, int> sizes[] = {{540, 960}, {540, 1170}, {960, 960}};
-    for (const auto& [width, height] : sizes) {
+    for (const auto& [width, height] : kScreenShapes) {
         for (int language = 0; language < std::ssize(StringTable::kLocales); ++language) {
             Player player({.width = width, .height = height});
-            player.SetPref("Language", language);
-            player.SetPref("DisplayStage", 15);
-            player.SetPref("StagePass", 14);
+            ReadAtStage15(player, language);
             for (const Count& count : counts) player.SetPref(count.key, Prefs::kLargestInt);
             player.SetRemote("enable_top_chart_endgame", true);
             player.SetService("interstitial", false);
@@ -72,9 +70,7 @@ TEST(StoredCounts, ReadWholeAtTheirLimitInEveryLanguageAndSize) {
                 EXPECT_GE(held, std::ssize(wanted)) << where << ", " << fmt::format("{}", fmt::join(wanted, ", "))
                                                     << " among " << fmt::format("{}", fmt::join(texts, " | "));
                 for (const Inspect::Lettering& text : player.CrampedTexts())
-                    ADD_FAILURE() << where << ": \"" << text.text << "\" at " << text.size
-                                  << (text.shortened ? ", shortened" : "") << (text.overflows ? ", overflowing" : "")
-                                  << (text.offScreen ? ", off the screen" : "") << (text.covered ? ", covered" : "");
+                    ADD_FAILURE() << where << ": " << Describe(text);
             };
             player.WaitAndTap("ProfileLobby.m_button");
             check("the profile", static_cast<UiProfile*>(nullptr));
