@@ -91,24 +91,28 @@ CLI::Validator NotEmpty() {
             ""};
 }
 
-CLI::Validator WholeNumber(int least, int most) {
-    return {[=](const std::string& value) {
-                const auto number = Strings::ParseInt(value);
+namespace {
+
+// A number that `parse` reads, from `least` to `most`; `expected` words what it is, such as "a whole number".
+template <class Number, class Parse>
+CLI::Validator InRange(Number least, Number most, Parse parse, std::string_view expected, std::string name) {
+    return {[=, expected = std::string(expected)](const std::string& value) {
+                const auto number = parse(value);
                 return number && *number >= least && *number <= most
                            ? std::string()
-                           : fmt::format("expected a whole number from {} to {}", least, most);
+                           : fmt::format("expected {} from {} to {}", expected, least, most);
             },
-            "INT"};
+            std::move(name)};
+}
+
+}  // namespace
+
+CLI::Validator WholeNumber(int least, int most) {
+    return InRange(least, most, Strings::ParseInt, "a whole number", "INT");
 }
 
 CLI::Validator Seconds(double least, double most) {
-    return {[=](const std::string& value) {
-                const auto seconds = Strings::ParseDouble(value);
-                return seconds && *seconds >= least && *seconds <= most
-                           ? std::string()
-                           : fmt::format("expected seconds from {} to {}", least, most);
-            },
-            "SECONDS"};
+    return InRange(least, most, Strings::ParseDouble, "seconds", "SECONDS");
 }
 
 CLI::Validator Unsigned64() {

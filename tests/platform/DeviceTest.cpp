@@ -11,6 +11,7 @@
 #include "platform/Prefs.h"
 #include "platform/TestDevice.h"
 #include "platform/services/local/StandIns.h"
+#include "support/Await.h"
 #include "support/LoopbackServer.h"
 
 namespace {
@@ -288,15 +289,15 @@ TEST(Device, AnswersComeOnLaterFramesAndFailAlone) {
     EXPECT_EQ(order, "!alateb");
 }
 
-// The time limit only guards against a hang: on this machine the answer comes at once, also when it is busy.
+// The bound, three minutes of frames 10 ms apart, only guards against a hang: on this machine the answer comes at
+// once, also when it is busy.
 platform::HttpResponse Fetch(TestDevice& device, const std::string& url) {
     std::optional<platform::HttpResponse> answer;
     device->Web().Send({.url = url, .timeoutSeconds = 120}, [&](const auto& response) { answer = response; });
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(180);
-    while (!answer) {
-        if (std::chrono::steady_clock::now() > giveUp) throw std::runtime_error("waited 180 s in vain for " + url);
+    Await("the answer from " + url, 18'000, std::chrono::milliseconds(10), [&] {
         device.RunFrame();
-    }
+        return answer.has_value();
+    });
     return *answer;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/Files.h"
 #include "platform/Refusal.h"
 #include "platform/services/local/StandIns.h"
+#include "support/Await.h"
 #include "support/ChildProcess.h"
 #include "support/TemporaryFolder.h"
 
@@ -43,18 +44,17 @@ void RunFrame(platform::Device& device) {
     device.EndFrame();
 }
 
-// Far longer than any hand-over takes: only a hang meets it.
-constexpr auto kPatience = 60s;
+// Tries of at least a millisecond each, a minute in all: far longer than any hand-over takes, so only a hang meets it.
+constexpr int kTries = 60'000;
 
 // Plays frames until `handed` is ready, as the game that holds the folder would while a later start waits.
 template <class Result>
 Result PlayUntil(platform::Device& device, std::future<Result>& handed) {
-    const auto giveUp = std::chrono::steady_clock::now() + kPatience;
-    while (handed.wait_for(1ms) != std::future_status::ready) {
-        if (std::chrono::steady_clock::now() > giveUp)
-            throw std::runtime_error("played 60 s in vain for the later start to hand over");
+    Await("the later start to hand over, playing a frame a try", kTries, 0ms, [&] {
+        if (handed.wait_for(1ms) == std::future_status::ready) return true;
         RunFrame(device);
-    }
+        return false;
+    });
     return handed.get();
 }
 
@@ -196,11 +196,7 @@ TEST(LinkInbox, AFirstRunThatTakesNoLinksOrDiesOnTheWayKeepsNoLaterStartWaiting)
             });
             if (refusal && dies) {
                 // Killed once the later start has found it holding the folder and knocked.
-                const auto giveUp = std::chrono::steady_clock::now() + kPatience;
-                while (LinkInbox::HandOvers() == knocksBefore) {
-                    ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "waited in vain for the later start's knock";
-                    std::this_thread::yield();
-                }
+                Await("the later start's knock", kTries, 1ms, [&] { return LinkInbox::HandOvers() != knocksBefore; });
                 first.Kill();
             }
             const std::string ended = later.get();

@@ -17,17 +17,20 @@
 #include <string>
 #include <thread>
 
-// Every wait on it has a bound, past which it throws, saying what it waited for: a test that meets a child that hangs
-// fails with that, and does not hang too.
+#include "support/Await.h"
+
+// Every wait on it has a bound, a number of tries, past which it throws, saying what it waited for: a test that meets
+// a child that hangs fails with that, and does not hang too.
 class ChildProcess {
 public:
     using Say = std::function<void(const std::string& line)>;
-    using Seconds = std::chrono::seconds;
 
+    // Tries of kTry each: two minutes, ten under the sanitizers, far longer than any child here takes to speak or end.
+    static constexpr std::chrono::milliseconds kTry{10};
 #ifdef TIMBERFALL_SANITIZE
-    static constexpr Seconds kPatience{600};
+    static constexpr int kTries = 60'000;
 #else
-    static constexpr Seconds kPatience{120};
+    static constexpr int kTries = 12'000;
 #endif
 
     // An exception ends the child with its message as the last line.
@@ -47,24 +50,25 @@ public:
     }
 
     // Nothing once the child is gone; a line cut short by its end counts for nothing.
-    std::optional<std::string> NextLine(Seconds patience = kPatience) {
-        const auto giveUp = std::chrono::steady_clock::now() + patience;
+    std::optional<std::string> NextLine() {
         size_t end;
-        while ((end = heard_.find('\n')) == std::string::npos) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - std::chrono::steady_clock::now());
-            pollfd lines{.fd = lines_, .events = POLLIN};
-            const int ready = left.count() > 0 ? poll(&lines, 1, static_cast<int>(left.count())) : 0;
-            if (ready < 0 && errno == EINTR) continue;
-            if (ready <= 0)
-                throw std::runtime_error(
-                    fmt::format("waited {} s in vain for the child's next line", patience.count()));
-            char chunk[4096];
-            const ssize_t got = read(lines_, chunk, sizeof(chunk));
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) return std::nullopt;
-            heard_.append(chunk, static_cast<size_t>(got));
-        }
+        bool gone = false;
+        // Only a try that hears nothing counts, however much the child says.
+        Await("the child's next line", kTries, std::chrono::milliseconds(0), [&] {
+            while ((end = heard_.find('\n')) == std::string::npos) {
+                pollfd lines{.fd = lines_, .events = POLLIN};
+                const int ready = poll(&lines, 1, static_cast<int>(kTry.count()));
+                if (ready < 0 && errno == EINTR) continue;
+                if (ready <= 0) return false;
+                char chunk[4096];
+                const ssize_t got = read(lines_, chunk, sizeof(chunk));
+                if (got < 0 && errno == EINTR) continue;
+                if (got <= 0) return gone = true;
+                heard_.append(chunk, static_cast<size_t>(got));
+            }
+            return true;
+        });
+        if (gone) return std::nullopt;
         std::string line = heard_.substr(0, end);
         heard_.erase(0, end + 1);
         return line;
@@ -75,20 +79,21 @@ public:
         if (!status_) waitpid(id_, &status_.emplace(), 0);
     }
     // As waitpid gives it: 0 for a body that returned.
-    int Wait(Seconds patience = kPatience) {
-        const auto giveUp = std::chrono::steady_clock::now() + patience;
-        for (int status; !status_;) {
-            const pid_t ended = waitpid(id_, &status, WNOHANG);
-            if (ended == id_) {
-                status_ = status;
-            } else if (ended < 0 && errno != EINTR) {
-                throw std::runtime_error("cannot wait for the child");
-            } else if (std::chrono::steady_clock::now() >= giveUp) {
-                throw std::runtime_error(fmt::format("waited {} s in vain for the child to end", patience.count()));
-            } else {
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    int Wait() {
+        Await("the child to end", kTries, kTry, [&] {
+            for (int status; !status_;) {
+                const pid_t ended = waitpid(id_, &status, WNOHANG);
+                if (ended == id_)
+                    status_ = status;
+                else if (ended < 0 && errno == EINTR)
+                    continue;
+                else if (ended < 0)
+                    throw std::runtime_error("cannot wait for the child");
+                else
+                    return false;
             }
-        }
+            return true;
+        });
         return *status_;
     }
 
